@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+/// The player's lasting progress as it is written to the profile file. A record lives only for
+/// one save or one load; while the game runs the values live in the manager.
+struct PlayerData {
+    /// The first-start profile.
+    PlayerData() = default;
+    // The copy from the manager (members 1 to 17 by name, speedMovement from the ship's speed)
+    // belongs beside the manager: PlayerData(const GameManager&).
+
+    std::int32_t level = 1;
+    std::int32_t experience = 1;
+    std::int32_t emeralds = 0;
+    float timeRecord = 0.0f;
+    std::int32_t pointRecord = 0;
+    std::int32_t boostAmmount = 0;
+    std::int32_t shieldsAmmount = 0;
+    std::int32_t startLife = 0;
+    std::int32_t slowTimeLvl = 1;
+    std::int32_t shieldLvl = 1;
+    std::int32_t boostLvl = 1;
+    std::int32_t movementLvl = 1;
+    std::int32_t laser = 0;
+    std::int32_t missili = 0;  // reserved: kept from load to save, read by nothing
+    std::int32_t wtf = 0;      // reserved: kept from load to save, read by nothing
+    bool musicOn = true;
+    bool soundOn = true;
+    bool pullMovement = true;
+    float speedMovement = 2.5f;
+
+    /// One member as the profile file names it, with the field that holds it.
+    struct Member {
+        std::string_view name;
+        std::variant<std::int32_t PlayerData::*, float PlayerData::*, bool PlayerData::*> field;
+    };
+    static constexpr std::string_view ClassName = "PlayerData";
+    static constexpr std::size_t MemberCount = 19;
+    /// Every member in declared order, which is also the order in the profile file.
+    static const std::array<Member, MemberCount>& Members();
+};
