@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The command line, as parsed.
+struct Options {
+    bool headless = false;
+    uint64_t frames = 0;  // 0: run until quit (a window) — headless needs a count
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string inputFile;
+    std::string dumpState;  // file, or "-" for standard output
+    std::string screenshot;
+    std::string printProfile;
+};
+
+/// Parses argv. Returns -1 to go on and run, or the exit code to stop with (0 after --help,
+/// 2 for a bad command line, with the reason on standard error).
+int ParseCommandLine(int argc, char** argv, Options& options);

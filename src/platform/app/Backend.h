@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+
+namespace gf {
+
+class Scene;
+
+/// What the engine needs from a platform: a clock, input, sound, and a place to draw.
+/// Two backends exist: headless (fixed 1/60 s steps, no window) and SDL (a window).
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Clock& GetClock() = 0;
+    virtual AudioDevice& Audio() = 0;
+    /// Screen size in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    /// This frame's touches, back key and window close.
+    virtual void PollInput(InputFrame& frame) = 0;
+    /// Draws the frame and shows it (headless: nothing).
+    virtual void Present(const Scene& scene) = 0;
+    /// Sleeps until the next frame is due at `fps` (headless: returns at once).
+    virtual void WaitForNextFrame(int fps) = 0;
+    /// Renders the scene as the player would see it into a PNG file.
+    virtual bool SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) = 0;
+};
+
+}  // namespace gf

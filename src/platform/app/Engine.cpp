@@ -1,0 +1,101 @@
+#include "platform/app/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace gf {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(Backend& backend, uint64_t seed) : backend_(backend), time_(1.0 / 60.0), previous_(gCurrent) {
+    gCurrent = this;
+    Random::Seed(seed);
+    Log::Clear();
+    camera_.SetScreenSize(backend_.ScreenSize());
+}
+
+Engine::~Engine() {
+    // The scene goes first (members are destroyed in reverse order), while this engine is
+    // still current for the components' destructors.
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!gCurrent) {
+        std::fputs("ENGINE: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+void Engine::LoadScene(Scene::Builder builder) {
+    scheduler_.StopAll();
+    tweens_.Clear();
+    ui_.Clear();
+    scene_.Load(std::move(builder));
+}
+
+void Engine::UnregisterParticles(ParticleSystem& p) { std::erase(particles_, &p); }
+
+void Engine::RunFrame() {
+    // 1. Input.
+    time_.BeginFrame(backend_.GetClock().Now());
+    camera_.SetScreenSize(backend_.ScreenSize());
+    input_ = {};
+    backend_.PollInput(input_);
+    if (inputSource_) inputSource_(time_.frame, input_);
+    if (input_.quit) quitRequested_ = true;
+    ui_.ProcessTouches(input_.touches);
+
+    // 2. Physics. At time scale 0 nothing moves, so nothing new can touch: no step.
+    if (time_.gameDelta > 0) physics_.Step(time_.gameDelta);
+
+    // 3. Components.
+    scene_.RunFirstFrameAndFrameSteps();
+
+    // 4. Timed sequences.
+    scheduler_.ResumeDue(time_.frame, time_.gameNow, time_.realNow);
+
+    // 5. Tweens and particles, in game time.
+    tweens_.Advance(time_.gameDelta);
+    for (size_t i = 0; i < particles_.size(); ++i) particles_[i]->Simulate(time_.gameDelta);
+
+    // 6. Removals and a requested reload.
+    const bool reloading = scene_.ReloadRequested();
+    scene_.EndFrame(time_.gameNow);
+    if (reloading) {
+        tweens_.Clear();
+        ui_.Clear();
+        scene_.Load(scene_.CurrentBuilder());
+    }
+
+    // 7. Render.
+    backend_.Present(scene_);
+    ++framesRun_;
+}
+
+void Engine::Run(uint64_t maxFrames) {
+    while (!quitRequested_ && (maxFrames == 0 || framesRun_ < maxFrames)) {
+        RunFrame();
+        if (!quitRequested_) backend_.WaitForNextFrame(targetFps_);
+    }
+}
+
+const std::vector<Touch>& Input::Touches() { return Engine::Current().input().touches; }
+bool Input::BackKeyDown() { return Engine::Current().input().backKey; }
+
+void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }
+void QuitApplication() { Engine::Current().Quit(); }
+void ReloadScene() { Engine::Current().scene().RequestReload(); }
+void SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+
+}  // namespace gf

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/app/Backend.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/sequence/Scheduler.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Ui.h"
+
+namespace gf {
+
+class ParticleSystem;
+
+/// The running engine: owns the scene and every subsystem and drives the frame.
+/// One engine at a time; components reach it through the static fronts (Time, Physics, ...).
+///
+/// One frame, in this order:
+///  1. input: time sampled, touches and keys read, interface clicks delivered;
+///  2. physics: transforms written into Box2D, stepped by the game time (not at time scale 0),
+///     begin-contacts dispatched to both sides;
+///  3. first-frame steps of new components, then the per-frame steps;
+///  4. timed sequences whose wait is over resume;
+///  5. tweens and particles advance in game time;
+///  6. due removals happen (and a requested scene reload);
+///  7. render and present.
+class Engine {
+public:
+    /// Hands the engine this frame's scripted input (after the backend's own).
+    using InputSource = std::function<void(uint64_t frame, InputFrame&)>;
+
+    Engine(Backend& backend, uint64_t seed);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    /// Builds the scene; the builder runs again at each reload.
+    void LoadScene(Scene::Builder builder);
+    void RunFrame();
+    /// Runs frames at the target rate until quit (or `maxFrames` when not 0).
+    void Run(uint64_t maxFrames);
+
+    void SetInputSource(InputSource source) { inputSource_ = std::move(source); }
+    void SetTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }
+    int TargetFrameRate() const { return targetFps_; }
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    /// Frames completed so far.
+    uint64_t FramesRun() const { return framesRun_; }
+
+    Backend& backend() { return backend_; }
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenSystem& tweens() { return tweens_; }
+    PhysicsWorld& physics() { return physics_; }
+    Scene& scene() { return scene_; }
+    Camera& camera() { return camera_; }
+    UiSystem& ui() { return ui_; }
+    AudioDevice& audio() { return backend_.Audio(); }
+    const InputFrame& input() const { return input_; }
+
+    void RegisterParticles(ParticleSystem& p) { particles_.push_back(&p); }
+    void UnregisterParticles(ParticleSystem& p);
+
+private:
+    Backend& backend_;
+    Time time_;
+    InputFrame input_;
+    InputSource inputSource_;
+    Camera camera_;
+    UiSystem ui_;
+    TweenSystem tweens_;
+    Scheduler scheduler_;
+    PhysicsWorld physics_;
+    std::vector<ParticleSystem*> particles_;
+    // Last, so it is torn down first: components unregister from the systems above.
+    Scene scene_;
+    int targetFps_ = 60;
+    bool quitRequested_ = false;
+    uint64_t framesRun_ = 0;
+    Engine* previous_;
+};
+
+/// Removes an object (and its children) at the end of this frame, or after `gameSeconds`.
+void Destroy(SceneObject& object, float gameSeconds = 0);
+/// Quits the application after this frame.
+void QuitApplication();
+/// Reloads the scene at the end of this frame.
+void ReloadScene();
+/// Sets the engine's target frame rate.
+void SetTargetFrameRate(int fps);
+
+}  // namespace gf

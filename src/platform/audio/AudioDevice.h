@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/AudioClip.h"
+
+namespace gf {
+
+/// What a backend must do for sound. Voices are the engine's sound sources, by id.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// Starts (or restarts) the clip on the voice.
+    virtual void Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) = 0;
+    virtual void Stop(uint32_t voice) = 0;
+    virtual bool IsPlaying(uint32_t voice) const = 0;
+};
+
+/// No sound: for headless runs and machines without an audio device.
+class SilentAudio : public AudioDevice {
+public:
+    void Play(uint32_t, const AudioClip&, bool, float) override {}
+    void Stop(uint32_t) override {}
+    bool IsPlaying(uint32_t) const override { return false; }
+};
+
+}  // namespace gf

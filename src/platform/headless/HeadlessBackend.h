@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/app/Backend.h"
+
+namespace gf {
+
+/// No window: real time advances exactly 1/60 s a frame, input comes only from scripts,
+/// sound is silent. Screenshots are drawn with SDL's software renderer.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Vec2 screenPixels = {1950, 1080}) : screen_(screenPixels) {}
+
+    Clock& GetClock() override { return clock_; }
+    AudioDevice& Audio() override { return audio_; }
+    Vec2 ScreenSize() const override { return screen_; }
+    void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+    void PollInput(InputFrame&) override {}
+    void Present(const Scene&) override {}
+    void WaitForNextFrame(int) override {}
+    bool SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) override;
+
+private:
+    struct StepClock : Clock {
+        // Exactly n / 60 on the n-th frame, never a sum of rounded steps.
+        double Now() override { return double(frame++) / 60.0; }
+        uint64_t frame = 0;
+    };
+    StepClock clock_;
+    SilentAudio audio_;
+    Vec2 screen_;
+};
+
+}  // namespace gf

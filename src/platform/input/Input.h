@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace gf {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger on the screen this frame; position in screen pixels, y up.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{};
+};
+
+/// What the backend (and a replayed input script) delivers for one frame.
+struct InputFrame {
+    std::vector<Touch> touches;
+    bool backKey = false;  // went down this frame
+    bool quit = false;     // the window was closed
+};
+
+/// This frame's touches and keys, as the game reads them.
+class Input {
+public:
+    /// The current touches, in the order the platform lists them.
+    static const std::vector<Touch>& Touches();
+    static int TouchCount() { return int(Touches().size()); }
+    /// True on the frame the device back key (Escape on a desktop) went down.
+    static bool BackKeyDown();
+};
+
+}  // namespace gf

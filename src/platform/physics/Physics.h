@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/scene/ObjectHandle.h"
+
+namespace gf {
+
+class SceneObject;
+
+inline constexpr int kLayerCount = 32;
+
+/// What a component learns of a contact: the other body's object and its collision layer.
+struct Contact {
+    SceneObject& object;
+    int layer;
+};
+
+/// The first body a ray met.
+struct RayHit {
+    bool hit = false;
+    Vec2 point{};
+    float distance = 0;
+    /// Weak: reads as missing once the object is removed.
+    ObjectHandle object;
+    explicit operator bool() const { return hit; }
+};
+
+/// Collision layers, the layer matrix and ray casts.
+class Physics {
+public:
+    /// Whether bodies on layers a and b meet (contacts and triggers). Every pair meets until
+    /// the scene says otherwise.
+    static void SetLayersCollide(int a, int b, bool collide);
+    static bool LayersCollide(int a, int b);
+    static void SetLayerName(int layer, std::string name);
+    /// The layer with this name, or -1.
+    static int NameToLayer(std::string_view name);
+    /// Bit mask of the named layers; unknown names add nothing.
+    static uint32_t GetMask(std::initializer_list<std::string_view> names);
+
+    /// First collider hit by a 2D ray from `origin` along `direction` within `distance`, among
+    /// the layers of `layerMask`. Triggers count; a ray that starts inside a shape does not hit it.
+    static RayHit Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
+};
+
+}  // namespace gf

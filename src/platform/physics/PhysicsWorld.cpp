@@ -1,0 +1,259 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/app/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Outline.h"
+#include "platform/scene/SceneObject.h"
+
+namespace gf {
+
+namespace {
+
+constexpr float kToMetres = 1.0f / PhysicsWorld::kUnitsPerMetre;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// Box2D welds points closer than half a linear slop and asserts on a degenerate hull; keep
+// every shape comfortably above that.
+constexpr float kMinFeatureMetres = 0.01f;
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+struct PendingContact {
+    Collider* a;
+    Collider* b;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+    explicit Impl(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0, 0)) {
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+        world.SetAllowSleeping(false);
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider* ca = ColliderOf(a);
+        const Collider* cb = ColliderOf(b);
+        return owner.matrix[ca->object().Layer() & 31][cb->object().Layer() & 31];
+    }
+
+    void BeginContact(b2Contact* contact) override {
+        // Only collected here: Box2D is locked during the step, so components run after it.
+        pending.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB())});
+    }
+
+    void BuildShape(Collider& c, b2Body* body, Vec3 scale) {
+        if (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
+        std::vector<Vec2> pts;
+        pts.reserve(c.Points().size());
+        for (Vec2 p : c.Points()) pts.push_back({p.x * scale.x * kToMetres, p.y * scale.y * kToMetres});
+        std::vector<Vec2> hull = ReduceHull(ConvexHull(pts), kMaxPolygonVertices);
+        b2PolygonShape shape;
+        bool usable = hull.size() >= 3;
+        for (size_t i = 0; usable && i < hull.size(); ++i)
+            usable = (hull[(i + 1) % hull.size()] - hull[i]).Length() > kMinFeatureMetres;
+        if (usable) {
+            b2Vec2 v[b2_maxPolygonVertices];
+            for (size_t i = 0; i < hull.size(); ++i) v[i].Set(hull[i].x, hull[i].y);
+            shape.Set(v, int32(hull.size()));
+        } else {
+            // A shape shrunk to a sliver or a point still needs a body to touch with.
+            float hx = kMinFeatureMetres, hy = kMinFeatureMetres;
+            for (Vec2 p : pts) {
+                hx = std::max(hx, std::fabs(p.x));
+                hy = std::max(hy, std::fabs(p.y));
+            }
+            shape.SetAsBox(hx, hy);
+        }
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.isSensor = true;  // overlap detection only: objects move by their transforms
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        body->CreateFixture(&fd);
+    }
+
+    void SyncOne(Collider& c) {
+        Collider::BodyState& s = c.Body();
+        const bool wanted = c.IsActiveAndEnabled() && !c.Points().empty();
+        auto* body = static_cast<b2Body*>(s.body);
+        if (!wanted) {
+            if (body && body->IsEnabled()) body->SetEnabled(false);
+            return;
+        }
+        if (!body) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.allowSleep = false;
+            bd.gravityScale = 0;
+            bd.fixedRotation = true;
+            body = world.CreateBody(&bd);
+            s.body = body;
+            s.shapeDirty = true;
+            s.placed = false;
+        }
+        SceneObject& o = c.object();
+        const Vec3 scale = o.LossyScale();
+        if (s.shapeDirty || !(scale == s.builtScale)) {
+            BuildShape(c, body, scale);
+            s.builtScale = scale;
+            s.shapeDirty = false;
+        }
+        const Vec3 pos = o.Position();
+        const float rot = o.Rotation();
+        if (!s.placed || !(pos == s.lastPosition) || rot != s.lastRotation) {
+            body->SetTransform(b2Vec2(pos.x * kToMetres, pos.y * kToMetres), rot * kDegToRad);
+            s.lastPosition = pos;
+            s.lastRotation = rot;
+            s.placed = true;
+        }
+        if (!body->IsEnabled()) body->SetEnabled(true);
+    }
+
+    PhysicsWorld& owner;
+    b2World world;
+    std::vector<Collider*> colliders;
+    std::vector<PendingContact> pending;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+    for (auto& row : matrix) row.set();
+    names[0] = "Default";
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Register(Collider& c) { impl_->colliders.push_back(&c); }
+
+void PhysicsWorld::Unregister(Collider& c) {
+    std::erase(impl_->colliders, &c);
+    std::erase_if(impl_->pending, [&](const PendingContact& p) { return p.a == &c || p.b == &c; });
+    if (auto* body = static_cast<b2Body*>(c.Body().body)) impl_->world.DestroyBody(body);
+    c.Body().body = nullptr;
+}
+
+void PhysicsWorld::Sync() {
+    for (Collider* c : impl_->colliders) impl_->SyncOne(*c);
+}
+
+void PhysicsWorld::Step(float dt) {
+    Sync();
+    impl_->world.Step(dt, 1, 1);
+    // Dispatch after the step, both sides, the older object first. A handler may switch
+    // things off or request removals; removals wait for the end of the frame and switching
+    // off reaches Box2D at the next sync, so every collected collider is still alive here.
+    std::vector<PendingContact> contacts;
+    contacts.swap(impl_->pending);
+    for (PendingContact& p : contacts) {
+        if (p.b->object().Serial() < p.a->object().Serial()) std::swap(p.a, p.b);
+    }
+    for (const PendingContact& p : contacts) {
+        const bool trigger = p.a->isTrigger || p.b->isTrigger;
+        SceneObject& oa = p.a->object();
+        SceneObject& ob = p.b->object();
+        const Contact toA{ob, ob.Layer()};
+        const Contact toB{oa, oa.Layer()};
+        for (size_t i = 0; i < oa.Components().size(); ++i) {
+            Component& c = *oa.Components()[i];
+            trigger ? c.OnTriggerEntered(toA) : c.OnContact(toA);
+        }
+        for (size_t i = 0; i < ob.Components().size(); ++i) {
+            Component& c = *ob.Components()[i];
+            trigger ? c.OnTriggerEntered(toB) : c.OnContact(toB);
+        }
+    }
+}
+
+namespace {
+struct ClosestRay : b2RayCastCallback {
+    uint32_t mask;
+    Collider* best = nullptr;
+    b2Vec2 point{};
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float frac) override {
+        Collider* c = ColliderOf(f);
+        if (!(mask & (1u << (c->object().Layer() & 31)))) return -1;  // filtered: ignore and go on
+        best = c;
+        point = p;
+        fraction = frac;
+        return frac;  // clip the ray to this hit: only nearer ones are reported after it
+    }
+};
+}  // namespace
+
+RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    const float len = direction.Length();
+    if (len <= 0 || !(distance > 0)) return {};
+    Sync();
+    const Vec2 dir = direction * (1.0f / len);
+    const b2Vec2 p1(origin.x * kToMetres, origin.y * kToMetres);
+    const b2Vec2 p2((origin.x + dir.x * distance) * kToMetres, (origin.y + dir.y * distance) * kToMetres);
+    ClosestRay cb;
+    cb.mask = layerMask;
+    impl_->world.RayCast(&cb, p1, p2);
+    if (!cb.best) return {};
+    RayHit hit;
+    hit.hit = true;
+    hit.point = {cb.point.x * kUnitsPerMetre, cb.point.y * kUnitsPerMetre};
+    hit.distance = cb.fraction * distance;
+    hit.object = cb.best->object().Handle();
+    return hit;
+}
+
+// Collider and the static layer API live here too: they are thin fronts of this world.
+
+Collider::Collider(std::vector<Vec2> points, bool trigger) : isTrigger(trigger), points_(std::move(points)) {
+    Engine::Current().physics().Register(*this);
+}
+
+Collider::Collider(const Sprite& sprite, bool trigger) : Collider(CachedOutline(sprite), trigger) {}
+
+Collider::~Collider() {
+    if (Engine* e = Engine::TryCurrent()) e->physics().Unregister(*this);
+}
+
+void Collider::SetPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    body_.shapeDirty = true;
+}
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    auto& m = Engine::Current().physics().matrix;
+    m[a][size_t(b)] = collide;
+    m[b][size_t(a)] = collide;
+}
+
+bool Physics::LayersCollide(int a, int b) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+    return Engine::Current().physics().matrix[a][size_t(b)];
+}
+
+void Physics::SetLayerName(int layer, std::string name) {
+    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().names[size_t(layer)] = std::move(name);
+}
+
+int Physics::NameToLayer(std::string_view name) {
+    const auto& names = Engine::Current().physics().names;
+    for (int i = 0; i < kLayerCount; ++i)
+        if (!name.empty() && names[size_t(i)] == name) return i;
+    return -1;
+}
+
+uint32_t Physics::GetMask(std::initializer_list<std::string_view> layerNames) {
+    uint32_t mask = 0;
+    for (std::string_view n : layerNames)
+        if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+
+RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    return Engine::Current().physics().Raycast(origin, direction, distance, layerMask);
+}
+
+}  // namespace gf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace gf {
+
+/// The main camera: orthographic over the fixed field (origin lower left, y up), shown
+/// letterboxed on a screen of any size. Screen pixels are y up from the lower-left corner.
+/// The user interface is laid out on the same field, so canvas units equal world units.
+class Camera {
+public:
+    static constexpr float kFieldWidth = 1950.0f;
+    static constexpr float kFieldHeight = 1080.0f;
+
+    /// The main camera of the running engine.
+    static Camera& Main();
+
+    void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 ScreenSize() const { return screen_; }
+    /// Where the field lies on the screen, in pixels: the largest rectangle of the field's
+    /// aspect, centred, with bars on the other sides.
+    Rect Viewport() const;
+
+    /// World point to screen pixels (z kept).
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// Screen pixels to world point (z kept).
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// Screen pixels to viewport coordinates: 0 to 1 across the field's rectangle.
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+
+private:
+    Vec2 screen_{kFieldWidth, kFieldHeight};
+};
+
+}  // namespace gf

@@ -1,0 +1,47 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/app/Engine.h"
+#include "platform/random/Random.h"
+
+namespace gf {
+
+ParticleSystem::ParticleSystem() { Engine::Current().RegisterParticles(*this); }
+ParticleSystem::ParticleSystem(Settings s, SpritePtr sp) : ParticleSystem() {
+    settings = s;
+    sprite = std::move(sp);
+}
+ParticleSystem::~ParticleSystem() {
+    if (Engine* e = Engine::TryCurrent()) e->UnregisterParticles(*this);
+}
+
+void ParticleSystem::OnCreate() {
+    if (settings.playOnCreate) Play();
+}
+
+void ParticleSystem::Play() {
+    Rng& rng = Random::Effects();
+    for (int i = 0; i < settings.burstCount; ++i) {
+        const float deg = settings.direction + rng.Range(-0.5f, 0.5f) * settings.spread;
+        const float rad = deg * std::numbers::pi_v<float> / 180.0f;
+        const float speed = rng.Range(settings.speedMin, settings.speedMax);
+        particles_.push_back({{0, 0}, {std::cos(rad) * speed, std::sin(rad) * speed}, 0,
+                              rng.Range(settings.lifetimeMin, settings.lifetimeMax)});
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (particles_.empty() || dt <= 0 || !object().ActiveInHierarchy()) return;
+    const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.position = p.position + p.velocity * dt;
+        p.velocity = p.velocity * keep;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+}  // namespace gf

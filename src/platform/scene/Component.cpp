@@ -1,0 +1,36 @@
+#include "platform/scene/Component.h"
+
+#include "platform/app/Engine.h"
+#include "platform/scene/SceneObject.h"
+
+namespace gf {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_ && object_->ActiveInHierarchy()) OnActiveChanged(enabled);
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
+
+SequenceHandle Component::Start(Sequence sequence) {
+    // A sequence cannot run on an object that is switched off; it is dropped unstarted.
+    if (!object_ || !object_->ActiveInHierarchy()) return {};
+    return SequenceHandle(Engine::Current().scheduler().Start(*this, std::move(sequence)));
+}
+
+void Component::Start(SequenceHandle& handle) {
+    if (!handle.made_) return;
+    Sequence made = std::move(handle.made_);
+    handle = Start(std::move(made));
+}
+
+void Component::Stop(SequenceHandle& handle) {
+    if (handle.id_ != 0) Engine::Current().scheduler().Stop(handle.id_);
+}
+
+void Component::StopAllSequences() { Engine::Current().scheduler().StopOwnedBy(*this); }
+
+}  // namespace gf

@@ -1,0 +1,33 @@
+#include "platform/time/Time.h"
+
+#include <algorithm>
+
+#include "platform/app/Engine.h"
+
+namespace gf {
+
+static Time& T() { return Engine::Current().time(); }
+
+float Time::Scale() { return T().scale; }
+void Time::SetScale(float s) { T().scale = s < 0 ? 0 : s; }
+float Time::GameDelta() { return T().gameDelta; }
+float Time::RealDelta() { return T().realDelta; }
+double Time::GameNow() { return T().gameNow; }
+double Time::RealNow() { return T().realNow; }
+uint64_t Time::Frame() { return T().frame; }
+
+void Time::BeginFrame(double clockNow) {
+    double delta = firstDelta_;
+    if (started_) {
+        delta = std::clamp(clockNow - lastClock_, 0.0, kMaxRealDelta);
+        ++frame;
+    }
+    started_ = true;
+    lastClock_ = clockNow;
+    realDelta = float(delta);
+    gameDelta = float(delta * double(scale));
+    realNow += delta;
+    gameNow += delta * double(scale);
+}
+
+}  // namespace gf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace gf {
+
+/// Where real time comes from. The headless backend steps it exactly; SDL reads the OS clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Seconds since an arbitrary origin, never decreasing.
+    virtual double Now() = 0;
+};
+
+/// The frame clocks, sampled once at the start of each frame. The time scale is shared by all.
+class Time {
+public:
+    /// Real frame time is capped so a stall does not teleport the world.
+    static constexpr double kMaxRealDelta = 0.1;
+
+    static float Scale();
+    /// Takes effect from the next frame's game time; this frame's deltas stay as sampled.
+    static void SetScale(float scale);
+    /// This frame's game time: real frame time times the time scale.
+    static float GameDelta();
+    /// This frame's real (unscaled, capped) frame time.
+    static float RealDelta();
+    /// Game clock: the sum of game deltas so far.
+    static double GameNow();
+    /// Real clock: the sum of capped real deltas so far.
+    static double RealNow();
+    /// Frames begun so far, counting from 0 for the first frame.
+    static uint64_t Frame();
+
+    // Engine side.
+    explicit Time(double firstDelta) : firstDelta_(firstDelta) {}
+    void BeginFrame(double clockNow);
+
+    float scale = 1.0f;
+    float gameDelta = 0;
+    float realDelta = 0;
+    double gameNow = 0;
+    double realNow = 0;
+    uint64_t frame = 0;
+
+private:
+    double firstDelta_;
+    double lastClock_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace gf

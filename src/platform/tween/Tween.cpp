@@ -1,0 +1,91 @@
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Engine.h"
+#include "platform/scene/SceneObject.h"
+
+namespace gf {
+
+float Evaluate(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t >= 1.0f) return 1.0f;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::EaseOutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::EaseInOutQuart: {
+            const float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * u * u * u * u;
+            const float v = u - 2.0f;
+            return -0.5f * (v * v * v * v - 2.0f);
+        }
+    }
+    return t;
+}
+
+void Tween::MoveTo(SceneObject& object, const MoveToArgs& a) {
+    TweenSystem::Entry e{object.Handle(), TweenSystem::Kind::Move,
+                         a.space == Space::World ? object.Position() : object.LocalPosition(),
+                         a.position, {true, true, true}, a.time, 0, a.ease, a.loop, a.space};
+    Engine::Current().tweens().Add(e);
+}
+
+void Tween::ScaleTo(SceneObject& object, const ScaleToArgs& a) {
+    const Vec3 from = object.LocalScale();
+    const Vec3 to{a.x.value_or(from.x), a.y.value_or(from.y), a.z.value_or(from.z)};
+    TweenSystem::Entry e{object.Handle(), TweenSystem::Kind::Scale, from, to,
+                         {a.x.has_value(), a.y.has_value(), a.z.has_value()}, a.time, 0, a.ease, a.loop, Space::Local};
+    Engine::Current().tweens().Add(e);
+}
+
+void Tween::StopAll(const SceneObject& object) { Engine::Current().tweens().Stop(object); }
+bool Tween::IsTweening(const SceneObject& object) { return Engine::Current().tweens().Has(object); }
+
+void TweenSystem::Add(Entry e) {
+    std::erase_if(entries_, [&](const Entry& old) { return old.object == e.object && old.kind == e.kind; });
+    entries_.push_back(e);
+}
+
+void TweenSystem::Stop(const SceneObject& object) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.object == object.Handle(); });
+}
+
+bool TweenSystem::Has(const SceneObject& object) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.object == object.Handle(); });
+}
+
+void TweenSystem::Advance(float dt) {
+    std::erase_if(entries_, [dt](Entry& e) {
+        SceneObject* o = e.object.Get();
+        if (!o) return true;
+        if (!o->ActiveInHierarchy()) return false;
+        e.elapsed += dt;
+        bool finished = false;
+        if (e.elapsed >= e.duration) {
+            if (e.loop == LoopType::PingPong && e.duration > 0) {
+                e.elapsed = std::fmod(e.elapsed - e.duration, e.duration);
+                // Carry the overshoot into the next leg, which runs the other way.
+                e.forward = !e.forward;
+            } else {
+                e.elapsed = e.duration;
+                finished = true;
+            }
+        }
+        float f = Evaluate(e.ease, e.duration > 0 ? e.elapsed / e.duration : 1.0f);
+        if (!e.forward) f = 1.0f - f;
+        const Vec3 v = e.from + (e.to - e.from) * f;
+        if (e.kind == Kind::Move) {
+            e.space == Space::World ? o->SetPosition(v) : o->SetLocalPosition(v);
+        } else {
+            Vec3 s = o->LocalScale();
+            if (e.axis[0]) s.x = v.x;
+            if (e.axis[1]) s.y = v.y;
+            if (e.axis[2]) s.z = v.z;
+            o->SetLocalScale(s);
+        }
+        return finished;
+    });
+}
+
+}  // namespace gf

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/ObjectHandle.h"
+
+namespace gf {
+
+class SceneObject;
+
+enum class Ease { Linear, EaseOutExpo, EaseInOutQuart };
+enum class LoopType { None, PingPong };
+enum class Space { World, Local };
+
+/// Eased fraction of the way for a linear fraction t in [0, 1]; exact at both ends.
+float Evaluate(Ease ease, float t);
+
+struct MoveToArgs {
+    Vec3 position;
+    float time = 1.0f;
+    Ease ease = Ease::EaseOutExpo;
+    LoopType loop = LoopType::None;
+    Space space = Space::World;
+};
+
+/// Axes left empty keep their scale.
+struct ScaleToArgs {
+    std::optional<float> x, y, z;
+    float time = 1.0f;
+    Ease ease = Ease::EaseOutExpo;
+    LoopType loop = LoopType::None;
+};
+
+/// Move-to and scale-to tweens, advanced in game time after the timed sequences each frame.
+/// A tween stands still while its object is switched off and ends when it is removed.
+class Tween {
+public:
+    /// A newer move-to on an object takes over from an older one; so does a newer scale-to.
+    static void MoveTo(SceneObject& object, const MoveToArgs& args);
+    static void ScaleTo(SceneObject& object, const ScaleToArgs& args);
+    static void StopAll(const SceneObject& object);
+    static bool IsTweening(const SceneObject& object);
+};
+
+/// The engine's list of running tweens.
+class TweenSystem {
+public:
+    enum class Kind { Move, Scale };
+    struct Entry {
+        ObjectHandle object;
+        Kind kind;
+        Vec3 from, to;
+        bool axis[3] = {true, true, true};
+        float duration;
+        float elapsed = 0;
+        Ease ease;
+        LoopType loop;
+        Space space;
+        bool forward = true;
+    };
+    void Add(Entry e);
+    void Stop(const SceneObject& object);
+    bool Has(const SceneObject& object) const;
+    void Advance(float gameDelta);
+    void Clear() { entries_.clear(); }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace gf

@@ -1,0 +1,3 @@
+#include "scene/GameStateDump.h"
+
+nlohmann::json DumpGameState() { return nlohmann::json::object(); }

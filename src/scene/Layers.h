@@ -1,0 +1,13 @@
+#pragma once
+
+/// The collision layers by which the game's components recognise each other.
+namespace layers {
+inline constexpr int kPlayer = 8;        // the player's ship; pickups collect it
+inline constexpr int kPlayerBullet = 9;  // the player's bullets
+inline constexpr int kAsteroid = 10;     // named "Asteroid" for ray casts
+inline constexpr int kHarmless = 11;     // touching the ship costs no life
+inline constexpr int kEnemy = 12;        // enemy ships
+}  // namespace layers
+
+/// Names the layers and sets which of them meet.
+void SetUpLayers();
