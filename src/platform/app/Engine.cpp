@@ -22,8 +22,9 @@ Engine::Engine(Backend& backend, uint64_t seed) : backend_(backend), time_(1.0 /
 }
 
 Engine::~Engine() {
-    // The scene goes first (members are destroyed in reverse order), while this engine is
-    // still current for the components' destructors.
+    // Tear the scene down while this engine is still current: components unregister from the
+    // physics world and stop their sounds and sequences in their destructors.
+    scene_.Clear();
     gCurrent = previous_;
 }
 

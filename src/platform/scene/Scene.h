@@ -46,6 +46,8 @@ public:
     bool ReloadRequested() const { return reloadRequested_; }
     const Builder& CurrentBuilder() const { return builder_; }
     bool IsBuilding() const { return building_; }
+    /// Removes every object at once (the engine's shutdown).
+    void Clear() { TearDown(); }
 
     // Frame phases, driven by the engine.
     void RunFirstFrameAndFrameSteps();
