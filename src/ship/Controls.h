@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SpawnTemplate.h"
+
+namespace gf {
+class Button;
+class SceneObject;
+class SoundSource;
+class TextLabel;
+class UiImage;
+}  // namespace gf
+
+class FollowWorld;
+
+/// The ship's steering by touch and its fire button. While a finger is down the game runs in
+/// slow motion and the indicator shows the target; lifting the finger glides the ship there.
+class Controls : public gf::Component {
+public:
+    /// True: the target stands under the finger. False (slingshot): the drag, reversed and
+    /// multiplied by movementSpeed, sets the target's offset from the ship.
+    bool pullMovement = true;
+    /// Finger id of the tracked touch; 99 when none is tracked.
+    int32_t inputofMove = 0;
+    FollowWorld* indicator = nullptr;
+    /// Screen pixels (z 0) where the tracked touch began.
+    gf::Vec3 pressedPoint{};
+    /// Latest screen pixels of the tracked touch.
+    gf::Vec3 moveToPoint{};
+    /// The target's offset from the ship in world units, as last given to the indicator.
+    gf::Vec3 finalPoint{};
+    /// Slingshot multiplier, set from the settings.
+    float movementSpeed = 2.5f;
+    gf::SceneObject* gunLeft = nullptr;
+    gf::SceneObject* gunRight = nullptr;
+    /// Projectiles; element 0 is the gun bullet.
+    std::vector<gf::SpawnTemplate> weapons;
+    /// Gun-shot sounds.
+    std::vector<gf::SoundSource*> laserSound;
+    gf::Button* openFireBtn = nullptr;
+    gf::Button* useShieldBtn = nullptr;
+    gf::Button* useBoostBtn = nullptr;
+    /// Overlay on the fire button while firing is impossible.
+    gf::UiImage* openFireCantUse = nullptr;
+    gf::TextLabel* txtBoostQuantity = nullptr;
+    gf::TextLabel* txtShieldQuantity = nullptr;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void Move();
+    /// Fires one pair of bullets, only at normal speed during a run.
+    void OnOpenFireButtonClick();
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SpawnTemplate.h"
+#include "platform/sequence/Sequence.h"
+
+namespace gf {
+class Collider;
+class ParticleSystem;
+class SceneObject;
+class SoundSource;
+class SpriteRenderer;
+class UiImage;
+}  // namespace gf
+
+class Controls;
+
+/// The ship's lives: each contact costs one unless protected or harmless, a hit leaves the
+/// ship untouchable for a second, the last one blows it up and ends the run.
+class Player : public gf::Component {
+public:
+    int32_t lifes = 0;
+    /// True from the ship's destruction until a revival; the wreck drifts left meanwhile.
+    bool gameOver = false;
+    /// Most lives the ship can hold; the lives display cuts `lifes` down to it.
+    int32_t maxLifes = 5;
+    /// While true, contacts do nothing.
+    bool shield = false;
+    /// Base shield and boost durations, whole seconds.
+    int32_t shieldDurate = 10;
+    int32_t boostDurate = 5;
+    /// The shield's picture around the ship.
+    gf::SceneObject* shieldObj = nullptr;
+    gf::Collider* coll = nullptr;
+    Controls* controller = nullptr;
+    /// Every sprite renderer of the ship and its children.
+    std::vector<gf::SpriteRenderer*> allSprites;
+    /// The running shield.
+    gf::SequenceHandle shieldRoutine;
+    /// The running hit invulnerability.
+    gf::SequenceHandle invulnerRoutine;
+    /// The shield button's and the boost button's cool-downs.
+    gf::SequenceHandle blockShieldforTime;
+    gf::SequenceHandle blockBoostforTime;
+    gf::UiImage* shieldBar = nullptr;
+    gf::UiImage* cantUseShield = nullptr;
+    gf::UiImage* cantUseBoost = nullptr;
+    /// This run's shield duration, fixed when the run starts.
+    float effectiveShieldDurate = 0;
+    /// Sparks copied at each hit.
+    gf::SpawnTemplate hitEffect;
+    gf::ParticleSystem* explosion = nullptr;
+    gf::SoundSource* hitSound = nullptr;
+    gf::SoundSource* explosionSound = nullptr;
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnContact(const gf::Contact& other) override;
+
+    /// At the start of a run, after the manager has set `lifes`.
+    void StartGame();
+    /// Adds lives; the lives display then cuts them down to maxLifes.
+    void AddLifes(int32_t add);
+    /// Shows or hides every sprite of the ship.
+    void SetSprites(bool value);
+
+    /// Waits `time` seconds of game time, then shows the game-over view and stops time.
+    gf::Sequence WaitAndStopTime(float time);
+    /// The blink after a hit, in game time: the ship's own sprite fades out, then every
+    /// sprite fades back in on its material.
+    gf::Sequence FadeOut();
+    gf::Sequence FadeIn();
+    /// Ends the hit invulnerability after `time` seconds of real time.
+    gf::Sequence WaitAndLeaveShield(int32_t time);
+
+private:
+    void HitEffect();
+    void HitInvulner();
+    void GetShieldForTime(int32_t time);
+};
