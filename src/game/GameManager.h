@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SpawnTemplate.h"
+
+namespace gf {
+class Button;
+class SceneObject;
+class SoundSource;
+class TextLabel;
+class Toggle;
+class UiImage;
+}  // namespace gf
+class Controls;
+class Generator;
+class PauseView;
+class Player;
+class RewardedAdsManager;
+class UpgradesView;
+
+/// The hub of the game on the scene object named "GameManager": the life cycle of a run, its
+/// clock, points and difficulty, the scoring and level rules, the profile, the main menu and HUD,
+/// and the music, sound and steering settings. Other components reach it through `Instance`.
+class GameManager : public gf::Component {
+public:
+    /// The manager of the loaded scene; a scene reload replaces it.
+    static GameManager* Instance;
+
+    ~GameManager() override;
+
+    // Run and menu flow
+    int clickForCloseGame = 0;  ///< back-key presses inside the quit window
+    Player* player = nullptr;
+    Controls* playerControls = nullptr;
+    Generator* generator = nullptr;
+    gf::SpawnTemplate adsTemplate;
+    RewardedAdsManager* adsManager = nullptr;  ///< the latest copy's ad manager; may be missing
+    gf::SceneObject* adsNotReadyMsg = nullptr;
+    gf::SceneObject* defaultPlayerPosition = nullptr;  ///< where an extra life puts the ship back
+    int rewTipe = 0;       ///< next ad reward: 0 main menu, 1 from the start of a run on
+    int pointsAtSec = 0;   ///< steady points per second of game time, before the factors
+    float difficultMolt = 0;
+    bool inGame = false;
+    bool inPause = false;
+    int gamePoints = 0;
+    int enemyIngame = 0;
+    bool enemySpawned = false;  ///< an enemy was asked for and none has been destroyed since
+    gf::TextLabel* minsLbl = nullptr;
+    gf::TextLabel* secLbl = nullptr;
+    float timeOfGame = 0;  ///< whole real seconds of unpaused play
+    gf::TextLabel* pointsIndicator = nullptr;
+    gf::TextLabel* emeraldsInGameTxt = nullptr;
+    gf::Button* pauseBtn = nullptr;
+    gf::SceneObject* gameOverView = nullptr;
+    gf::Button* restartGameBtn = nullptr;
+    gf::Button* rewardAdButtonGameOver = nullptr;
+    gf::Button* startGame = nullptr;
+    gf::Button* rewardAdButton = nullptr;
+    gf::Button* upgradesButton = nullptr;
+    gf::Button* helpButton = nullptr;
+    gf::Button* closeHelpButton = nullptr;
+    gf::Button* changeMusic = nullptr;
+    gf::Button* changeSound = nullptr;
+    gf::Toggle* pullToggle = nullptr;
+    PauseView* pauseView = nullptr;
+    gf::SceneObject* mainView = nullptr;
+    UpgradesView* upgradesView = nullptr;
+
+    // Progression
+    int level = 1;
+    int experience = 1;
+    int experienceForLevelUp = 0;
+    int emeralds = 0;
+    int pointRecord = 0;
+    float timeRecord = 0;
+    double experienceMolti = 0;  ///< experience per point and level at the end of a run
+    int emeraldsForAd = 0;
+
+    // The rest of the profile
+    int boostAmmount = 0;
+    int shieldsAmmount = 0;
+    int startLife = 0;  ///< extra lives bought: a run starts with startLife + 3
+    int slowTimeLvl = 1;
+    int shieldLvl = 1;
+    int boostLvl = 1;
+    int movementLvl = 1;
+    int laser = 0;
+    int missili = 0;  // reserved: kept from load to save, read by nothing
+    int wtf = 0;      // reserved: kept from load to save, read by nothing
+    bool musicOn = true;
+    bool soundOn = true;
+    bool pullMovement = true;  ///< true pull steering, false slingshot
+
+    // Main menu, HUD and sounds
+    gf::SpritePtr emptyLife;
+    gf::SpritePtr fullLife;
+    std::vector<gf::UiImage*> lifesUI;  ///< icon i stands for the (i + 1)-th life
+    gf::UiImage* expBar = nullptr;      ///< its parent object is the bar's frame
+    gf::TextLabel* explbl = nullptr;
+    gf::TextLabel* levelLbl = nullptr;
+    gf::TextLabel* pointsRecordTxt = nullptr;
+    gf::TextLabel* minRecordTxt = nullptr;
+    gf::TextLabel* secRecordTxt = nullptr;
+    gf::TextLabel* emeraldsOwnedTxt = nullptr;
+    gf::TextLabel* emeraldsRewardTxt = nullptr;
+    gf::TextLabel* emeraldsRewardGOTxt = nullptr;
+    gf::UiImage* mutedMusicImg = nullptr;
+    gf::UiImage* mutedMusicImgPause = nullptr;  ///< on the pause view; may be missing
+    gf::UiImage* mutedSoundImg = nullptr;
+    gf::UiImage* mutedSoundImgPause = nullptr;  ///< on the pause view; may be missing
+    gf::SoundSource* musicBG = nullptr;
+    std::vector<gf::SoundSource*> allSFX;  ///< every source the sound switch silences
+    gf::SoundSource* laserSound = nullptr;
+    bool soundLaserOn = false;
+    std::vector<gf::SoundSource*> asteroidExpSound;
+    gf::SoundSource* dropSound = nullptr;
+    gf::SceneObject* helpViewObj = nullptr;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    // Run life cycle
+    void StartGame();
+    /// Resumes the points and the ship's counters after an extra life.
+    void RestartGame();
+    /// Ends the run and books its records and experience.
+    void GameOver();
+    /// Puts the ship back into the lost run with one life.
+    void ExtraLife();
+    void OnPauseButtonClick();
+    /// Back to the main menu by reloading the scene.
+    void BackToMainMenu();
+    void DestroyAllEnemys();
+
+    // Scoring and progression
+    void AddPoints(int points);
+    /// Converts the run's points into experience (the points are kept).
+    void AddExperience();
+    void AddExperience(int exp);
+    /// Applies every level-up the experience pays for; the level label changes only on a gain.
+    void CheckForLevelUP();
+    void AddEmerals(int quantity);
+    /// Spends emeralds; the caller checks that they are owned.
+    void UseEmerals(int quantity);
+    /// A percentage chance: true when a draw from 0 to 99 lies in [min, max].
+    bool GetResponseInPerc(int min, int max);
+
+    // Profile
+    /// Saves the profile and refreshes the main menu.
+    void SavePlayer();
+    /// Copies the profile file into the manager; keeps the current values when it has none.
+    void LoadPlayer();
+
+    // Views and settings
+    void RefreshMainView();
+    /// RefreshMainView with a fresh ad manager, after an ad has been shown.
+    void RefreshMainViewAfterAD();
+    /// Caps the ship's lives at its maximum and shows them on the HUD.
+    void RefreshLifesUI();
+    void CheckForMusicOn();
+    void CheckForSoundOn();
+    void ChangeMusicState();
+    void ChangeSoundState();
+    /// Carries the main menu's movement toggle into the ship and the profile.
+    void ChangeMovementMode();
+    void SetPlayerSpeed(float speed);
+    float GetPlayerSpeed() const;
+    /// Starts the laser sound unless it is already playing; cheap to call every frame.
+    void PlayLaserSound();
+    void StopLaserSound();
+    void PlayAsteroidExplosion();
+    void OpenHelpView();
+    void CloseHelpView();
+
+private:
+    gf::Sequence AddPointsEverySec();
+    gf::Sequence GetSecNotScaled();
+    gf::Sequence ResetCloseGameClick();
+
+    /// The defaults of a first start.
+    void SetFirstStartDefaults();
+    /// The save with the manager's own values.
+    void SaveProfile();
+    /// Everything of the main menu but the level-up check.
+    void FillMainView();
+};
