@@ -1,0 +1,10 @@
+#include "ship/laserHitEffect.h"
+
+#include "platform/app/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
+
+void laserHitEffect::OnCreate() {
+    object().GetComponent<gf::ParticleSystem>()->Play();
+    gf::Destroy(object(), duration);
+}
