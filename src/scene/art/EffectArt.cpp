@@ -1,0 +1,70 @@
+#include "scene/art/EffectArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/art/Canvas.h"
+#include "scene/art/Noise.h"
+#include "scene/art/Palette.h"
+
+namespace art {
+
+namespace p = palette;
+
+gf::Image Spark() {
+    Canvas c(16, 16);
+    c.SetBlend(Blend::Add);
+    c.Glow({8, 8}, 7.5f, Color{1, 0.97f, 0.9f, 0.9f}, 1.6f);
+    c.Glow({8, 8}, 3.5f, Color{1, 1, 1, 1}, 1.2f);
+    return c.Take();
+}
+
+gf::Image Smoke() {
+    Canvas c(32, 32);
+    const Noise noise(0x5E0CEull, 8, 8);
+    // Alpha from a noisy disc: dense in the middle, torn at the rim, zero at the picture's edge.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = float(x) + 0.5f - 16, dy = float(y) + 0.5f - 16;
+            const float t = Length(dx, dy) / 15.0f;
+            const float n = noise.Fractal(float(x) / 11, float(y) / 11, 3);
+            const float a = std::clamp((1 - t) * 1.6f - 0.25f + (n - 0.5f) * 0.9f, 0.0f, 1.0f) * 0.85f;
+            if (t < 1 && a > 0) {
+                const float shade = 0.72f + 0.25f * n - 0.12f * dy / 16;  // lighter towards the top
+                c.Set(x, y, {shade, shade, shade * 1.02f, a});
+            }
+        }
+    return c.Take();
+}
+
+gf::Image LaserBeam() {
+    Canvas c(64, 16);
+    // Built from columns so both ends match exactly when tiled.
+    for (int y = 0; y < 16; ++y) {
+        const float d = std::abs(float(y) + 0.5f - 8) / 8;
+        // Gaussian glow and core, cut to zero at the strip's top and bottom rows.
+        const float glow = std::exp(-d * d * 5) * std::min(1.0f, (1 - d) * 4);
+        const float core = std::exp(-d * d * 40);
+        const Color color = Mix(p::kCyan, Color{1, 1, 1, 1}, core);
+        for (int x = 0; x < 64; ++x) {
+            // A faint ripple along the beam, whole periods per tile.
+            const float ripple = 0.9f + 0.1f * std::sin(float(x) / 64 * 2 * 3.14159265f * 4);
+            c.Set(x, y, color.WithAlpha(std::min(1.0f, glow * ripple + core)));
+        }
+    }
+    return c.Take();
+}
+
+gf::Image LaserHit() {
+    Canvas c(48, 48);
+    c.SetBlend(Blend::Add);
+    c.Glow({24, 24}, 23, p::kCyan.WithAlpha(0.8f), 1.6f);
+    c.SetFeather(3);
+    c.FillEllipse({24, 24}, 20, 2.5f, 0, p::kCyanLight.WithAlpha(0.9f));
+    c.FillEllipse({24, 24}, 2.5f, 14, 0, p::kCyanLight.WithAlpha(0.7f));
+    c.SetFeather(1);
+    c.Glow({24, 24}, 8, Color{1, 1, 1, 1}, 1.3f);
+    return c.Take();
+}
+
+}  // namespace art

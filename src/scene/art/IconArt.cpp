@@ -1,0 +1,171 @@
+#include "scene/art/IconArt.h"
+
+#include <cmath>
+#include <functional>
+
+#include "scene/art/Canvas.h"
+#include "scene/art/Glyphs.h"
+#include "scene/art/Palette.h"
+
+namespace art {
+
+namespace p = palette;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kIconSize = 96;
+
+// Draws a glyph given as a function of (canvas, paint, offset) twice: a soft shadow below, then the glyph.
+gf::Image WithShadow(const std::function<void(Canvas&, const Paint&, float)>& glyph) {
+    Canvas c(kIconSize, kIconSize);
+    c.SetFeather(6);
+    glyph(c, p::kPanelDeep.WithAlpha(0.6f), 3);
+    c.SetFeather(1);
+    glyph(c, p::kIcon, 0);
+    return c.Take();
+}
+
+void Pause(Canvas& c, const Paint& paint, float dy) {
+    c.FillRoundedRect(27, 22 + dy, 16, 52, 5, paint);
+    c.FillRoundedRect(53, 22 + dy, 16, 52, 5, paint);
+}
+
+void Play(Canvas& c, const Paint& paint, float dy) {
+    const std::vector<Point> triangle = {{36, 26 + dy}, {72, 48 + dy}, {36, 70 + dy}};
+    c.FillPolygon(triangle, paint);
+    c.StrokePolyline(triangle, 8, true, paint);
+}
+
+void Help(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeArc({48, 36 + dy}, 15, kPi, kPi * 2.45f, 11, paint);
+    const Point hookEnd{48 + 15 * std::cos(kPi * 2.45f), 36 + dy + 15 * std::sin(kPi * 2.45f)};
+    c.StrokePolyline({hookEnd, {48, 52 + dy}, {48, 58 + dy}}, 11, false, paint);
+    c.FillCircle({48, 74 + dy}, 7, paint);
+}
+
+void Close(Canvas& c, const Paint& paint, float dy) {
+    c.DrawLine({28, 28 + dy}, {68, 68 + dy}, 13, paint);
+    c.DrawLine({68, 28 + dy}, {28, 68 + dy}, 13, paint);
+}
+
+void Upgrades(Canvas& c, const Paint& paint, float dy) {
+    const std::vector<Point> arrow = {{48, 18 + dy}, {74, 46 + dy}, {58, 46 + dy}, {58, 74 + dy},
+                                      {38, 74 + dy}, {38, 46 + dy}, {22, 46 + dy}};
+    c.FillPolygon(arrow, paint);
+    c.StrokePolyline(arrow, 5, true, paint);
+    c.FillRoundedRect(30, 80 + dy, 36, 6, 3, paint);
+}
+
+void Reward(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeRoundedRect(16, 24 + dy, 64, 46, 10, 7, paint);
+    const std::vector<Point> triangle = {{42, 36 + dy}, {58, 47 + dy}, {42, 58 + dy}};
+    c.FillPolygon(triangle, paint);
+    c.StrokePolyline(triangle, 4, true, paint);
+    c.FillRoundedRect(34, 76 + dy, 28, 6, 3, paint);
+}
+
+void Music(Canvas& c, const Paint& paint, float dy) {
+    c.FillEllipse({33, 68 + dy}, 11, 8, -0.35f, paint);
+    c.FillEllipse({65, 61 + dy}, 11, 8, -0.35f, paint);
+    c.DrawLine({42, 66 + dy}, {42, 27 + dy}, 6, paint);
+    c.DrawLine({74, 59 + dy}, {74, 20 + dy}, 6, paint);
+    c.FillPolygon({{39, 22 + dy}, {77, 14 + dy}, {77, 26 + dy}, {39, 34 + dy}}, paint);
+}
+
+void Sound(Canvas& c, const Paint& paint, float dy) {
+    const std::vector<Point> speaker = {{16, 38 + dy}, {30, 38 + dy}, {48, 22 + dy}, {48, 74 + dy},
+                                        {30, 58 + dy}, {16, 58 + dy}};
+    c.FillPolygon(speaker, paint);
+    c.StrokePolyline(speaker, 4, true, paint);
+    c.StrokeArc({50, 48 + dy}, 13, -kPi * 0.28f, kPi * 0.28f, 6, paint);
+    c.StrokeArc({50, 48 + dy}, 26, -kPi * 0.3f, kPi * 0.3f, 6, paint);
+}
+
+void Fire(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeCircle({48, 48 + dy}, 24, 7, paint);
+    for (int i = 0; i < 4; ++i) {
+        const float a = float(i) * kPi * 0.5f;
+        c.DrawLine({48 + std::cos(a) * 38, 48 + dy + std::sin(a) * 38}, {48 + std::cos(a) * 14, 48 + dy + std::sin(a) * 14},
+                   7, paint);
+    }
+    c.FillCircle({48, 48 + dy}, 5, paint);
+}
+
+void Shield(Canvas& c, const Paint& paint, float dy) {
+    c.FillPolygon(ShieldOutline({48, 49 + dy}, 70), paint);
+}
+
+void Boost(Canvas& c, const Paint& paint, float dy) { DrawChevrons(c, {48, 48 + dy}, 64, paint); }
+
+void Laser(Canvas& c, const Paint& paint, float dy) {
+    c.FillRoundedRect(12, 32 + dy, 24, 32, 6, paint);
+    c.DrawLine({40, 40 + dy}, {80, 40 + dy}, 6, paint);
+    c.DrawLine({40, 56 + dy}, {80, 56 + dy}, 6, paint);
+    c.FillCircle({82, 40 + dy}, 6, paint);
+    c.FillCircle({82, 56 + dy}, 6, paint);
+}
+
+}  // namespace
+
+gf::Image MakeIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Pause: return WithShadow(Pause);
+        case Icon::Play: return WithShadow(Play);
+        case Icon::Help: return WithShadow(Help);
+        case Icon::Close: return WithShadow(Close);
+        case Icon::Upgrades: return WithShadow(Upgrades);
+        case Icon::Reward: return WithShadow(Reward);
+        case Icon::Music: return WithShadow(Music);
+        case Icon::Sound: return WithShadow(Sound);
+        case Icon::Fire: return WithShadow(Fire);
+        case Icon::Shield: {
+            // White rim around a see-through face, so the button's colour shows inside.
+            Canvas c(kIconSize, kIconSize);
+            c.SetFeather(6);
+            Shield(c, p::kPanelDeep.WithAlpha(0.6f), 3);
+            c.SetFeather(1);
+            Shield(c, p::kIcon, 0);
+            c.SetBlend(Blend::Erase);
+            c.FillPolygon(ShieldOutline({48, 49}, 50), Color{0, 0, 0, 1});
+            c.SetBlend(Blend::Over);
+            c.FillPolygon(ShieldOutline({48, 49}, 50), p::kIcon.WithAlpha(0.35f));
+            return c.Take();
+        }
+        case Icon::Boost: return WithShadow(Boost);
+        case Icon::Laser: return WithShadow(Laser);
+        case Icon::MuteSlash: {
+            // A red bar with a dark edge, laid over the music or sound icon.
+            Canvas c(kIconSize, kIconSize);
+            c.DrawLine({16, 16}, {80, 80}, 17, p::kPanelDeep);
+            c.DrawLine({16, 16}, {80, 80}, 10, p::kWarning);
+            return c.Take();
+        }
+    }
+    return gf::Image(kIconSize, kIconSize);
+}
+
+gf::Image LifeIcon(bool full) {
+    Canvas c(56, 56);
+    const std::vector<Point> heart = HeartOutline({28, 29}, 46);
+    if (full) {
+        c.SetBlend(Blend::Add);
+        c.Glow({28, 28}, 27, p::kHeart.WithAlpha(0.35f), 2);
+        c.SetBlend(Blend::Over);
+        c.FillPolygon(heart, Paint::Linear(0, 8, 0, 50, {{0, p::kHeartLight}, {0.4f, p::kHeart}, {1, p::kHeartDark}}));
+        c.StrokePolyline(heart, 2, true, p::kHeartDark);
+        c.FillEllipse({18, 17}, 6, 3.5f, -0.6f, Color{1, 1, 1, 0.7f});
+    } else {
+        c.FillPolygon(heart, p::kPanelDeep.WithAlpha(0.55f));
+        c.StrokePolyline(heart, 3, true, p::kHullDark);
+    }
+    return c.Take();
+}
+
+gf::Image EmeraldIcon() {
+    Canvas c(56, 56);
+    DrawGem(c, {28, 28}, 50);
+    return c.Take();
+}
+
+}  // namespace art
