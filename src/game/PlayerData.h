@@ -5,13 +5,16 @@
 #include <string_view>
 #include <variant>
 
+class GameManager;
+
 /// The player's lasting progress as it is written to the profile file. A record lives only for
 /// one save or one load; while the game runs the values live in the manager.
 struct PlayerData {
     /// The first-start profile.
     PlayerData() = default;
-    // The copy from the manager (members 1 to 17 by name, speedMovement from the ship's speed)
-    // belongs beside the manager: PlayerData(const GameManager&).
+    /// The manager's profile: members 1 to 17 and pullMovement from its fields of the same
+    /// names, speedMovement from the ship's movement speed.
+    explicit PlayerData(const GameManager& gameManager);
 
     std::int32_t level = 1;
     std::int32_t experience = 1;

@@ -1,0 +1,407 @@
+#include "game/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/PlayerData.h"
+#include "game/SaveSystem.h"
+#include "game/ScoringRules.h"
+#include "hazards/Enemy.h"
+#include "hazards/Generator.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiImage.h"
+#include "ship/Controls.h"
+#include "ship/Player.h"
+
+namespace {
+
+constexpr float kFullDifficultyAt = 600;  // seconds of run time
+constexpr float kQuitWindow = 0.5f;       // real seconds between two back-key presses that quit
+
+/// The "00" number format: a whole number with at least two digits. The value is truncated
+/// like every other float-to-integer step of the game; printing it as a float keeps values that
+/// no int can hold (a foreign profile's record) well defined.
+std::string TwoDigits(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02.0f", std::trunc(value));
+    return text;
+}
+
+}  // namespace
+
+GameManager* GameManager::Instance = nullptr;
+
+GameManager::~GameManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::OnCreate() {
+    enemySpawned = false;
+    soundLaserOn = false;
+    timeOfGame = 0;
+    Instance = this;
+
+    restartGameBtn->AddListener([this] { BackToMainMenu(); });
+    pauseBtn->AddListener([this] { OnPauseButtonClick(); });
+    startGame->AddListener([this] { StartGame(); });
+    // rewardAdButton and rewardAdButtonGameOver start a rewarded ad, and upgradesButton opens the
+    // shop: neither is in the game yet, so the scene makes those buttons not interactable.
+    helpButton->AddListener([this] { OpenHelpView(); });
+    closeHelpButton->AddListener([this] { CloseHelpView(); });
+    changeMusic->AddListener([this] { ChangeMusicState(); });
+    changeSound->AddListener([this] { ChangeSoundState(); });
+    pullToggle->AddListener([this](bool) { ChangeMovementMode(); });
+
+    inGame = false;
+    inPause = false;
+}
+
+void GameManager::OnFirstFrame() {
+    clickForCloseGame = 0;
+    rewTipe = 0;
+    gf::Time::SetScale(0);
+
+    SetFirstStartDefaults();
+    if (SaveSystem::SaveExist()) {
+        LoadPlayer();
+    } else {
+        SaveProfile();
+        RefreshMainView();
+    }
+
+    CheckForLevelUP();
+    CheckForMusicOn();
+    CheckForSoundOn();
+    levelLbl->SetText(std::to_string(level));
+    // The ad manager's template would be copied here; the rewarded ads are not in the game yet.
+    FillMainView();
+    // The shop's view would be refreshed here once the shop is in the game.
+}
+
+void GameManager::OnFrame() {
+    minsLbl->SetText(TwoDigits(std::floor(timeOfGame / 60)));
+    secLbl->SetText(TwoDigits(std::fmod(timeOfGame, 60.0f)));
+    pointsIndicator->SetText(std::to_string(gamePoints));
+
+    enemyIngame = int(object().scene().CountWithTag("Enemy"));
+    // One request per empty stretch: an enemy's destruction clears enemySpawned again.
+    if (enemyIngame == 0 && generator->genera && !enemySpawned) {
+        enemySpawned = true;
+        generator->GenerateEnemy();
+    }
+
+    if (inGame) emeraldsInGameTxt->SetText(std::to_string(emeralds));
+
+    // Past full difficulty the factor keeps its last value.
+    if (timeOfGame <= kFullDifficultyAt) difficultMolt = std::clamp(timeOfGame / kFullDifficultyAt, 0.0f, 1.0f);
+
+    if (gf::Input::BackKeyDown()) {
+        clickForCloseGame += 1;
+        // During a run the key only pauses; elsewhere two presses inside the window quit.
+        if (inGame && !inPause) OnPauseButtonClick();
+        if (clickForCloseGame >= 2 && !inGame) gf::QuitApplication();
+        Start(ResetCloseGameClick());
+    }
+}
+
+// Run life cycle
+
+void GameManager::StartGame() {
+    rewTipe = 1;
+    player->lifes = startLife + 3;
+    // The ship's shield and boost counters would be refreshed here (Controls.RefrshUI).
+    player->StartGame();
+    RefreshLifesUI();
+    mainView->SetActive(false);
+
+    gf::Time::SetScale(1);
+    inGame = true;
+    Start(AddPointsEverySec());
+    Start(GetSecNotScaled());
+
+    SaveProfile();
+    RefreshMainView();
+    // The reward buttons would be shown again here, and a missing ad manager copied anew, once
+    // the rewarded ads are in the game.
+}
+
+void GameManager::RestartGame() {
+    Start(AddPointsEverySec());
+    // The ship's shield and boost counters would be refreshed here (Controls.RefrshUI).
+    RefreshLifesUI();
+}
+
+void GameManager::GameOver() {
+    inGame = false;
+    const ScoringRules::Records records =
+        ScoringRules::UpdateRecords({pointRecord, timeRecord}, gamePoints, timeOfGame);
+    pointRecord = records.pointRecord;
+    timeRecord = records.timeRecord;
+    AddExperience();
+    SaveProfile();
+    RefreshMainView();
+}
+
+void GameManager::ExtraLife() {
+    player->gameOver = false;
+    player->object().SetActive(true);
+    player->object().SetPosition(defaultPlayerPosition->Position());
+    player->coll->SetEnabled(true);
+    player->AddLifes(1);
+    player->SetSprites(true);
+    player->controller->SetEnabled(true);
+    gameOverView->SetActive(false);
+    // The revived ship would get a fresh shield here (Player.GetShield).
+    RestartGame();
+    inGame = true;
+    gf::Time::SetScale(1);
+}
+
+void GameManager::OnPauseButtonClick() {
+    gf::Time::SetScale(0);
+    // The pause view's object would be switched on here; the pause view is not in the game yet.
+    inPause = true;
+}
+
+void GameManager::BackToMainMenu() { gf::ReloadScene(); }
+
+void GameManager::DestroyAllEnemys() {
+    for (gf::SceneObject* ship : object().scene().FindAllWithTag("Enemy"))
+        if (Enemy* enemy = ship->GetComponent<Enemy>()) enemy->InstaDestroy();
+}
+
+gf::Sequence GameManager::AddPointsEverySec() {
+    co_await gf::WaitGameSeconds{0.1f};  // game time: frozen in the menus, slowed while steering
+    if (!inGame) co_return;
+    gamePoints = ScoringRules::SteadyTick(gamePoints, pointsAtSec, level, difficultMolt);
+    Start(AddPointsEverySec());
+}
+
+gf::Sequence GameManager::GetSecNotScaled() {
+    co_await gf::WaitRealSeconds{1};  // the run clock ignores slow motion and the boost
+    if (inGame && !inPause) timeOfGame += 1;
+    Start(GetSecNotScaled());
+}
+
+gf::Sequence GameManager::ResetCloseGameClick() {
+    co_await gf::WaitRealSeconds{kQuitWindow};  // real time: the menus run at time scale 0
+    clickForCloseGame = 0;
+}
+
+// Scoring and progression
+
+void GameManager::AddPoints(int points) { gamePoints = ScoringRules::AddPoints(gamePoints, points, level); }
+
+void GameManager::AddExperience() {
+    experience = ScoringRules::AddExperience(experience, experienceMolti, level, gamePoints);
+}
+
+void GameManager::AddExperience(int exp) { experience += exp; }
+
+void GameManager::CheckForLevelUP() {
+    const ScoringRules::LevelUp result = ScoringRules::CheckForLevelUP(level, experience);
+    level = result.level;
+    experience = result.experience;
+    experienceForLevelUp = result.experienceForLevelUp;
+    if (result.levelsGained > 0) levelLbl->SetText(std::to_string(level));
+}
+
+void GameManager::AddEmerals(int quantity) { emeralds = ScoringRules::AddEmerals(emeralds, quantity, level); }
+
+void GameManager::UseEmerals(int quantity) { emeralds -= quantity; }
+
+bool GameManager::GetResponseInPerc(int min, int max) {
+    const int r = gf::Random::Range(ScoringRules::ResponseDrawMin, ScoringRules::ResponseDrawEnd);
+    return ScoringRules::GetResponseInPerc(min, max, r);
+}
+
+// Profile
+
+void GameManager::SavePlayer() {
+    SaveProfile();
+    RefreshMainView();
+}
+
+void GameManager::SaveProfile() {
+    // The save replaces the file atomically; a failed write keeps the old profile and is logged.
+    SaveSystem::SavePlayer(PlayerData(*this));
+}
+
+void GameManager::SetFirstStartDefaults() {
+    const PlayerData defaults;
+    slowTimeLvl = defaults.slowTimeLvl;
+    shieldLvl = defaults.shieldLvl;
+    boostLvl = defaults.boostLvl;
+    movementLvl = defaults.movementLvl;
+    emeralds = defaults.emeralds;
+    timeRecord = defaults.timeRecord;
+    pointRecord = defaults.pointRecord;
+    boostAmmount = defaults.boostAmmount;
+    experience = defaults.experience;
+    shieldsAmmount = defaults.shieldsAmmount;
+    startLife = defaults.startLife;
+    laser = defaults.laser;
+    missili = defaults.missili;
+    wtf = defaults.wtf;
+    musicOn = defaults.musicOn;
+    soundOn = defaults.soundOn;
+    pullMovement = defaults.pullMovement;
+    level = defaults.level;
+    SetPlayerSpeed(defaults.speedMovement);
+}
+
+void GameManager::LoadPlayer() {
+    // An unreadable file comes back as none, already set aside by the save system, so the
+    // defaults stay and the next save cannot destroy the player's old progress.
+    const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
+    if (!data) return;
+
+    level = data->level;
+    experience = data->experience;
+    emeralds = data->emeralds;
+    timeRecord = data->timeRecord;
+    pointRecord = data->pointRecord;
+    boostAmmount = data->boostAmmount;
+    shieldsAmmount = data->shieldsAmmount;
+    startLife = data->startLife;
+    slowTimeLvl = data->slowTimeLvl;
+    shieldLvl = data->shieldLvl;
+    boostLvl = data->boostLvl;
+    movementLvl = data->movementLvl;
+    laser = data->laser;
+    missili = data->missili;
+    wtf = data->wtf;
+    soundOn = data->soundOn;
+    musicOn = data->musicOn;
+
+    SetPlayerSpeed(data->speedMovement);
+
+    // Upgrade levels start at 1: a 0 in the file counts as the first level.
+    for (int* upgrade : {&slowTimeLvl, &shieldLvl, &boostLvl, &movementLvl})
+        if (*upgrade == 0) *upgrade = 1;
+
+    // The toggle's own change notification may run ChangeMovementMode once more; same outcome.
+    pullToggle->SetIsOn(data->pullMovement);
+    ChangeMovementMode();
+    // The pause view's toggle would be carried over here as well (ChangeMovementModePause).
+}
+
+// Views and settings
+
+void GameManager::RefreshMainView() {
+    CheckForLevelUP();
+    FillMainView();
+}
+
+void GameManager::RefreshMainViewAfterAD() {
+    CheckForLevelUP();
+    // A fresh copy of the ad manager's template belongs here, before the reward amount, so the
+    // next ad loads; the rewarded ads are not in the game yet.
+    FillMainView();
+}
+
+void GameManager::FillMainView() {
+    levelLbl->SetText(std::to_string(level));
+
+    if (level < ScoringRules::MaxLevel) {
+        expBar->fillAmount = std::clamp(float(experience) / float(experienceForLevelUp), 0.0f, 1.0f);
+    } else {
+        // Nothing switches the frame back on: the top level is final.
+        expBar->object().Parent()->SetActive(false);
+        explbl->SetText("Exp: MAX");
+    }
+
+    pointsRecordTxt->SetText(std::to_string(pointRecord));
+    minRecordTxt->SetText(TwoDigits(std::floor(timeRecord / 60)));
+    secRecordTxt->SetText(TwoDigits(std::fmod(timeRecord, 60.0f)));
+
+    emeraldsOwnedTxt->SetText(std::to_string(emeralds));
+
+    emeraldsForAd = ScoringRules::EmeraldsForAd(level);
+    emeraldsRewardTxt->SetText(std::to_string(emeraldsForAd));
+    emeraldsRewardGOTxt->SetText("+ " + std::to_string(emeraldsForAd) + " emeralds");
+}
+
+void GameManager::RefreshLifesUI() {
+    // The ship's lives are capped here, wherever they were raised.
+    if (player->lifes > player->maxLifes) player->lifes = player->maxLifes;
+    for (size_t i = 0; i < lifesUI.size(); ++i)
+        lifesUI[i]->sprite = int(i) < player->lifes ? fullLife : emptyLife;
+}
+
+void GameManager::CheckForMusicOn() {
+    musicBG->object().SetActive(musicOn);
+    mutedMusicImg->object().SetActive(!musicOn);
+    if (mutedMusicImgPause) mutedMusicImgPause->object().SetActive(!musicOn);
+}
+
+void GameManager::CheckForSoundOn() {
+    // Muting switches the sources' objects off: a source on an inactive object is silent.
+    for (gf::SoundSource* source : allSFX) source->object().SetActive(soundOn);
+    mutedSoundImg->object().SetActive(!soundOn);
+    if (mutedSoundImgPause) mutedSoundImgPause->object().SetActive(!soundOn);
+}
+
+void GameManager::ChangeMusicState() {
+    musicOn = !musicOn;
+    CheckForMusicOn();
+    SaveProfile();
+    RefreshMainView();
+}
+
+void GameManager::ChangeSoundState() {
+    soundOn = !soundOn;
+    CheckForSoundOn();
+    SaveProfile();
+    RefreshMainView();
+}
+
+void GameManager::ChangeMovementMode() {
+    const bool pull = pullToggle->IsOn();
+    playerControls->pullMovement = pull;
+    pullMovement = pull;
+    // The pause view's toggle would be set to the same mode here.
+    SaveProfile();
+    RefreshMainView();
+}
+
+void GameManager::SetPlayerSpeed(float speed) {
+    playerControls->movementSpeed = speed;
+    // The pause view's speed slider would follow here.
+}
+
+float GameManager::GetPlayerSpeed() const { return playerControls->movementSpeed; }
+
+void GameManager::PlayLaserSound() {
+    if (soundLaserOn) return;
+    laserSound->Play();
+    soundLaserOn = true;
+}
+
+void GameManager::StopLaserSound() {
+    if (!soundLaserOn) return;
+    laserSound->Stop();
+    soundLaserOn = false;
+}
+
+void GameManager::PlayAsteroidExplosion() {
+    if (asteroidExpSound.empty()) return;
+    // The draw excludes its upper end: with several variants the last one never plays.
+    asteroidExpSound[size_t(gf::Random::Range(0, int(asteroidExpSound.size()) - 1))]->Play();
+}
+
+void GameManager::OpenHelpView() { helpViewObj->SetActive(true); }
+
+void GameManager::CloseHelpView() { helpViewObj->SetActive(false); }
