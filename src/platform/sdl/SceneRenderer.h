@@ -2,22 +2,34 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
+#include "platform/sdl/TextCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace gf {
 
+class Component;
+class LineRenderer;
+class ParticleSystem;
 class Scene;
+class SceneObject;
+class Slider;
+class SpriteRenderer;
+class TextLabel;
+class UiImage;
 
-/// Draws a scene with an SDL renderer: the world (sprites, lines, particles by sorting order),
-/// then the interface in creation order, all letterboxed into the output.
+/// Draws a scene with an SDL renderer: the world (sprites, lines, particles by sorting order,
+/// creation order among equals), then the interface in creation order, all letterboxed into
+/// the output at its full pixel resolution. The window and the headless screenshot both draw
+/// through this class, so they show the same frame.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SceneRenderer(SDL_Renderer* renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -25,15 +37,51 @@ public:
     /// Draws one frame into the renderer's target of `outputPixels` (does not present).
     void Draw(const Scene& scene, Vec2 outputPixels);
 
+    /// Whether text can be drawn (the font opened).
+    bool HasFont() const { return text_.HasFont(); }
+
+    /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
+    struct Letterbox {
+        explicit Letterbox(Vec2 outputPixels);
+        float scale, offsetX, offsetY, outputHeight;
+        float X(float fieldX) const { return offsetX + fieldX * scale; }
+        float Y(float fieldY) const { return outputHeight - (offsetY + fieldY * scale); }
+    };
+
 private:
+    struct Look {
+        Color tint;  // the control's pressed or non-interactable tint, alpha included
+        float alpha;  // group alpha
+        Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
+    };
+
     SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
+    void DropUnusedTextures();
+
+    void DrawWorld(const Scene& scene, const Letterbox& box);
+    void DrawSprite(const SpriteRenderer& s, const Letterbox& box);
+    void DrawLine(const LineRenderer& l, const Letterbox& box);
+    void DrawParticles(const ParticleSystem& p, const Letterbox& box);
+    void DrawInterface(const Scene& scene, const Letterbox& box);
+    void DrawImage(const UiImage& img, const Look& look, const Letterbox& box);
+    void DrawRadial(SDL_Texture* t, Rect canvasRect, float fill, Color c, const Letterbox& box);
+    void DrawLabel(const TextLabel& label, const Look& look, const Letterbox& box);
+    void DrawSlider(const Slider& slider, const Look& look, const Letterbox& box);
 
     struct CachedTexture {
         std::weak_ptr<const Image> image;
         SDL_Texture* texture;
     };
+    struct WorldItem {
+        int order;
+        const Component* component;
+        int kind;
+    };
     SDL_Renderer* renderer_;
     std::map<const Image*, CachedTexture> textures_;
+    TextCache text_;
+    std::vector<WorldItem> world_;  // kept between frames to spare the allocation
+    uint64_t frames_ = 0;
 };
 
 }  // namespace gf

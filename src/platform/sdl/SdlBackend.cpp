@@ -3,15 +3,27 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <limits>
+#include <thread>
+
+#include "platform/log/Log.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace gf {
+
+namespace {
+constexpr int64_t kMouseKey = std::numeric_limits<int64_t>::min();
+}
 
 double SdlBackend::PerfClock::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // sprites shrink smoothly into a small window
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -30,7 +42,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         return nullptr;
     }
     b->sceneRenderer_ = std::make_unique<SceneRenderer>(b->renderer_);
-    b->audio_ = std::make_unique<SilentAudio>();
     return b;
 }
 
@@ -51,6 +62,12 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// Opened on first use rather than with the window, so its log line lands in the engine's log.
+AudioDevice& SdlBackend::Audio() {
+    if (!audio_) audio_ = MixerAudio::Open();
+    return *audio_;
+}
+
 Vec2 SdlBackend::ScreenSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -66,11 +83,51 @@ Vec2 SdlBackend::ToScreen(float wx, float wy) const {
     return {wx * sx, px.y - wy * sy};
 }
 
-void SdlBackend::PollInput(InputFrame& frame) {
+// The lowest id no finger holds, from 1 up; 0 is the mouse's.
+int SdlBackend::FreeFingerId() const {
+    for (int id = 1;; ++id) {
+        bool taken = false;
+        for (const auto& [key, p] : pointers_) taken = taken || p.id == id;
+        if (!taken) return id;
+    }
+}
+
+void SdlBackend::HandlePointerEvent(const SDL_Event& e) {
     const Vec2 px = ScreenSize();
-    bool mouseBegan = false;
-    mouseMoved_ = false;
-    mouseReleased_ = false;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || pointers_.count(kMouseKey)) break;
+            pointers_[kMouseKey] = {0, ToScreen(float(e.button.x), float(e.button.y)), true};
+            break;
+        case SDL_MOUSEMOTION:
+            if (auto it = pointers_.find(kMouseKey); it != pointers_.end() && !it->second.ended) {
+                it->second.position = ToScreen(float(e.motion.x), float(e.motion.y));
+                it->second.moved = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (auto it = pointers_.find(kMouseKey); it != pointers_.end() && e.button.button == SDL_BUTTON_LEFT) {
+                it->second.position = ToScreen(float(e.button.x), float(e.button.y));
+                it->second.ended = true;
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (!pointers_.count(e.tfinger.fingerId))
+                pointers_[e.tfinger.fingerId] = {FreeFingerId(), {e.tfinger.x * px.x, px.y - e.tfinger.y * px.y}, true};
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (auto it = pointers_.find(e.tfinger.fingerId); it != pointers_.end() && !it->second.ended) {
+                it->second.position = {e.tfinger.x * px.x, px.y - e.tfinger.y * px.y};
+                if (e.type == SDL_FINGERUP) it->second.ended = true;
+                else it->second.moved = true;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::PollInput(InputFrame& frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -78,48 +135,37 @@ void SdlBackend::PollInput(InputFrame& frame) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) frame.backKey = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-                    mouseDown_ = true;
-                    mouseBegan = true;
-                    mouse_ = ToScreen(float(e.button.x), float(e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) {
-                    mouse_ = ToScreen(float(e.motion.x), float(e.motion.y));
-                    mouseMoved_ = true;
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    mouseReleased_ = true;
-                    mouse_ = ToScreen(float(e.button.x), float(e.button.y));
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                                  : TouchPhase::Moved;
-                // Finger ids start above the mouse's finger 0.
-                frame.touches.push_back({int(e.tfinger.fingerId % 1000) + 1, phase, {e.tfinger.x * px.x, px.y - e.tfinger.y * px.y}});
-                break;
-            }
-            default: break;
+            default: HandlePointerEvent(e); break;
         }
     }
-    // The mouse is one finger: began, moved or stationary while held, ended on release.
-    if (mouseBegan) frame.touches.push_back({0, TouchPhase::Began, mouse_});
-    if (mouseReleased_) frame.touches.push_back({0, TouchPhase::Ended, mouse_});
-    else if (mouseDown_ && !mouseBegan) frame.touches.push_back({0, mouseMoved_ ? TouchPhase::Moved : TouchPhase::Stationary, mouse_});
+    // One touch per pointer: Began first (an end in the same frame waits for the next),
+    // then Moved or Stationary while held, Ended once.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        Pointer& p = it->second;
+        TouchPhase phase = p.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (p.began) phase = TouchPhase::Began;
+        else if (p.ended) phase = TouchPhase::Ended;
+        frame.touches.push_back({p.id, phase, p.position});
+        if (phase == TouchPhase::Ended) {
+            it = pointers_.erase(it);
+            continue;
+        }
+        p.began = p.moved = false;
+        ++it;
+    }
 }
 
 void SdlBackend::Present(const Scene& scene) {
     sceneRenderer_->Draw(scene, ScreenSize());
     SDL_RenderPresent(renderer_);
+    if (!presented_) {
+        presented_ = true;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const Vec2 size = ScreenSize();
+        Log::Info(std::string("RENDER: ") + (info.name ? info.name : "unknown") + " renderer, " +
+                  std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + " pixels");
+    }
 }
 
 void SdlBackend::WaitForNextFrame(int fps) {
@@ -127,10 +173,10 @@ void SdlBackend::WaitForNextFrame(int fps) {
     const double now = clock_.Now();
     if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // after a stall, do not race to catch up
     nextFrame_ += period;
+    // A plain sleep: the scheduler wakes within a fraction of a millisecond, and spinning
+    // would cost a phone's battery for nothing.
     const double wait = nextFrame_ - clock_.Now();
-    if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000.0));
-    while (clock_.Now() < nextFrame_) {
-    }
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool SaveRendererPng(SDL_Renderer* renderer, int width, int height, const std::string& path, std::string& error) {
@@ -141,6 +187,13 @@ bool SaveRendererPng(SDL_Renderer* renderer, int width, int height, const std::s
     }
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok) error = SDL_GetError();
+    // What the player sees is opaque, whatever a renderer leaves in its alpha channel.
+    if (ok) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < width; ++x) row[x * 4 + 3] = 255;
+        }
+    }
     if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
         error = IMG_GetError();
         ok = false;

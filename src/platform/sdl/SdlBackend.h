@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,13 +9,16 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace gf {
 
 class SceneRenderer;
 
-/// A resizable window that letterboxes the field, 60 frames a second; the mouse acts as
-/// finger 0, touch screens give real fingers, Escape and the Android back key are the back key.
+/// A resizable window that letterboxes the field at the screen's full pixel resolution,
+/// 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
+/// Escape and the Android back key are the back key. Sound opens on first use and falls back
+/// to silence on a machine without a sound device.
 class SdlBackend : public Backend {
 public:
     /// Opens the window; nullptr with the reason when there is no display.
@@ -23,7 +28,7 @@ public:
     ~SdlBackend() override;
 
     Clock& GetClock() override { return clock_; }
-    AudioDevice& Audio() override { return *audio_; }
+    AudioDevice& Audio() override;
     Vec2 ScreenSize() const override;
     void PollInput(InputFrame& frame) override;
     void Present(const Scene& scene) override;
@@ -35,18 +40,25 @@ private:
     struct PerfClock : Clock {
         double Now() override;
     };
+    /// One pointer as the game sees it: at most one touch a frame, so a tap that goes down
+    /// and up between two frames still reports Began on one frame and Ended on the next.
+    struct Pointer {
+        int id;
+        Vec2 position;
+        bool began = false, moved = false, ended = false;
+    };
     Vec2 ToScreen(float windowX, float windowY) const;
+    void HandlePointerEvent(const SDL_Event& e);
+    int FreeFingerId() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<AudioDevice> audio_;
     PerfClock clock_;
-    bool mouseDown_ = false;
-    bool mouseMoved_ = false;
-    bool mouseReleased_ = false;
-    Vec2 mouse_{};
+    std::map<int64_t, Pointer> pointers_;  // by SDL finger id; the mouse has its own key
     double nextFrame_ = 0;
+    bool presented_ = false;
 };
 
 /// Saves what `renderer` shows as a PNG file.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace gf {
@@ -28,6 +29,11 @@ public:
 
     float minValue = 0, maxValue = 1;
     bool interactable = true;
+    /// Drawn over the track from its left end to the handle (optional).
+    SpritePtr fillSprite;
+    /// Drawn at the value's place on the track (optional).
+    SpritePtr handleSprite;
+    Vec2 handleSize{56, 56};
 
 private:
     float value_ = 0;

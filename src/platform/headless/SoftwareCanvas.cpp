@@ -1,0 +1,53 @@
+#include "platform/headless/SoftwareCanvas.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace gf {
+
+SoftwareCanvas::SoftwareCanvas(Vec2 pixels) : width_(int(pixels.x)), height_(int(pixels.y)) {
+    // ARGB, as the scene renderer's textures are: the software blits then need no conversion.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    sceneRenderer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool SoftwareCanvas::HasFont() const { return sceneRenderer_ && sceneRenderer_->HasFont(); }
+
+void SoftwareCanvas::Draw(const Scene& scene) {
+    if (!sceneRenderer_) return;
+    sceneRenderer_->Draw(scene, {float(width_), float(height_)});
+    SDL_RenderFlush(renderer_);
+}
+
+Image SoftwareCanvas::Pixels() const {
+    if (!surface_) return {};
+    Image image(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < width_; ++x) image.At(x, y) = (row[x] << 8) | 0xFFu;  // ARGB to opaque RGBA
+    }
+    return image;
+}
+
+bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {
+    if (!renderer_) {
+        error = error_;
+        return false;
+    }
+    return SaveRendererPng(renderer_, width_, height_, path, error);
+}
+
+}  // namespace gf

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace gf {
+
+class Scene;
+class SceneRenderer;
+
+/// A frame drawn in memory by SDL's software renderer, through the same scene renderer as
+/// the window, so a headless screenshot shows what the window would. Needs no display.
+class SoftwareCanvas {
+public:
+    explicit SoftwareCanvas(Vec2 pixels);
+    ~SoftwareCanvas();
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+    /// False when SDL could not make the surface or renderer; Error() says why.
+    bool Ok() const { return sceneRenderer_ != nullptr; }
+    const std::string& Error() const { return error_; }
+    /// Whether text can be drawn (the font opened).
+    bool HasFont() const;
+
+    void Draw(const Scene& scene);
+    /// The last drawn frame, opaque.
+    Image Pixels() const;
+    bool SavePng(const std::string& path, std::string& error) const;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::string error_;
+};
+
+}  // namespace gf

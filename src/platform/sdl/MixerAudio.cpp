@@ -1,0 +1,117 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace gf {
+
+namespace {
+// Small enough that a shot is heard with the frame that fires it.
+constexpr int kChunkFrames = 1024;
+}  // namespace
+
+std::unique_ptr<AudioDevice> MixerAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("AUDIO: no sound device (") + SDL_GetError() + "); running silent");
+        return std::make_unique<SilentAudio>();
+    }
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+        Log::Info(std::string("AUDIO: no sound device (") + Mix_GetError() + "); running silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SilentAudio>();
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, format, channels));
+}
+
+MixerAudio::MixerAudio(int frequency, uint16_t format, int channels)
+    : frequency_(frequency), format_(format), outChannels_(channels), channels_(kChannels) {}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::ChunkOf(const AudioClip& clip) {
+    if (clip.samples.empty()) return nullptr;
+    if (auto it = chunks_.find(&clip); it != chunks_.end()) {
+        if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size()) return it->second.chunk;
+        // Another clip now lives at this address: nothing may still play the old samples.
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
+        Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(outChannels_), frequency_) < 0)
+        return nullptr;
+    const size_t bytes = clip.samples.size() * sizeof(int16_t);
+    Converted c{clip.samples.data(), clip.samples.size(), std::vector<uint8_t>(bytes * size_t(std::max(1, cvt.len_mult))), nullptr};
+    std::memcpy(c.bytes.data(), clip.samples.data(), bytes);
+    cvt.len = int(bytes);
+    cvt.buf = c.bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+    c.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+    // The chunk borrows the bytes, which stay put inside the map entry.
+    auto& stored = chunks_[&clip] = std::move(c);
+    stored.chunk = Mix_QuickLoad_RAW(stored.bytes.data(), Uint32(stored.bytes.size()));
+    return stored.chunk;
+}
+
+int MixerAudio::ChannelOf(uint32_t voice) const {
+    auto it = voiceChannel_.find(voice);
+    if (it == voiceChannel_.end() || channels_[size_t(it->second)].voice != voice) return -1;
+    return it->second;
+}
+
+int MixerAudio::FreeChannel() const {
+    int oldest = -1;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (!Mix_Playing(ch)) return ch;
+        const Channel& c = channels_[size_t(ch)];
+        if (!c.loop && (oldest < 0 || c.started < channels_[size_t(oldest)].started)) oldest = ch;
+    }
+    return oldest;
+}
+
+void MixerAudio::Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* chunk = ChunkOf(clip);
+    if (!chunk) return;
+    // A voice plays one sound at a time: playing again restarts it.
+    int ch = ChannelOf(voice);
+    if (ch < 0) ch = FreeChannel();
+    if (ch < 0) return;  // every channel holds a loop
+    Mix_HaltChannel(ch);
+    if (const uint32_t previous = channels_[size_t(ch)].voice; previous != voice) voiceChannel_.erase(previous);
+    channels_[size_t(ch)] = {};
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
+    Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f));
+    channels_[size_t(ch)] = {voice, loop, ++plays_};
+    voiceChannel_[voice] = ch;
+}
+
+void MixerAudio::Stop(uint32_t voice) {
+    const int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channels_[size_t(ch)] = {};
+    voiceChannel_.erase(voice);
+}
+
+bool MixerAudio::IsPlaying(uint32_t voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+}  // namespace gf

@@ -1,0 +1,94 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace gf {
+
+namespace {
+
+// Sizes are set per text; this is only the size the font opens at.
+constexpr int kOpenSize = 32;
+
+TTF_Font* OpenFont(const char* path) {
+    TTF_Font* f = TTF_OpenFont(path, kOpenSize);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    return f;
+}
+
+// One line for the whole run, however many renderers come and go (screenshots make their own).
+void LogMissingFontOnce(const char* path) {
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    Log::Info(std::string("RENDER: cannot open font ") + path + " (" + TTF_GetError() + "); text is not drawn");
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const char* regularPath, const char* boldPath) : renderer_(renderer) {
+    if (TTF_Init() != 0) {
+        LogMissingFontOnce(regularPath);
+        return;
+    }
+    ttfStarted_ = true;
+    regular_ = OpenFont(regularPath);
+    if (!regular_) {
+        LogMissingFontOnce(regularPath);
+        return;
+    }
+    bold_ = OpenFont(boldPath);
+    if (!bold_) bold_ = OpenFont(regularPath);  // bold falls back to regular rather than to nothing
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
+    if (bold_) TTF_CloseFont(bold_);
+    if (regular_) TTF_CloseFont(regular_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TextCache::Text TextCache::Get(const Key& key) {
+    if (!regular_ || key.text.empty() || key.pixelSize <= 0) return {};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.text;
+    }
+    TTF_Font* font = key.bold ? bold_ : regular_;
+    TTF_SetFontSize(font, key.pixelSize);
+    TTF_SetFontWrappedAlign(font, key.align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                  : key.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color fg{Uint8(key.rgb >> 16), Uint8(key.rgb >> 8), Uint8(key.rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), fg, Uint32(std::max(0, key.wrapPixels)));
+    Text t;
+    if (s) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.width = s->w;
+        t.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    // A text that cannot be drawn is remembered too, so it is not retried every frame.
+    entries_[key] = {t, frame_};
+    return t;
+}
+
+void TextCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) {
+            SDL_DestroyTexture(it->second.text.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace gf

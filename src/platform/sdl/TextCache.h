@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace gf {
+
+/// Text drawn with DejaVu Sans into textures, kept while they are in use. A missing font is
+/// logged once and then draws nothing.
+class TextCache {
+public:
+    enum class Align { Left, Center, Right };
+    struct Key {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        uint32_t rgb;  ///< 0xRRGGBB; alpha is applied when drawing, so fades reuse the texture
+        Align align;
+        int wrapPixels;  ///< lines longer than this wrap (0: only at newlines)
+        auto Tie() const { return std::tie(text, pixelSize, bold, rgb, align, wrapPixels); }
+        bool operator<(const Key& o) const { return Tie() < o.Tie(); }
+    };
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    /// Frames a text may go undrawn before its texture is dropped.
+    static constexpr int kKeepFrames = 30;
+
+    explicit TextCache(SDL_Renderer* renderer, const char* regularPath = kRegularFont, const char* boldPath = kBoldFont);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// The texture of a text, made on first use; an empty Text when there is no font or no text.
+    Text Get(const Key& key);
+    /// Ends a frame: drops the textures not drawn in the last kKeepFrames frames.
+    void EndFrame();
+    bool HasFont() const { return regular_ != nullptr; }
+    size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Text text;
+        uint64_t lastUsed;
+    };
+    SDL_Renderer* renderer_;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    bool ttfStarted_ = false;
+    uint64_t frame_ = 0;
+    std::map<Key, Entry> entries_;
+};
+
+}  // namespace gf
