@@ -37,6 +37,9 @@ public:
     /// the scene says otherwise.
     static void SetLayersCollide(int a, int b, bool collide);
     static bool LayersCollide(int a, int b);
+    /// In a contact between a body on this layer and one on a layer without the mark, this
+    /// body's side is handled first. Otherwise the older object's side comes first.
+    static void SetLayerHandledFirst(int layer, bool first);
     static void SetLayerName(int layer, std::string name);
     /// The layer with this name, or -1.
     static int NameToLayer(std::string_view name);

@@ -144,15 +144,21 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Step(float dt) {
     Sync();
     impl_->world.Step(dt, 1, 1);
-    // Dispatch after the step, both sides, the older object first. A handler may switch
-    // things off or request removals; removals wait for the end of the frame and switching
-    // off reaches Box2D at the next sync, so every collected collider is still alive here.
+    // Dispatch after the step, both sides: a layer marked as handled first goes first, else
+    // the older object. A handler may switch things off or request removals; removals wait
+    // for the end of the frame and switching off reaches Box2D at the next sync, so every
+    // collected collider is still alive here.
     std::vector<PendingContact> contacts;
     contacts.swap(impl_->pending);
     for (PendingContact& p : contacts) {
-        if (p.b->object().Serial() < p.a->object().Serial()) std::swap(p.a, p.b);
+        const bool firstA = handledFirst[size_t(p.a->object().Layer() & 31)];
+        const bool firstB = handledFirst[size_t(p.b->object().Layer() & 31)];
+        if (firstA != firstB ? firstB : p.b->object().Serial() < p.a->object().Serial()) std::swap(p.a, p.b);
     }
     for (const PendingContact& p : contacts) {
+        // A shape switched off by an earlier handler has no contacts from then on, also
+        // those already met in this step.
+        if (!p.a->IsActiveAndEnabled() || !p.b->IsActiveAndEnabled()) continue;
         const bool trigger = p.a->isTrigger || p.b->isTrigger;
         SceneObject& oa = p.a->object();
         SceneObject& ob = p.b->object();
@@ -232,6 +238,10 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
 bool Physics::LayersCollide(int a, int b) {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
     return Engine::Current().physics().matrix[a][size_t(b)];
+}
+
+void Physics::SetLayerHandledFirst(int layer, bool first) {
+    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().handledFirst[size_t(layer)] = first;
 }
 
 void Physics::SetLayerName(int layer, std::string name) {

@@ -33,6 +33,8 @@ public:
     RayHit Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
 
     std::bitset<kLayerCount> matrix[kLayerCount];
+    /// Layers whose side of a contact is handled before the other side's.
+    std::bitset<kLayerCount> handledFirst;
     std::array<std::string, kLayerCount> names;
 
 private:
