@@ -7,6 +7,7 @@ inline constexpr int kPlayerBullet = 9;  // the player's bullets
 inline constexpr int kAsteroid = 10;     // named "Asteroid" for ray casts
 inline constexpr int kHarmless = 11;     // touching the ship costs no life
 inline constexpr int kEnemy = 12;        // enemy ships
+inline constexpr int kEnemyBullet = 13;  // enemy ships' bullets
 }  // namespace layers
 
 /// Names the layers and sets which of them meet.
