@@ -182,6 +182,12 @@ void GameManager::DestroyAllEnemys() {
         if (Enemy* enemy = ship->GetComponent<Enemy>()) enemy->InstaDestroy();
 }
 
+void GameManager::GetBoost(int boostCode) {
+    dropSound->Play();
+    // The shield (1) and the boost (2) come with their own part of the ship.
+    if (boostCode == 0) player->AddLifes(1);
+}
+
 gf::Sequence GameManager::AddPointsEverySec() {
     co_await gf::WaitGameSeconds{0.1f};  // game time: frozen in the menus, slowed while steering
     if (!inGame) co_return;

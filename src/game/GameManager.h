@@ -136,6 +136,8 @@ public:
     /// Back to the main menu by reloading the scene.
     void BackToMainMenu();
     void DestroyAllEnemys();
+    /// Applies a collected power-up by its code (0 extra life, 1 shield, 2 boost) with the pickup sound.
+    void GetBoost(int boostCode);
 
     // Scoring and progression
     void AddPoints(int points);
