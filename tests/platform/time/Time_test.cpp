@@ -1,0 +1,121 @@
+#include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+using gf::Time;
+
+namespace {
+
+/// A backend whose clock the test sets, to show stalls and uneven frames.
+class ManualBackend : public gf::HeadlessBackend {
+public:
+    struct ManualClock : gf::Clock {
+        double now = 0;
+        double Now() override { return now; }
+    };
+    gf::Clock& GetClock() override { return clock; }
+    ManualClock clock;
+};
+
+class TimeTest : public testing::Test {
+protected:
+    TimeTest() { engine.LoadScene([](gf::Scene&) {}); }
+    /// Runs one frame with the clock `seconds` after the previous one.
+    void Frame(double seconds) {
+        backend.clock.now += seconds;
+        engine.RunFrame();
+    }
+
+    ManualBackend backend;
+    gf::Engine engine{backend, 1};
+};
+
+struct ScaleCase {
+    float scale;
+    double real;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "scale " << c.scale << ", " << c.real << " s"; }
+};
+
+class GameDeltaTest : public TimeTest, public testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(GameDeltaTest, GameDeltaIsRealDeltaTimesTheScale) {
+    const auto [scale, real] = GetParam();
+    Frame(0);  // the first frame has a nominal 1/60 s
+    Time::SetScale(scale);
+    const double gameBefore = Time::GameNow(), realBefore = Time::RealNow();
+    Frame(real);
+    EXPECT_FLOAT_EQ(Time::RealDelta(), float(real));
+    EXPECT_FLOAT_EQ(Time::GameDelta(), float(real * scale));
+    EXPECT_NEAR(Time::RealNow() - realBefore, real, 1e-12);
+    EXPECT_NEAR(Time::GameNow() - gameBefore, real * scale, 1e-12);
+    EXPECT_EQ(Time::Scale(), scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GameDeltaTest,
+                         testing::Values(ScaleCase{0, 1.0 / 60}, ScaleCase{0.375f, 1.0 / 60}, ScaleCase{0.5f, 0.02},
+                                         ScaleCase{1, 1.0 / 30}, ScaleCase{3, 1.0 / 60}, ScaleCase{3, 0.1}));
+
+TEST_F(TimeTest, AStallIsCappedInRealAndGameTime) {
+    Frame(0);
+    Time::SetScale(3);
+    const double realBefore = Time::RealNow();
+    Frame(5.0);  // the process was suspended for five seconds
+    EXPECT_FLOAT_EQ(Time::RealDelta(), float(Time::kMaxRealDelta));
+    EXPECT_FLOAT_EQ(Time::GameDelta(), float(3 * Time::kMaxRealDelta));
+    EXPECT_NEAR(Time::RealNow() - realBefore, Time::kMaxRealDelta, 1e-12);
+    Frame(1.0 / 60);  // the next frame is normal again
+    EXPECT_FLOAT_EQ(Time::RealDelta(), float(1.0 / 60));
+}
+
+TEST_F(TimeTest, AClockThatStepsBackGivesAnEmptyFrame) {
+    Frame(1.0);
+    Frame(-0.5);
+    EXPECT_EQ(Time::RealDelta(), 0.0f);
+    EXPECT_EQ(Time::GameDelta(), 0.0f);
+}
+
+TEST_F(TimeTest, TheFirstFrameHasANominalDeltaWhateverTheClock) {
+    backend.clock.now = 1234.5;  // a clock with an arbitrary origin
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::RealDelta(), float(1.0 / 60));
+    EXPECT_EQ(Time::Frame(), 0u);
+    Frame(1.0 / 60);
+    EXPECT_EQ(Time::Frame(), 1u);
+}
+
+TEST_F(TimeTest, ANewScaleTakesEffectFromTheNextFrame) {
+    Frame(0);
+    Frame(0.02);
+    Time::SetScale(0);
+    EXPECT_FLOAT_EQ(Time::GameDelta(), 0.02f) << "this frame's delta stays as it was sampled";
+    const double before = Time::GameNow();
+    for (int i = 0; i < 10; ++i) Frame(0.02);
+    EXPECT_EQ(Time::GameNow(), before);
+    EXPECT_EQ(Time::GameDelta(), 0.0f);
+    EXPECT_GT(Time::RealDelta(), 0.0f);
+}
+
+TEST_F(TimeTest, ANegativeScaleIsZero) {
+    Time::SetScale(-1);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+}
+
+TEST(HeadlessTime, SixtyFramesAreExactlyOneSecondOfRealTime) {
+    gf::HeadlessBackend backend;
+    gf::Engine engine(backend, 1);
+    engine.LoadScene([](gf::Scene&) {});
+    std::vector<float> deltas;
+    for (int i = 0; i < 60; ++i) {
+        engine.RunFrame();
+        deltas.push_back(Time::RealDelta());
+    }
+    EXPECT_NEAR(Time::RealNow(), 1.0, 1e-12);
+    for (float d : deltas) EXPECT_FLOAT_EQ(d, float(1.0 / 60));
+}
+
+}  // namespace
