@@ -42,9 +42,6 @@ void Player::OnFrame() {
 void Player::OnContact(const gf::Contact& other) {
     if (other.layer == layers::kHarmless) return;
     if (shield) return;
-    // The wreck's shape goes off only at the next physics sync; a second contact collected in
-    // the same step must not end the run twice.
-    if (gameOver) return;
     lifes -= 1;
     hitSound->Play();
     GameManager::Instance->RefreshLifesUI();

@@ -1,0 +1,190 @@
+#include "scene/ShipScene.h"
+
+#include <memory>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Ui.h"
+#include "scene/Layers.h"
+#include "scene/SceneRefs.h"
+#include "scene/UiBuilders.h"
+#include "scene/art/GameArt.h"
+#include "scene/audio/GameSounds.h"
+#include "ship/Bullet.h"
+#include "ship/Controls.h"
+#include "ship/FollowWorld.h"
+#include "ship/Player.h"
+#include "ship/laserHitEffect.h"
+
+using gf::Color;
+using gf::Vec2;
+using gf::Vec3;
+
+namespace {
+
+// Designer values.
+constexpr Vec3 kShipStart{320, 540, 0};
+constexpr int kMaxLifes = 8;  // every bought starting life fits: 3 + 5
+constexpr int kShieldDurate = 10;
+constexpr int kBoostDurate = 5;
+constexpr float kBulletSpeed = 1400;  // crosses the field well within its 1.55 s life
+constexpr float kBulletDamage = 1;
+constexpr float kBulletHitDuration = 0.5f;
+constexpr float kGunVolume = 0.7f;  // fired often, so it sits under the hits
+// Muzzles ahead of the wings, one above and one below the hull.
+constexpr Vec3 kGunLeftOffset{62, 26, 0};
+constexpr Vec3 kGunRightOffset{62, -26, 0};
+constexpr Vec2 kFireButtonPos{1800, 150};
+constexpr Vec2 kFireButtonSize{150, 150};
+
+constexpr int kShipOrder = 20;
+constexpr int kShieldOrder = 21;
+constexpr int kBulletOrder = 18;
+
+gf::SpritePtr Sprite(const char* name, const GameArt::ImagePtr& image) { return gf::MakeSprite(name, image); }
+
+gf::ParticleSystem::Settings HitSparks() {
+    gf::ParticleSystem::Settings s;
+    s.burstCount = 24;
+    s.lifetimeMin = 0.3f;
+    s.lifetimeMax = 0.8f;
+    s.speedMin = 120;
+    s.speedMax = 420;
+    s.sizeStart = 16;
+    s.sizeEnd = 3;
+    s.colorStart = Color::Hex(0xFFE9A8);
+    s.colorEnd = Color::Hex(0xFF6A2B, 0);
+    return s;
+}
+
+gf::ParticleSystem::Settings Explosion() {
+    gf::ParticleSystem::Settings s;
+    s.burstCount = 90;
+    s.lifetimeMin = 0.5f;
+    s.lifetimeMax = 1.4f;
+    s.speedMin = 60;
+    s.speedMax = 520;
+    s.sizeStart = 30;
+    s.sizeEnd = 6;
+    s.colorStart = Color::Hex(0xFFD27A);
+    s.colorEnd = Color::Hex(0xC2361B, 0);
+    s.drag = 1.8f;
+    return s;
+}
+
+gf::ParticleSystem::Settings BulletHit() {
+    gf::ParticleSystem::Settings s;
+    s.burstCount = 10;
+    s.lifetimeMin = 0.15f;
+    s.lifetimeMax = 0.4f;
+    s.speedMin = 60;
+    s.speedMax = 260;
+    s.direction = 180;  // back towards the gun
+    s.spread = 140;
+    s.sizeStart = 12;
+    s.sizeEnd = 2;
+    s.colorStart = Color::Hex(0xC8FBFF);
+    s.colorEnd = Color::Hex(0x2BC7FF, 0);
+    return s;
+}
+
+gf::SpawnTemplate BulletTemplate(const GameArt& art) {
+    auto spark = Sprite("spark", art.spark);
+    gf::SpawnTemplate hit("Bullet Hit", [spark](gf::SceneObject& root) {
+        root.AddComponent<gf::ParticleSystem>(BulletHit(), spark);
+        root.AddComponent<laserHitEffect>().duration = kBulletHitDuration;
+    });
+    auto sprite = Sprite("playerBullet", art.playerBullet);
+    return gf::SpawnTemplate("Bullet", [sprite, hit](gf::SceneObject& root) {
+        root.SetLayer(layers::kPlayerBullet);
+        root.AddComponent<gf::SpriteRenderer>(sprite, kBulletOrder);
+        root.AddComponent<gf::Collider>(*sprite);
+        auto& bullet = root.AddComponent<Bullet>();
+        bullet.speed = kBulletSpeed;
+        bullet.hitEffect = hit;
+        bullet.damage = kBulletDamage;
+    });
+}
+
+}  // namespace
+
+void BuildShip(gf::Scene& scene, SceneRefs& refs) {
+    const GameArt& art = GameArt::Get();
+
+    // Made before the ship, so it has followed the ship by the time the steering reads it.
+    gf::UiImage& indicatorImage = ui::Image(scene, "Target Indicator", nullptr, {kShipStart.x, kShipStart.y},
+                                            {70, 70}, Sprite("targetIndicator", art.targetIndicator));
+    indicatorImage.raycastTarget = false;  // the finger under it must still steer
+    auto& indicator = indicatorImage.object().AddComponent<FollowWorld>();
+    indicatorImage.object().SetActive(false);
+
+    gf::SceneObject& ship = scene.CreateObject("Player");
+    ship.SetTag("Player");
+    ship.SetLayer(layers::kPlayer);
+    ship.SetPosition(kShipStart);
+    auto shipSprite = Sprite("playerShip", art.playerShip);
+    ship.AddComponent<gf::SpriteRenderer>(shipSprite, kShipOrder);
+    ship.AddComponent<gf::Collider>(*shipSprite);
+    indicator.lookAt = &ship;
+
+    gf::SceneObject& gunLeft = scene.CreateObject("Gun Left", &ship);
+    gunLeft.SetLocalPosition(kGunLeftOffset);
+    gf::SceneObject& gunRight = scene.CreateObject("Gun Right", &ship);
+    gunRight.SetLocalPosition(kGunRightOffset);
+
+    gf::SceneObject& shieldObj = scene.CreateObject("Shield", &ship);
+    shieldObj.AddComponent<gf::SpriteRenderer>(Sprite("shieldBubble", art.shieldBubble), kShieldOrder);
+    shieldObj.SetActive(false);
+
+    gf::SceneObject& explosionObj = scene.CreateObject("Explosion", &ship);
+    auto& explosion = explosionObj.AddComponent<gf::ParticleSystem>(Explosion(), Sprite("spark", art.spark));
+
+    // Each sound on its own object, so the sound switch can silence it without touching the ship.
+    const GameSounds& sounds = GameSounds::Get();
+    auto sound = [&](const char* name, const gf::AudioClip& clip) -> gf::SoundSource& {
+        auto& source =
+            scene.CreateObject(name, &ship).AddComponent<gf::SoundSource>(std::make_shared<const gf::AudioClip>(clip));
+        refs.soundEffects.push_back(&source);
+        return source;
+    };
+    gf::SoundSource& hitSound = sound("Hit Sound", sounds.shipHit);
+    gf::SoundSource& explosionSound = sound("Explosion Sound", sounds.shipExplosion);
+    gf::SoundSource& gunSound = sound("Gun Sound", sounds.gunShot);
+    gunSound.volume = kGunVolume;
+
+    gf::Button& fireBtn = ui::Button(scene, "Fire Button", nullptr, kFireButtonPos, kFireButtonSize,
+                                     Sprite("buttonRound", art.buttonRound));
+    ui::Image(scene, "Fire Icon", &fireBtn.object(), kFireButtonPos, {96, 96}, Sprite("iconFire", art.iconFire))
+        .raycastTarget = false;
+    gf::UiImage& fireCantUse = ui::Image(scene, "Fire Cant Use", &fireBtn.object(), kFireButtonPos, kFireButtonSize,
+                                         Sprite("cooldownOverlay", art.cooldownOverlay));
+    fireCantUse.raycastTarget = false;
+    gf::Ui::RegisterControl("Controls.openFireBtn", fireBtn);
+
+    auto& controls = ship.AddComponent<Controls>();
+    controls.indicator = &indicator;
+    controls.gunLeft = &gunLeft;
+    controls.gunRight = &gunRight;
+    controls.weapons.push_back(BulletTemplate(art));
+    controls.laserSound = {&gunSound};
+    controls.openFireBtn = &fireBtn;
+    controls.openFireCantUse = &fireCantUse;
+
+    auto& player = ship.AddComponent<Player>();
+    player.maxLifes = kMaxLifes;
+    player.shieldDurate = kShieldDurate;
+    player.boostDurate = kBoostDurate;
+    player.shieldObj = &shieldObj;
+    player.hitEffect = gf::SpawnTemplate("Hit Sparks", [spark = Sprite("spark", art.spark)](gf::SceneObject& root) {
+        root.AddComponent<gf::ParticleSystem>(HitSparks(), spark);
+    });
+    player.explosion = &explosion;
+    player.hitSound = &hitSound;
+    player.explosionSound = &explosionSound;
+
+    refs.player = &player;
+    refs.playerControls = &controls;
+}
