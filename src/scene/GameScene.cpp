@@ -1,9 +1,26 @@
 #include "scene/GameScene.h"
 
 #include "platform/scene/Scene.h"
+#include "scene/BackgroundScene.h"
+#include "scene/HazardScene.h"
+#include "scene/HudScene.h"
 #include "scene/Layers.h"
+#include "scene/ManagerScene.h"
+#include "scene/MenuScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/ShipScene.h"
 
 void BuildGameScene(gf::Scene& scene) {
     SetUpLayers();
+    SceneRefs refs;
+    // The manager's object comes first: its creation step must run before any other component's.
+    BuildManagerScene(scene, refs);
     scene.CreateObject("Main Camera");
+    BuildBackground(scene, refs);
+    BuildShip(scene, refs);
+    BuildHazards(scene, refs);
+    // The interface over the playfield, the main menu on top of it all.
+    BuildHudScene(scene, refs);
+    BuildMenuScene(scene, refs);
+    LinkManagerScene(scene, refs);
 }

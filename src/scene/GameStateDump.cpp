@@ -1,3 +1,149 @@
 #include "scene/GameStateDump.h"
 
-nlohmann::json DumpGameState() { return nlohmann::json::object(); }
+#include "game/GameManager.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiImage.h"
+
+namespace {
+
+// References show what a player would see of them; a missing one is null.
+
+nlohmann::json Object(const gf::SceneObject* o) {
+    if (!o) return nullptr;
+    const gf::Vec3 p = o->Position();
+    return {{"active", o->ActiveInHierarchy()}, {"position", {p.x, p.y}}};
+}
+
+nlohmann::json Text(const gf::TextLabel* label) { return label ? nlohmann::json(label->text) : nlohmann::json(); }
+
+nlohmann::json Shown(const gf::Component* c) {
+    return c ? nlohmann::json(c->object().ActiveInHierarchy()) : nlohmann::json();
+}
+
+nlohmann::json Button(const gf::Button* b) {
+    if (!b) return nullptr;
+    return {{"active", b->object().ActiveInHierarchy()}, {"interactable", b->interactable}};
+}
+
+nlohmann::json Sound(const gf::SoundSource* s) {
+    if (!s) return nullptr;
+    return {{"name", s->object().Name()},
+            {"active", s->object().ActiveInHierarchy()},
+            {"playing", s->IsPlaying()},
+            {"playCount", s->PlayCount()}};
+}
+
+nlohmann::json Sounds(const std::vector<gf::SoundSource*>& sources) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const gf::SoundSource* s : sources) out.push_back(Sound(s));
+    return out;
+}
+
+nlohmann::json SpriteName(const gf::SpritePtr& sprite) { return sprite ? nlohmann::json(sprite->name) : nlohmann::json(); }
+
+nlohmann::json DumpGameManager(const GameManager& m) {
+    nlohmann::json lifes = nlohmann::json::array();
+    for (const gf::UiImage* icon : m.lifesUI)
+        lifes.push_back(!icon ? nlohmann::json() : nlohmann::json(icon->sprite == m.fullLife ? "full" : "empty"));
+    nlohmann::json expBar;
+    if (m.expBar) expBar = {{"shown", m.expBar->object().ActiveInHierarchy()}, {"fillAmount", m.expBar->fillAmount}};
+
+    return {
+        // Run and menu flow
+        {"clickForCloseGame", m.clickForCloseGame},
+        {"player", m.player != nullptr},
+        {"playerControls", m.playerControls != nullptr},
+        {"generator", m.generator != nullptr},
+        {"adsTemplate", m.adsTemplate ? nlohmann::json(m.adsTemplate.Name()) : nlohmann::json()},
+        {"adsManager", m.adsManager != nullptr},
+        {"adsNotReadyMsg", Object(m.adsNotReadyMsg)},
+        {"defaultPlayerPosition", Object(m.defaultPlayerPosition)},
+        {"rewTipe", m.rewTipe},
+        {"pointsAtSec", m.pointsAtSec},
+        {"difficultMolt", m.difficultMolt},
+        {"inGame", m.inGame},
+        {"inPause", m.inPause},
+        {"gamePoints", m.gamePoints},
+        {"enemyIngame", m.enemyIngame},
+        {"enemySpawned", m.enemySpawned},
+        {"minsLbl", Text(m.minsLbl)},
+        {"secLbl", Text(m.secLbl)},
+        {"timeOfGame", m.timeOfGame},
+        {"pointsIndicator", Text(m.pointsIndicator)},
+        {"emeraldsInGameTxt", Text(m.emeraldsInGameTxt)},
+        {"pauseBtn", Button(m.pauseBtn)},
+        {"gameOverView", Object(m.gameOverView)},
+        {"restartGameBtn", Button(m.restartGameBtn)},
+        {"rewardAdButtonGameOver", Button(m.rewardAdButtonGameOver)},
+        {"startGame", Button(m.startGame)},
+        {"rewardAdButton", Button(m.rewardAdButton)},
+        {"upgradesButton", Button(m.upgradesButton)},
+        {"helpButton", Button(m.helpButton)},
+        {"closeHelpButton", Button(m.closeHelpButton)},
+        {"changeMusic", Button(m.changeMusic)},
+        {"changeSound", Button(m.changeSound)},
+        {"pullToggle", m.pullToggle ? nlohmann::json(m.pullToggle->IsOn()) : nlohmann::json()},
+        {"pauseView", m.pauseView != nullptr},
+        {"mainView", Object(m.mainView)},
+        {"upgradesView", m.upgradesView != nullptr},
+        // Progression
+        {"level", m.level},
+        {"experience", m.experience},
+        {"experienceForLevelUp", m.experienceForLevelUp},
+        {"emeralds", m.emeralds},
+        {"pointRecord", m.pointRecord},
+        {"timeRecord", m.timeRecord},
+        {"experienceMolti", m.experienceMolti},
+        {"emeraldsForAd", m.emeraldsForAd},
+        // The rest of the profile
+        {"boostAmmount", m.boostAmmount},
+        {"shieldsAmmount", m.shieldsAmmount},
+        {"startLife", m.startLife},
+        {"slowTimeLvl", m.slowTimeLvl},
+        {"shieldLvl", m.shieldLvl},
+        {"boostLvl", m.boostLvl},
+        {"movementLvl", m.movementLvl},
+        {"laser", m.laser},
+        {"missili", m.missili},
+        {"wtf", m.wtf},
+        {"musicOn", m.musicOn},
+        {"soundOn", m.soundOn},
+        {"pullMovement", m.pullMovement},
+        // Main menu, HUD and sounds
+        {"emptyLife", SpriteName(m.emptyLife)},
+        {"fullLife", SpriteName(m.fullLife)},
+        {"lifesUI", lifes},
+        {"expBar", expBar},
+        {"explbl", Text(m.explbl)},
+        {"levelLbl", Text(m.levelLbl)},
+        {"pointsRecordTxt", Text(m.pointsRecordTxt)},
+        {"minRecordTxt", Text(m.minRecordTxt)},
+        {"secRecordTxt", Text(m.secRecordTxt)},
+        {"emeraldsOwnedTxt", Text(m.emeraldsOwnedTxt)},
+        {"emeraldsRewardTxt", Text(m.emeraldsRewardTxt)},
+        {"emeraldsRewardGOTxt", Text(m.emeraldsRewardGOTxt)},
+        {"mutedMusicImg", Shown(m.mutedMusicImg)},
+        {"mutedMusicImgPause", Shown(m.mutedMusicImgPause)},
+        {"mutedSoundImg", Shown(m.mutedSoundImg)},
+        {"mutedSoundImgPause", Shown(m.mutedSoundImgPause)},
+        {"musicBG", Sound(m.musicBG)},
+        {"allSFX", Sounds(m.allSFX)},
+        {"laserSound", Sound(m.laserSound)},
+        {"soundLaserOn", m.soundLaserOn},
+        {"asteroidExpSound", Sounds(m.asteroidExpSound)},
+        {"dropSound", Sound(m.dropSound)},
+        {"helpViewObj", Object(m.helpViewObj)},
+    };
+}
+
+}  // namespace
+
+nlohmann::json DumpGameState() {
+    nlohmann::json state = nlohmann::json::object();
+    if (const GameManager* manager = GameManager::Instance) state["GameManager"] = DumpGameManager(*manager);
+    return state;
+}
