@@ -7,10 +7,6 @@
 
 namespace gf {
 
-// Removals and delayed removals compare against the frame's game clock with the same slack
-// as timed sequences, so a 1.55 s lifetime ends on the frame a 1.55 s wait would.
-static constexpr double kClockSlack = 1e-5;
-
 Scene::~Scene() { TearDown(); }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -128,7 +124,8 @@ void Scene::EndFrame(double gameNow) {
     }
     std::vector<PendingRemoval> due;
     std::erase_if(removals_, [&](const PendingRemoval& r) {
-        if (gameNow + kClockSlack < r.due) return false;
+        // The same slack as timed waits: a 1.55 s lifetime ends on the frame a 1.55 s wait would.
+        if (gameNow + Time::kClockSlack < r.due) return false;
         due.push_back(r);
         return true;
     });

@@ -10,10 +10,6 @@
 
 namespace gf {
 
-// Waits are compared with a little slack: a wait of 0.1f seconds must end after exactly six
-// frames of 1/60 s, although the float 0.1f is a hair above the summed double clock.
-static constexpr double kClockSlack = 1e-5;
-
 void Sequence::promise_type::unhandled_exception() {
     std::fputs("SEQUENCE: a timed sequence threw; sequences must not throw\n", stderr);
     std::terminate();
@@ -113,8 +109,8 @@ void Scheduler::ResumeDue(uint64_t frame, double gameNow, double realNow) {
         bool due = false;
         switch (p.wait) {
             case Sequence::WaitKind::NextFrame: due = true; break;
-            case Sequence::WaitKind::GameTime: due = gameNow + kClockSlack >= p.until; break;
-            case Sequence::WaitKind::RealTime: due = realNow + kClockSlack >= p.until; break;
+            case Sequence::WaitKind::GameTime: due = gameNow + Time::kClockSlack >= p.until; break;
+            case Sequence::WaitKind::RealTime: due = realNow + Time::kClockSlack >= p.until; break;
             case Sequence::WaitKind::None: due = false; break;
         }
         if (due) Run(i);

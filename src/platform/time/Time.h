@@ -17,6 +17,10 @@ class Time {
 public:
     /// Real frame time is capped so a stall does not teleport the world.
     static constexpr double kMaxRealDelta = 0.1;
+    /// Slack for every "has this much time passed" test (waits, delayed removals, tweens): a
+    /// wait of 0.1f s must end after exactly six frames of 1/60 s, although the float 0.1f is a
+    /// hair above the summed clock, and sixty float deltas of 1/60 s fall a hair short of 1.
+    static constexpr double kClockSlack = 1e-5;
 
     static float Scale();
     /// Takes effect from the next frame's game time; this frame's deltas stay as sampled.

@@ -62,18 +62,20 @@ void TweenSystem::Advance(float dt) {
         if (!o->ActiveInHierarchy()) return false;
         e.elapsed += dt;
         bool finished = false;
-        if (e.elapsed >= e.duration) {
+        // With the clock's slack, so a one-second tween ends on the sixtieth frame.
+        if (double(e.elapsed) + Time::kClockSlack >= double(e.duration)) {
             if (e.loop == LoopType::PingPong && e.duration > 0) {
-                e.elapsed = std::fmod(e.elapsed - e.duration, e.duration);
                 // Carry the overshoot into the next leg, which runs the other way.
+                e.elapsed = std::fmod(std::max(0.0f, e.elapsed - e.duration), e.duration);
                 e.forward = !e.forward;
             } else {
                 e.elapsed = e.duration;
                 finished = true;
             }
         }
-        float f = Evaluate(e.ease, e.duration > 0 ? e.elapsed / e.duration : 1.0f);
-        if (!e.forward) f = 1.0f - f;
+        const float t = e.duration > 0 ? e.elapsed / e.duration : 1.0f;
+        // The way back plays the way there backwards in time, on the same curve.
+        const float f = Evaluate(e.ease, e.forward ? t : 1.0f - t);
         const Vec3 v = e.from + (e.to - e.from) * f;
         if (e.kind == Kind::Move) {
             e.space == Space::World ? o->SetPosition(v) : o->SetLocalPosition(v);

@@ -27,7 +27,7 @@ struct MoveToArgs {
 
 /// Axes left empty keep their scale.
 struct ScaleToArgs {
-    std::optional<float> x, y, z;
+    std::optional<float> x{}, y{}, z{};  // initialised, so designated initialisers may leave some out
     float time = 1.0f;
     Ease ease = Ease::EaseOutExpo;
     LoopType loop = LoopType::None;
