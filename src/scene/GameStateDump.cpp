@@ -7,6 +7,8 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "ship/Controls.h"
+#include "ship/Player.h"
 
 namespace {
 
@@ -140,10 +142,23 @@ nlohmann::json DumpGameManager(const GameManager& m) {
     };
 }
 
+nlohmann::json DumpPlayer(const Player& p) {
+    const gf::Vec3 at = p.object().Position();
+    return {{"lifes", p.lifes}, {"gameOver", p.gameOver}, {"shield", p.shield}, {"position", {at.x, at.y}}};
+}
+
+nlohmann::json DumpControls(const Controls& c) {
+    return {{"pullMovement", c.pullMovement}, {"movementSpeed", c.movementSpeed}, {"inputofMove", c.inputofMove}};
+}
+
 }  // namespace
 
 nlohmann::json DumpGameState() {
     nlohmann::json state = nlohmann::json::object();
     if (const GameManager* manager = GameManager::Instance) state["GameManager"] = DumpGameManager(*manager);
+    if (const GameManager* manager = GameManager::Instance; manager && manager->player)
+        state["Player"] = DumpPlayer(*manager->player);
+    if (const GameManager* manager = GameManager::Instance; manager && manager->playerControls)
+        state["Controls"] = DumpControls(*manager->playerControls);
     return state;
 }

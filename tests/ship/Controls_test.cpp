@@ -343,3 +343,23 @@ TEST_F(ControlsTest, FireDoesNothingOutsideARun) {
 }
 
 }  // namespace
+
+namespace {
+
+class OwnBullets : public ShipFixture {
+protected:
+    void SetUp() override {
+        ShipFixture::SetUp();
+        SetUpLayers();  // the scene's own layer matrix, not the fixture's narrowed one
+        StartRun();
+    }
+};
+
+TEST_F(OwnBullets, PassThroughTheShip) {
+    const gf::ObjectHandle bullet = Steering().weapons[0].Spawn(ShipPosition()).Handle();
+    Step(3);
+    EXPECT_EQ(Ship().lifes, 3);
+    EXPECT_TRUE(bullet.IsValid());
+}
+
+}  // namespace
