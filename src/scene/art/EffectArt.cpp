@@ -43,7 +43,7 @@ gf::Image LaserBeam() {
     for (int y = 0; y < 16; ++y) {
         const float d = std::abs(float(y) + 0.5f - 8) / 8;
         // Gaussian glow and core, cut to zero at the strip's top and bottom rows.
-        const float glow = std::exp(-d * d * 5) * std::min(1.0f, (1 - d) * 4);
+        const float glow = std::exp(-d * d * 5) * std::clamp((0.92f - d) * 5, 0.0f, 1.0f);
         const float core = std::exp(-d * d * 40);
         const Color color = Mix(p::kCyan, Color{1, 1, 1, 1}, core);
         for (int x = 0; x < 64; ++x) {

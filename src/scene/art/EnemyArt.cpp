@@ -69,8 +69,8 @@ void DrawEye(Canvas& c) {
 void DrawEngines(Canvas& c) {
     c.SetBlend(Blend::Add);
     for (float y : {39.0f, 51.0f}) {
-        c.SetFeather(6);
-        c.FillEllipse({150, y}, 9, 5, 0, p::kOrange.WithAlpha(0.8f));
+        c.SetFeather(5);
+        c.FillEllipse({148, y}, 8, 5, 0, p::kOrange.WithAlpha(0.8f));
         c.SetFeather(3);
         c.FillEllipse({149, y}, 5, 2.5f, 0, p::kYellow);
     }
@@ -97,11 +97,11 @@ gf::Image EnemyShip() {
 gf::Image EnemyBullet() {
     Canvas c(28, 10);
     c.SetBlend(Blend::Add);
-    c.SetFeather(4);
-    c.DrawLine({6, 5}, {23, 5}, 5, Paint::Linear(6, 0, 23, 0, {{0, p::kOrange}, {1, p::kEnemyRed.WithAlpha(0)}}));
+    c.SetFeather(3);
+    c.DrawLine({6, 5}, {22, 5}, 4, Paint::Linear(6, 0, 22, 0, {{0, p::kOrange}, {1, p::kEnemyRed.WithAlpha(0)}}));
     c.SetFeather(1.5f);
     c.FillCircle({7, 5}, 3, p::kYellow);
-    c.Glow({7, 5}, 5, Color{1, 0.95f, 0.8f, 1}, 1.5f);
+    c.Glow({7, 5}, 4, Color{1, 0.95f, 0.8f, 1}, 1.5f);
     return c.Take();
 }
 

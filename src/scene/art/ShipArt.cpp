@@ -64,8 +64,8 @@ void DrawCockpit(Canvas& c) {
 void DrawEngine(Canvas& c) {
     // The plume trails left from the nozzle and fades out before the picture's edge.
     c.SetBlend(Blend::Add);
-    c.SetFeather(8);
-    c.FillEllipse({20, 45}, 16, 7, 0, p::kCyan.WithAlpha(0.7f));
+    c.SetFeather(7);
+    c.FillEllipse({21, 45}, 14, 7, 0, p::kCyan.WithAlpha(0.7f));
     c.SetFeather(4);
     c.FillEllipse({21, 45}, 11, 4, 0, p::kCyanLight);
     c.SetFeather(1);
@@ -130,7 +130,7 @@ gf::Image MuzzleFlash() {
     c.SetBlend(Blend::Add);
     c.Glow({12, 12}, 11, p::kCyan, 1.3f);
     c.SetFeather(3);
-    c.FillEllipse({18, 12}, 16, 4, 0, p::kCyan.WithAlpha(0.8f));
+    c.FillEllipse({20, 12}, 15, 4, 0, p::kCyan.WithAlpha(0.8f));
     c.FillEllipse({14, 12}, 7, 6, 0, p::kCyanLight);
     c.SetFeather(1.5f);
     c.FillEllipse({14, 12}, 9, 2, 0, Color{1, 1, 1, 1});
@@ -141,11 +141,11 @@ gf::Image MuzzleFlash() {
 gf::Image PlayerBullet() {
     Canvas c(34, 10);
     c.SetBlend(Blend::Add);
-    c.SetFeather(4);
-    c.DrawLine({5, 5}, {28, 5}, 5, p::kCyan.WithAlpha(0.8f));
+    c.SetFeather(3);
+    c.DrawLine({5, 5}, {28, 5}, 4, p::kCyan.WithAlpha(0.8f));
     c.SetFeather(1.5f);
     c.DrawLine({8, 5}, {28, 5}, 3, Paint::Linear(8, 0, 28, 0, {{0, p::kCyan}, {1, Color{1, 1, 1, 1}}}));
-    c.Glow({27, 5}, 5, Color{1, 1, 1, 1}, 1.5f);
+    c.Glow({27, 5}, 4, Color{1, 1, 1, 1}, 1.5f);
     return c.Take();
 }
 

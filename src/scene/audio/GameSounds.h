@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+/// Every sound of the game, synthesized once at start-up (there are no sound files): mono 16-bit at
+/// 44100 Hz, peaks well below full scale.
+struct GameSounds {
+    /// The sounds, made on first use and kept for the program's life.
+    static const GameSounds& Get();
+
+    /// Synthesizes every sound; Get() keeps one such set.
+    GameSounds();
+
+    gf::AudioClip gunShot;                           ///< 0.12 s
+    std::array<gf::AudioClip, 3> asteroidExplosions;  ///< 0.6 s each, variants for the explosion list
+    gf::AudioClip shipHit;                           ///< 0.35 s
+    gf::AudioClip shipExplosion;                     ///< 1.2 s
+    gf::AudioClip enemyShot;                         ///< 0.15 s
+    gf::AudioClip enemyHit;                          ///< 0.2 s
+    gf::AudioClip enemyExplosion;                    ///< 0.9 s
+    gf::AudioClip pickupChime;                       ///< 0.45 s, a power-up collected
+    gf::AudioClip emeraldChime;                      ///< 0.4 s
+    gf::AudioClip laserHum;                          ///< 1 s, loops seamlessly
+    gf::AudioClip buttonClick;                       ///< 0.05 s
+    gf::AudioClip music;                             ///< 20 s, loops seamlessly
+
+    /// Every clip, for tools and checks.
+    std::vector<const gf::AudioClip*> List() const;
+};
