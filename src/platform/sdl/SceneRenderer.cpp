@@ -30,8 +30,10 @@ enum Kind { kSprite, kLine, kParticles };
 constexpr Color kDisabledTint{0.45f, 0.45f, 0.5f, 0.75f};
 // The part of the field outside any background: a deep blue, so the letterbox bars show.
 constexpr SDL_Color kFieldColor{8, 10, 28, 255};
-// Expired pictures' textures are swept this often, in frames.
-constexpr uint64_t kSweepFrames = 120;
+// Textures of expired pictures and unused stretched copies are swept this often, in frames.
+constexpr uint64_t kSweepFrames = 30;
+// Larger stretched copies are not kept: the star layers, say, in a window of another size.
+constexpr int kMaxStretchedPixels = 512 * 512;
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -75,36 +77,122 @@ SceneRenderer::Letterbox::Letterbox(Vec2 out) {
     outputHeight = out.y;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+namespace {
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)), text_(renderer) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* SceneRenderer::TextureOf(const std::shared_ptr<const Image>& image) {
+namespace {
+
+// ARGB is what every SDL renderer holds natively, the software one included, so blits take
+// the fast paths and nothing is converted per frame.
+std::vector<uint32_t> ToArgb(const Image& image) {
+    std::vector<uint32_t> argb(image.pixels.size());
+    std::transform(image.pixels.begin(), image.pixels.end(), argb.begin(), [](uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
+    return argb;
+}
+
+// Tiles of this many pixels square, for finding the used parts of a large picture.
+constexpr int kTile = 32;
+
+// The rows of tiles holding any visible pixel, adjacent tiles joined; empty when the
+// picture is small or not mostly empty, as blending it whole is then as cheap.
+std::vector<SceneRenderer::IntRect> UsedSpans(const Image& image) {
+    std::vector<SceneRenderer::IntRect> spans;
+    if (image.width * image.height < 512 * 512) return spans;
+    long usedArea = 0;
+    for (int ty = 0; ty < image.height; ty += kTile) {
+        const int th = std::min(kTile, image.height - ty);
+        int runStart = -1;
+        for (int tx = 0; tx <= image.width; tx += kTile) {
+            bool used = false;
+            for (int y = ty; tx < image.width && y < ty + th && !used; ++y)
+                for (int x = tx; x < std::min(tx + kTile, image.width) && !used; ++x) used = Image::Alpha(image.At(x, y)) != 0;
+            if (used && runStart < 0) runStart = tx;
+            if (!used && runStart >= 0) {
+                const int w = std::min(tx, image.width) - runStart;
+                spans.push_back({runStart, ty, w, th});
+                usedArea += long(w) * th;
+                runStart = -1;
+            }
+        }
+    }
+    if (usedArea * 2 > long(image.width) * image.height) spans.clear();
+    return spans;
+}
+
+}  // namespace
+
+const SceneRenderer::CachedTexture* SceneRenderer::Cached(const std::shared_ptr<const Image>& image) {
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
     auto it = textures_.find(image.get());
     if (it != textures_.end()) {
-        if (!it->second.image.expired()) return it->second.texture;
+        if (!it->second.image.expired()) return &it->second;
         // A new picture at a freed one's address.
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }
-    // ARGB is what every SDL renderer holds natively, the software one included, so blits
-    // take the fast paths and nothing is converted per frame.
-    std::vector<uint32_t> argb(image->pixels.size());
-    std::transform(image->pixels.begin(), image->pixels.end(), argb.begin(),
-                   [](uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
+    const std::vector<uint32_t> argb = ToArgb(*image);
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb.data(), image->width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_[image.get()] = {image, t};
+    const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return Image::Alpha(p) == 255; });
+    return &(textures_[image.get()] = {image, t, opaque, software_ ? UsedSpans(*image) : std::vector<IntRect>{}});
+}
+
+SDL_Texture* SceneRenderer::Stretched(const std::shared_ptr<const Image>& image, int w, int h) {
+    const auto key = std::make_tuple(image.get(), w, h);
+    if (auto it = stretched_.find(key); it != stretched_.end()) {
+        if (!it->second.image.expired()) {
+            it->second.lastUsed = frames_;
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        stretched_.erase(it);
+    }
+    std::vector<uint32_t> argb = ToArgb(*image);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), image->width, image->height, 32, image->width * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = nullptr;
+    if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t) {
+            SDL_UpdateTexture(t, nullptr, dst->pixels, dst->pitch);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+    }
+    SDL_FreeSurface(dst);
+    SDL_FreeSurface(src);
+    if (t) stretched_[key] = {image, t, frames_};
     return t;
 }
 
+SDL_Texture* SceneRenderer::TextureOf(const std::shared_ptr<const Image>& image) {
+    const CachedTexture* c = Cached(image);
+    return c ? c->texture : nullptr;
+}
+
 void SceneRenderer::DropUnusedTextures() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (frames_ - it->second.lastUsed >= uint64_t(TextCache::kKeepFrames) || it->second.image.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.image.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -118,17 +206,24 @@ void SceneRenderer::DropUnusedTextures() {
 void SceneRenderer::Draw(const Scene& scene, Vec2 out) {
     const Letterbox box(out);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_FRect field{box.offsetX, box.Y(Camera::kFieldHeight), Camera::kFieldWidth * box.scale,
                           Camera::kFieldHeight * box.scale};
+    // Black bars where the output's aspect differs from the field's; a full clear would
+    // cost a second pass over every pixel.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
+                               {0, field.y + field.h, out.x, out.y - field.y - field.h},
+                               {0, field.y, field.x, field.h},
+                               {field.x + field.w, field.y, out.x - field.x - field.w, field.h}};
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0.5f && bar.h > 0.5f) SDL_RenderFillRectF(renderer_, &bar);
     SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
     SDL_RenderFillRectF(renderer_, &field);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     // Nothing is drawn outside the field, whatever sticks out of it.
-    const SDL_Rect clip{int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)),
-                        int(std::lround(field.h))};
+    clip_ = {int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)), int(std::lround(field.h))};
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     SDL_RenderSetClipRect(renderer_, &clip);
     DrawWorld(scene, box);
     DrawInterface(scene, box);
@@ -167,8 +262,9 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
     if (!s.sprite) return;
     const Color c = s.material ? s.material->color : Color{};
     if (c.a <= 0) return;
-    SDL_Texture* t = TextureOf(s.sprite->image);
-    if (!t) return;
+    const CachedTexture* cached = Cached(s.sprite->image);
+    if (!cached) return;
+    SDL_Texture* t = cached->texture;
     const SceneObject& o = s.object();
     const Vec3 scale = o.LossyScale();
     const Vec2 size = s.sprite->SizeUnits();
@@ -178,14 +274,30 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
     // The pivot sits on the object's position and is the centre of rotation.
     const SDL_FPoint pivot{s.sprite->pivot.x * w, (1.0f - s.sprite->pivot.y) * h};
     const SDL_FRect r{box.X(p.x) - pivot.x, box.Y(p.y) - pivot.y, w, h};
+    const Image& image = *s.sprite->image;
+    const int pw = int(std::lround(w)), ph = int(std::lround(h));
+    if (software_ && (pw != image.width || ph != image.height) && pw > 0 && ph > 0 && pw * ph <= kMaxStretchedPixels)
+        if (SDL_Texture* st = Stretched(s.sprite->image, pw, ph)) t = st;
     SetMods(t, c);
+    const bool copy = cached->opaque && Channel(c.a) == 255;
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (s.flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const float degrees = o.Rotation();
-    if (degrees == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, t, nullptr, &r);
-    } else {
+    if (degrees != 0 || flip != 0) {
         // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down.
         SDL_RenderCopyExF(renderer_, t, nullptr, &r, -double(degrees), &pivot, SDL_RendererFlip(flip));
+    } else if (!cached->spans.empty() && t == cached->texture) {
+        const float kx = w / float(image.width), ky = h / float(image.height);
+        for (const IntRect& span : cached->spans) {
+            const SDL_FRect dst{r.x + float(span.x) * kx, r.y + float(span.y) * ky, float(span.w) * kx, float(span.h) * ky};
+            if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
+                dst.y + dst.h <= float(clip_.y))
+                continue;
+            const SDL_Rect src{span.x, span.y, span.w, span.h};
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+        }
+    } else {
+        SDL_RenderCopyF(renderer_, t, nullptr, &r);
     }
 }
 
@@ -194,13 +306,28 @@ void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
     const Vec2 d = b - a;
     const float len = d.Length();
     if (len <= 0 || l.width <= 0 || l.color.a <= 0) return;
+    SDL_Texture* t = l.sprite ? TextureOf(l.sprite->image) : nullptr;
+    if (d.y == 0 && d.x > 0) {
+        // A beam along +x (the laser's) is a plain stretched copy: far cheaper than triangles
+        // on the software renderer, and the same picture.
+        const float half = l.width * 0.5f;
+        const SDL_FRect r{box.X(a.x), box.Y(a.y + half), len * box.scale, l.width * box.scale};
+        if (t) {
+            SetMods(t, l.color);
+            SDL_RenderCopyF(renderer_, t, nullptr, &r);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, Channel(l.color.r), Channel(l.color.g), Channel(l.color.b), Channel(l.color.a));
+            SDL_RenderFillRectF(renderer_, &r);
+        }
+        return;
+    }
     const Vec2 n = Vec2{-d.y, d.x} * (l.width * 0.5f / len);
     const SDL_Color col{Channel(l.color.r), Channel(l.color.g), Channel(l.color.b), Channel(l.color.a)};
     auto at = [&](Vec2 p) { return SDL_FPoint{box.X(p.x), box.Y(p.y)}; };
     // The texture runs along the line: u from start to end, v across the width.
     const SDL_Vertex v[4] = {{at(a + n), col, {0, 0}}, {at(b + n), col, {1, 0}}, {at(b - n), col, {1, 1}}, {at(a - n), col, {0, 1}}};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, l.sprite ? TextureOf(l.sprite->image) : nullptr, v, 4, kQuad, 6);
+    SDL_RenderGeometry(renderer_, t, v, 4, kQuad, 6);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& ps, const Letterbox& box) {
@@ -278,6 +405,12 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
     if (dst.w <= 0 || dst.h <= 0) return;
     if (t) {
         if (src.w <= 0 || src.h <= 0) return;
+        const int pw = int(std::lround(dst.w)), ph = int(std::lround(dst.h));
+        if (software_ && fill == 1 && (pw != src.w || ph != src.h) && pw * ph <= kMaxStretchedPixels)
+            if (SDL_Texture* st = Stretched(img.sprite->image, pw, ph)) {
+                t = st;
+                src = {0, 0, pw, ph};
+            }
         SetMods(t, col);
         SDL_RenderCopyF(renderer_, t, &src, &dst);
     } else {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -40,6 +41,11 @@ public:
     /// Whether text can be drawn (the font opened).
     bool HasFont() const { return text_.HasFont(); }
 
+    /// A rectangle of whole pixels, y down.
+    struct IntRect {
+        int x, y, w, h;
+    };
+
     /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
     struct Letterbox {
         explicit Letterbox(Vec2 outputPixels);
@@ -55,6 +61,18 @@ private:
         Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
     };
 
+    struct CachedTexture {
+        std::weak_ptr<const Image> image;
+        SDL_Texture* texture;
+        bool opaque;  // every pixel opaque: copied rather than blended when not faded
+        /// For a large, mostly empty picture (a star layer), the rows of tiles that hold
+        /// anything: the software renderer blends only those.
+        std::vector<IntRect> spans;
+    };
+    const CachedTexture* Cached(const std::shared_ptr<const Image>& image);
+    /// The picture stretched to w x h pixels, made once and kept while drawn: the software
+    /// renderer blends an unscaled copy several times faster than it scales one.
+    SDL_Texture* Stretched(const std::shared_ptr<const Image>& image, int w, int h);
     SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
     void DropUnusedTextures();
 
@@ -68,17 +86,21 @@ private:
     void DrawLabel(const TextLabel& label, const Look& look, const Letterbox& box);
     void DrawSlider(const Slider& slider, const Look& look, const Letterbox& box);
 
-    struct CachedTexture {
-        std::weak_ptr<const Image> image;
-        SDL_Texture* texture;
-    };
     struct WorldItem {
         int order;
         const Component* component;
         int kind;
     };
     SDL_Renderer* renderer_;
+    bool software_;  // SDL's software renderer, where every blended pixel costs
+    IntRect clip_{};
     std::map<const Image*, CachedTexture> textures_;
+    struct StretchedTexture {
+        std::weak_ptr<const Image> image;
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    std::map<std::tuple<const Image*, int, int>, StretchedTexture> stretched_;
     TextCache text_;
     std::vector<WorldItem> world_;  // kept between frames to spare the allocation
     uint64_t frames_ = 0;

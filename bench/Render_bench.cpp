@@ -1,0 +1,126 @@
+// Render cost of a busy frame of play with SDL's software renderer at the field's own size:
+// the star field, 150 sprites, 30 particle bursts, 4 beams and a full in-run interface.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/SoftwareCanvas.h"
+#include "platform/random/Random.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/GroupAlpha.h"
+#include "scene/BackgroundScene.h"
+#include "scene/SceneRefs.h"
+#include "scene/UiBuilders.h"
+#include "scene/art/GameArt.h"
+
+namespace {
+
+gf::SpritePtr S(const GameArt::ImagePtr& image) { return gf::MakeSprite("bench", image); }
+
+void AddSprite(gf::Scene& scene, const GameArt::ImagePtr& image, gf::Vec2 at, float scale, float degrees, int order) {
+    gf::SceneObject& o = scene.CreateObject("Sprite");
+    o.SetPosition({at.x, at.y, 0});
+    o.SetLocalScale({scale, scale, 1});
+    o.SetRotation(degrees);
+    o.AddComponent<gf::SpriteRenderer>(S(image), order);
+}
+
+void BuildPlayfield(gf::Scene& scene) {
+    const GameArt& art = GameArt::Get();
+    gf::Rng& rng = gf::Random::Effects();
+    auto x = [&] { return rng.Range(0.0f, 1950.0f); };
+    auto y = [&] { return rng.Range(0.0f, 1080.0f); };
+    // 150 sprites: asteroids of every kind, rotated and scaled, the ships, bullets, pickups.
+    for (int i = 0; i < 110; ++i)
+        AddSprite(scene, art.asteroids[size_t(i % 10)], {x(), y()}, rng.Range(0.4f, 1.1f), rng.Range(0.0f, 360.0f), 2);
+    AddSprite(scene, art.playerShip, {300, 540}, 1, 0, 5);
+    AddSprite(scene, art.shieldBubble, {300, 540}, 1, 0, 6);
+    AddSprite(scene, art.enemyShip, {1500, 700}, 1, 0, 4);
+    AddSprite(scene, art.enemyShip, {1600, 300}, 1, 0, 4);
+    for (int i = 0; i < 26; ++i) AddSprite(scene, art.playerBullet, {x(), y()}, 1, 0, 3);
+    for (int i = 0; i < 6; ++i) AddSprite(scene, art.enemyBullet, {x(), y()}, 1, 0, 3);
+    for (int i = 0; i < 4; ++i) AddSprite(scene, art.powerUps[size_t(i % 3)], {x(), y()}, 1, 0, 3);
+
+    // 30 bursts of 20 sparks each.
+    for (int i = 0; i < 30; ++i) {
+        gf::SceneObject& o = scene.CreateObject("Burst");
+        o.SetPosition({x(), y(), 0});
+        gf::ParticleSystem::Settings s;
+        s.colorStart = gf::Color::Hex(0xFFC060);
+        s.colorEnd = gf::Color::Hex(0xFF4020, 0);
+        s.playOnCreate = true;
+        o.AddComponent<gf::ParticleSystem>(s, S(i % 2 ? art.spark : art.smoke));
+    }
+
+    // The laser's two beams and two enemy aiming rays.
+    for (int i = 0; i < 4; ++i) {
+        gf::SceneObject& o = scene.CreateObject("Beam");
+        auto& line = o.AddComponent<gf::LineRenderer>();
+        line.start = {300, 520.0f + float(i) * 12.0f, 0};
+        line.end = {1950, 520.0f + float(i) * 12.0f, 0};
+        line.width = 16;
+        line.sprite = S(art.laserBeam);
+        line.sortingOrder = 7;
+    }
+}
+
+// An interface as busy as the in-run screen: counters, lives, a level bar, the pause button
+// and four action buttons with cool-down veils and charge counts.
+void BuildHud(gf::Scene& scene) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& hud = ui::Group(scene, "HUD", nullptr);
+    hud.AddComponent<gf::GroupAlpha>(1.0f);
+    ui::Label(scene, "Points", &hud, {975, 1020}, {600, 80}, "12345", 64).bold = true;
+    ui::Label(scene, "Time", &hud, {975, 960}, {400, 60}, "03:27", 44);
+    ui::Image(scene, "Emerald Icon", &hud, {1560, 1020}, {56, 56}, S(art.emeraldIcon));
+    ui::Label(scene, "Emeralds", &hud, {1700, 1020}, {200, 60}, "1024", 44, gf::TextLabel::Align::Left);
+    for (int i = 0; i < 5; ++i)
+        ui::Image(scene, "Life", &hud, {70.0f + float(i) * 64.0f, 1020}, {56, 56}, S(i < 3 ? art.lifeFull : art.lifeEmpty));
+    ui::Image(scene, "Level Frame", &hud, {975, 60}, {600, 36}, S(art.progressFrame));
+    auto& fill = ui::Image(scene, "Level Fill", &hud, {975, 60}, {600, 36}, S(art.progressFill));
+    fill.fillMethod = gf::UiImage::Fill::Horizontal;
+    fill.fillAmount = 0.62f;
+    ui::Label(scene, "Level", &hud, {975, 110}, {300, 50}, "Level 17", 36);
+    auto& pause = ui::Button(scene, "Pause", &hud, {1870, 1000}, {150, 150}, S(art.buttonSquare));
+    ui::Image(scene, "Pause Icon", &pause.object(), {1870, 1000}, {96, 96}, S(art.iconPause));
+    const GameArt::ImagePtr icons[4] = {art.iconFire, art.iconShield, art.iconBoost, art.iconLaser};
+    for (int i = 0; i < 4; ++i) {
+        const gf::Vec2 at{1460.0f + float(i) * 160.0f, 110};
+        auto& b = ui::Button(scene, "Action", &hud, at, {150, 150}, S(art.buttonRound));
+        ui::Image(scene, "Icon", &b.object(), at, {96, 96}, S(icons[i]));
+        auto& veil = ui::Image(scene, "Cooldown", &b.object(), at, {150, 150}, S(art.cooldownOverlay));
+        veil.fillMethod = gf::UiImage::Fill::Radial;
+        veil.fillAmount = 0.25f * float(i + 1) - 0.1f;
+        ui::Label(scene, "Count", &b.object(), {at.x + 50, at.y - 50}, {60, 40}, std::to_string(i + 2), 32);
+    }
+}
+
+void BuildBenchScene(gf::Scene& scene) {
+    SceneRefs refs;
+    BuildBackground(scene, refs);
+    BuildPlayfield(scene);
+    BuildHud(scene);
+}
+
+void BM_RenderPlayFrame(benchmark::State& state) {
+    gf::HeadlessBackend backend;
+    gf::Engine engine(backend, 7);
+    engine.LoadScene(BuildBenchScene);
+    // A few frames in, the bursts are in mid flight.
+    for (int i = 0; i < 12; ++i) engine.RunFrame();
+    gf::SoftwareCanvas canvas({gf::Camera::kFieldWidth, gf::Camera::kFieldHeight});
+    if (!canvas.Ok()) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    canvas.Draw(engine.scene());  // textures and texts are made on the first frame
+    for (auto _ : state) canvas.Draw(engine.scene());
+}
+BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

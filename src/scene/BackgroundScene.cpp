@@ -1,0 +1,46 @@
+#include "scene/BackgroundScene.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "scene/SceneRefs.h"
+#include "scene/StarLayer.h"
+#include "scene/art/GameArt.h"
+
+namespace {
+
+// Far to near: each nearer layer drifts faster and draws on top of the farther ones. The
+// orders lie well below the playfield's sprites, which start at 0.
+struct LayerValues {
+    const char* name;
+    GameArt::ImagePtr GameArt::*image;
+    float speed;  // units per game second
+    int sortingOrder;
+};
+constexpr LayerValues kLayers[] = {
+    {"Stars Far", &GameArt::backgroundFar, 6.0f, -300},
+    {"Stars Mid", &GameArt::backgroundMid, 24.0f, -200},
+    {"Stars Near", &GameArt::backgroundNear, 70.0f, -100},
+};
+
+}  // namespace
+
+void BuildBackground(gf::Scene& scene, SceneRefs&) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& root = scene.CreateObject("Background");
+    const float w = gf::Camera::kFieldWidth, h = gf::Camera::kFieldHeight;
+    for (const LayerValues& v : kLayers) {
+        const auto sprite = gf::MakeSprite(v.name, art.*v.image);
+        gf::SceneObject& layer = scene.CreateObject(v.name, &root);
+        layer.SetPosition({w * 0.5f, h * 0.5f, 0});
+        layer.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder);
+        layer.AddComponent<StarLayer>(v.speed, w);
+        // The copy to the right fills the field while the layer slides out to the left.
+        gf::SceneObject& copy = scene.CreateObject(std::string(v.name) + " Copy", &layer);
+        copy.SetLocalPosition({w, 0, 0});
+        copy.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder);
+    }
+}
