@@ -1,0 +1,152 @@
+#include "scene/MenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/ManagerFixture.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiImage.h"
+
+namespace {
+
+using MainMenu = ManagerFixture;
+
+TEST_F(MainMenu, RegistersEveryControlUnderTheManagersFieldNames) {
+    for (const char* name : {"GameManager.startGame", "GameManager.rewardAdButton", "GameManager.upgradesButton",
+                             "GameManager.helpButton", "GameManager.closeHelpButton", "GameManager.changeMusic",
+                             "GameManager.changeSound", "GameManager.pullToggle", "GameManager.pauseBtn",
+                             "GameManager.restartGameBtn", "GameManager.rewardAdButtonGameOver"})
+        EXPECT_NE(gf::Ui::FindControl(name), nullptr) << name;
+}
+
+TEST_F(MainMenu, ShowsTheDefaultsProfileOnAFirstStart) {
+    EXPECT_EQ(Manager().levelLbl->text, "1");
+    EXPECT_EQ(Manager().pointsRecordTxt->text, "0");
+    EXPECT_EQ(Manager().minRecordTxt->text, "00");
+    EXPECT_EQ(Manager().secRecordTxt->text, "00");
+    EXPECT_EQ(Manager().emeraldsOwnedTxt->text, "0");
+    EXPECT_EQ(Manager().emeraldsRewardTxt->text, "15000");
+    EXPECT_EQ(Manager().emeraldsRewardGOTxt->text, "+ 15000 emeralds");
+    EXPECT_FLOAT_EQ(Manager().expBar->fillAmount, 1.0f / 1024.0f);
+    EXPECT_TRUE(Manager().pullToggle->IsOn());
+}
+
+TEST_F(MainMenu, TheExperienceBarFillsWithTheExperienceOfTheLevel) {
+    Manager().level = 3;
+    Manager().experience = 4608;
+    Manager().RefreshMainView();
+    EXPECT_FLOAT_EQ(Manager().expBar->fillAmount, 0.5f);
+    EXPECT_TRUE(Manager().expBar->object().ActiveInHierarchy());
+}
+
+TEST_F(MainMenu, AtTheTopLevelTheBarDisappearsAndTheCaptionSaysMax) {
+    const std::string caption = Manager().explbl->text;
+    Manager().level = 100;
+    Manager().experience = 20000000;
+    Manager().RefreshMainView();
+    EXPECT_FALSE(Manager().expBar->object().Parent()->ActiveSelf());
+    EXPECT_EQ(Manager().explbl->text, "Exp: MAX");
+    EXPECT_NE(caption, "Exp: MAX");
+    EXPECT_EQ(Manager().level, 100);
+}
+
+TEST_F(MainMenu, TheHelpViewOpensAndCloses) {
+    EXPECT_FALSE(Manager().helpViewObj->ActiveInHierarchy());
+    Click("GameManager.helpButton");
+    EXPECT_TRUE(Manager().helpViewObj->ActiveInHierarchy());
+    Click("GameManager.closeHelpButton");
+    EXPECT_FALSE(Manager().helpViewObj->ActiveInHierarchy());
+}
+
+TEST_F(MainMenu, TheMusicSwitchSilencesByObjectShowsTheSlashAndSaves) {
+    gf::SoundSource& music = *Manager().musicBG;
+    ASSERT_TRUE(music.object().ActiveInHierarchy());
+    EXPECT_FALSE(Manager().mutedMusicImg->object().ActiveInHierarchy());
+    const int plays = music.PlayCount();
+
+    Click("GameManager.changeMusic");
+    EXPECT_FALSE(Manager().musicOn);
+    EXPECT_FALSE(music.object().ActiveInHierarchy());
+    EXPECT_TRUE(Manager().mutedMusicImg->object().ActiveInHierarchy());
+    ASSERT_TRUE(SavedProfile());
+    EXPECT_FALSE(SavedProfile()->musicOn);
+
+    // Switched on again, the music starts by itself.
+    Click("GameManager.changeMusic");
+    EXPECT_TRUE(Manager().musicOn);
+    EXPECT_TRUE(music.object().ActiveInHierarchy());
+    EXPECT_FALSE(Manager().mutedMusicImg->object().ActiveInHierarchy());
+    EXPECT_EQ(music.PlayCount(), plays + 1);
+    EXPECT_TRUE(SavedProfile()->musicOn);
+}
+
+TEST_F(MainMenu, TheSoundSwitchSilencesEveryEffectSource) {
+    ASSERT_FALSE(Manager().allSFX.empty());
+    Click("GameManager.changeSound");
+    EXPECT_FALSE(Manager().soundOn);
+    for (gf::SoundSource* source : Manager().allSFX)
+        EXPECT_FALSE(source->object().ActiveInHierarchy()) << source->object().Name();
+    EXPECT_TRUE(Manager().mutedSoundImg->object().ActiveInHierarchy());
+    // The music is not an effect.
+    EXPECT_TRUE(Manager().musicBG->object().ActiveInHierarchy());
+    // Silencing a sound never switches off the ship that makes it.
+    EXPECT_TRUE(Ship().object().ActiveInHierarchy());
+    EXPECT_FALSE(SavedProfile()->soundOn);
+
+    Click("GameManager.changeSound");
+    for (gf::SoundSource* source : Manager().allSFX) EXPECT_TRUE(source->object().ActiveInHierarchy());
+    EXPECT_FALSE(Manager().mutedSoundImg->object().ActiveInHierarchy());
+}
+
+TEST_F(MainMenu, TheSteeringToggleCarriesTheModeToTheShipAndTheProfile) {
+    Manager().pullToggle->SetIsOn(false);
+    EXPECT_FALSE(Steering().pullMovement);
+    EXPECT_FALSE(Manager().pullMovement);
+    ASSERT_TRUE(SavedProfile());
+    EXPECT_FALSE(SavedProfile()->pullMovement);
+
+    Manager().pullToggle->SetIsOn(true);
+    EXPECT_TRUE(Steering().pullMovement);
+    EXPECT_TRUE(SavedProfile()->pullMovement);
+}
+
+TEST_F(MainMenu, TheSpeedSettingReachesTheFileWithTheNextSave) {
+    Manager().SetPlayerSpeed(4.0f);
+    EXPECT_EQ(Steering().movementSpeed, 4.0f);
+    EXPECT_EQ(Manager().GetPlayerSpeed(), 4.0f);
+    EXPECT_EQ(SavedProfile()->speedMovement, 2.5f);
+    Manager().SavePlayer();
+    EXPECT_EQ(SavedProfile()->speedMovement, 4.0f);
+}
+
+TEST_F(MainMenu, SavedSettingsComeBackAfterAReload) {
+    Click("GameManager.changeMusic");
+    Click("GameManager.changeSound");
+    Manager().pullToggle->SetIsOn(false);
+    Manager().BackToMainMenu();
+    Step(2);
+    EXPECT_FALSE(Manager().musicOn);
+    EXPECT_FALSE(Manager().soundOn);
+    EXPECT_FALSE(Manager().pullMovement);
+    EXPECT_FALSE(Manager().musicBG->object().ActiveInHierarchy());
+    EXPECT_TRUE(Manager().mutedSoundImg->object().ActiveInHierarchy());
+    EXPECT_FALSE(Manager().pullToggle->IsOn());
+    EXPECT_FALSE(Steering().pullMovement);
+}
+
+TEST_F(MainMenu, TheButtonsOfTheShopAndTheAdsCannotBePressedWhileThoseAreMissing) {
+    EXPECT_FALSE(Manager().upgradesButton->Click());
+    EXPECT_FALSE(Manager().rewardAdButton->Click());
+}
+
+TEST_F(MainMenu, StartingARunHidesTheMenu) {
+    Click("GameManager.startGame");
+    EXPECT_FALSE(Manager().mainView->ActiveInHierarchy());
+}
+
+}  // namespace
