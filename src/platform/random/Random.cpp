@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+#include <algorithm>
+
 namespace gf {
 
 void Rng::Seed(uint64_t seed) {
@@ -21,7 +23,8 @@ uint32_t Rng::Next() {
 float Rng::Range(float min, float max) {
     // 24 bits fill a float's mantissa; dividing by 2^24 - 1 makes both ends reachable.
     const float u = float(Next() >> 8) / float((1u << 24) - 1u);
-    return min + (max - min) * u;
+    // Rounding can carry min + (max - min) * u a hair past max; the range is closed.
+    return std::clamp(min + (max - min) * u, std::min(min, max), std::max(min, max));
 }
 
 int Rng::Range(int min, int max) {
