@@ -14,7 +14,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSize = 128;
 constexpr float kCentre = kSize * 0.5f;
 constexpr float kMaxRadius = 60.0f;  // leaves the outer rows and columns clear

@@ -9,8 +9,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 const std::array<float, 256>& ByteToUnit() {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
@@ -30,12 +28,10 @@ float SegmentDistance(float px, float py, Point a, Point b) {
     return Length(apx - abx * t, apy - aby * t);
 }
 
-struct Bounds {
-    float minX, minY, maxX, maxY;
-};
+constexpr float kInscribed = 0.7071f;  // half side of the square inside a unit circle
 
-Bounds PointBounds(const std::vector<Point>& points) {
-    Bounds b{points.front().x, points.front().y, points.front().x, points.front().y};
+Box PointBounds(const std::vector<Point>& points) {
+    Box b{points.front().x, points.front().y, points.front().x, points.front().y};
     for (const Point& p : points) {
         b.minX = std::min(b.minX, p.x);
         b.minY = std::min(b.minY, p.y);
@@ -88,7 +84,7 @@ void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, Box inner,
     }
 }
 
-Canvas::Box Canvas::InnerBox(float x, float y, float w, float h, float depth) const {
+Box Canvas::InnerBox(float x, float y, float w, float h, float depth) const {
     // Pixels whose centres are this deep inside are past the soft band by a safe pixel.
     const float inset = depth + feather_ * 0.5f + 1.0f;
     if (2 * inset >= w || 2 * inset >= h) return {};
@@ -140,8 +136,6 @@ void Canvas::Fill(const Paint& paint) {
             Put(image_.At(x, y), paint.At(float(x) + 0.5f, float(y) + 0.5f), 1.0f);
 }
 
-constexpr float kInscribed = 0.7071f;  // half side of the square inside a unit circle
-
 void Canvas::FillCircle(Point c, float radius, const Paint& paint) {
     const float side = radius * kInscribed * 2;
     Shade({c.x - radius, c.y - radius, c.x + radius, c.y + radius}, paint,
@@ -161,7 +155,7 @@ void Canvas::StrokeArc(Point c, float radius, float a0, float a1, float width, c
     const float mid = (a0 + a1) * 0.5f, half = (a1 - a0) * 0.5f;
     const Point e0{c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)};
     const Point e1{c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)};
-    // Bounds from points along the sweep; the sampling gap is far below the stroke's half width.
+    // Bounds from points along the sweep, padded by the stroke and by the bulge between two samples.
     Box bounds{e0.x, e0.y, e0.x, e0.y};
     for (int i = 1; i <= 32; ++i) {
         const float a = a0 + (a1 - a0) * float(i) / 32;
@@ -211,9 +205,9 @@ void Canvas::StrokeRoundedRect(float x, float y, float w, float h, float radius,
 
 void Canvas::FillPolygon(const std::vector<Point>& points, const Paint& paint) {
     if (points.size() < 3) return;
-    const Bounds b = PointBounds(points);
+    const Box b = PointBounds(points);
     const size_t n = points.size();
-    Shade({b.minX, b.minY, b.maxX, b.maxY}, paint, [&](float x, float y) {
+    Shade(b, paint, [&](float x, float y) {
         // Exact distance to the nearest edge, negative inside by the even-odd rule.
         float nearest = 1e30f;
         bool inside = false;
@@ -229,7 +223,7 @@ void Canvas::FillPolygon(const std::vector<Point>& points, const Paint& paint) {
 
 void Canvas::StrokePolyline(const std::vector<Point>& points, float width, bool closed, const Paint& paint) {
     if (points.empty()) return;
-    const Bounds b = PointBounds(points);
+    const Box b = PointBounds(points);
     const float half = width * 0.5f;
     const size_t n = points.size();
     Shade({b.minX - half, b.minY - half, b.maxX + half, b.maxY + half}, paint, [&](float x, float y) {

@@ -64,9 +64,6 @@ public:
     gf::Image Take() { return std::move(image_); }
 
 private:
-    struct Box {
-        float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    };
     /// What Shade does with pixels whose centre lies in its `inner` box: fills them whole (a box deep
     /// inside a filled shape) or skips them (the hole inside a stroke). Either saves the distance test.
     enum class Inner { Fill, Skip };

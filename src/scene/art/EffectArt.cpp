@@ -48,7 +48,7 @@ gf::Image LaserBeam() {
         const Color color = Mix(p::kCyan, Color{1, 1, 1, 1}, core);
         for (int x = 0; x < 64; ++x) {
             // A faint ripple along the beam, whole periods per tile.
-            const float ripple = 0.9f + 0.1f * std::sin(float(x) / 64 * 2 * 3.14159265f * 4);
+            const float ripple = 0.9f + 0.1f * std::sin(float(x) / 64 * 2 * kPi * 4);
             c.Set(x, y, color.WithAlpha(std::min(1.0f, glow * ripple + core)));
         }
     }

@@ -7,7 +7,6 @@
 namespace art {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 }
 
 std::vector<Point> HeartOutline(Point c, float width) {

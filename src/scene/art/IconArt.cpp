@@ -13,7 +13,6 @@ namespace p = palette;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kIconSize = 96;
 
 // Draws a glyph given as a function of (canvas, paint, offset) twice: a soft shadow below, then the glyph.
@@ -99,11 +98,14 @@ void Shield(Canvas& c, const Paint& paint, float dy) {
 void Boost(Canvas& c, const Paint& paint, float dy) { DrawChevrons(c, {48, 48 + dy}, 64, paint); }
 
 void Laser(Canvas& c, const Paint& paint, float dy) {
-    c.FillRoundedRect(12, 32 + dy, 24, 32, 6, paint);
-    c.DrawLine({40, 40 + dy}, {80, 40 + dy}, 6, paint);
-    c.DrawLine({40, 56 + dy}, {80, 56 + dy}, 6, paint);
-    c.FillCircle({82, 40 + dy}, 6, paint);
-    c.FillCircle({82, 56 + dy}, 6, paint);
+    // An emitter firing its two beams into a burst.
+    c.FillRoundedRect(10, 33 + dy, 22, 30, 6, paint);
+    c.FillPolygon({{30, 38 + dy}, {40, 42 + dy}, {40, 54 + dy}, {30, 58 + dy}}, paint);
+    c.DrawLine({42, 42 + dy}, {70, 42 + dy}, 5, paint);
+    c.DrawLine({42, 54 + dy}, {70, 54 + dy}, 5, paint);
+    c.FillPolygon({{78, 28 + dy}, {82, 44 + dy}, {90, 48 + dy}, {82, 52 + dy}, {78, 68 + dy}, {74, 52 + dy}, {66, 48 + dy},
+                   {74, 44 + dy}},
+                  paint);
 }
 
 }  // namespace

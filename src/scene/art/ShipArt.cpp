@@ -11,7 +11,6 @@ namespace p = palette;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 void DrawWings(Canvas& c) {
     const Paint top = Paint::Linear(0, 10, 0, 34, {{0, p::kHullMid}, {1, p::kHullDark}});

@@ -4,6 +4,6 @@
 
 namespace synth {
 
-float Oscillator::Sine(float hz) { return std::sin(float(6.283185307179586 * Advance(Step(hz)))); }
+float Oscillator::Sine(float hz) { return std::sin(float(kTwoPi * Advance(Step(hz)))); }
 
 }  // namespace synth

@@ -3,6 +3,7 @@
 namespace synth {
 
 constexpr float kSampleRate = 44100.0f;
+constexpr double kTwoPi = 6.283185307179586;
 
 /// One oscillator with its own phase; each call returns the next sample (-1..1) at `hz` and advances.
 /// The phase is double precision so that a loop of whole periods ends exactly where it began. Defined

@@ -17,7 +17,6 @@ namespace synth {
 namespace {
 
 constexpr float kDt = 1.0f / kSampleRate;
-constexpr float kTwoPi = 6.2831853f;
 
 float Noise(art::Rng& rng) { return rng.Unit() * 2 - 1; }
 
@@ -182,8 +181,8 @@ gf::AudioClip EmeraldChime() {
         for (size_t i = start; i < s.size(); ++i) {
             const float t = float(i - start) * kDt;
             const float index = 1.6f * std::exp(-t / 0.1f);
-            modulator += kTwoPi * hz * 1.41f * kDt;
-            carrier += kTwoPi * hz * kDt;
+            modulator += float(kTwoPi) * hz * 1.41f * kDt;
+            carrier += float(kTwoPi) * hz * kDt;
             s[i] += std::sin(carrier + index * std::sin(modulator)) * std::exp(-t / 0.15f) * std::min(1.0f, t / 0.002f);
         }
     }
