@@ -25,10 +25,11 @@ constexpr Vec2 kLifeSize{56, 56};
 constexpr Vec2 kPausePos{1875, 1010};
 constexpr Vec2 kPauseSize{100, 100};
 constexpr Vec2 kIconSize{72, 72};
-constexpr Vec2 kPanelSize{900, 700};
-constexpr Vec2 kRewardPos{975, 560};
+constexpr Vec2 kPanelPos{975, 560};
+constexpr Vec2 kPanelSize{900, 620};
+constexpr Vec2 kRewardPos{975, 585};
 constexpr Vec2 kRewardSize{560, 160};
-constexpr Vec2 kRestartPos{975, 365};
+constexpr Vec2 kRestartPos{975, 395};
 constexpr Vec2 kRestartSize{420, 120};
 
 constexpr Color kGold = Color::Hex(0xFFC94A);
@@ -77,8 +78,8 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     gf::SceneObject& view = ui::Group(scene, "Game Over View", nullptr, kCentre);
     // The veil takes every touch, so the run's controls beneath stay out of reach.
     ui::Image(scene, "Game Over Veil", &view, kCentre, kScreen, Sprite("screenDim", art.screenDim), kDim);
-    ui::Image(scene, "Game Over Panel", &view, kCentre, kPanelSize, Sprite("panel", art.panel));
-    gf::TextLabel& title = ui::Label(scene, "Game Over Title", &view, {975, 780}, {800, 120}, "GAME OVER", 96,
+    ui::Image(scene, "Game Over Panel", &view, kPanelPos, kPanelSize, Sprite("panel", art.panel));
+    gf::TextLabel& title = ui::Label(scene, "Game Over Title", &view, {975, 775}, {800, 120}, "GAME OVER", 96,
                                      gf::TextLabel::Align::Center, kWarning);
     title.bold = true;
 
