@@ -51,6 +51,7 @@ GameArt::GameArt() {
     screenDim = Keep(art::ScreenDim());
     progressFrame = Keep(art::ProgressFrame());
     progressFill = Keep(art::ProgressFill());
+    meterFill = Keep(art::MeterFill());
     toggleOff = Keep(art::Toggle(false));
     toggleOn = Keep(art::Toggle(true));
     sliderTrack = Keep(art::SliderTrack());
@@ -97,7 +98,8 @@ std::vector<GameArt::Named> GameArt::List() const {
         {"buttonRound", buttonRound.get()},       {"cooldownOverlay", cooldownOverlay.get()},
         {"selectionFrame", selectionFrame.get()}, {"panel", panel.get()},
         {"screenDim", screenDim.get()},           {"progressFrame", progressFrame.get()},
-        {"progressFill", progressFill.get()},     {"toggleOff", toggleOff.get()},
+        {"progressFill", progressFill.get()},     {"meterFill", meterFill.get()},
+        {"toggleOff", toggleOff.get()},
         {"toggleOn", toggleOn.get()},             {"sliderTrack", sliderTrack.get()},
         {"sliderFill", sliderFill.get()},         {"sliderHandle", sliderHandle.get()},
         {"levelPipFull", levelPipFull.get()},     {"levelPipEmpty", levelPipEmpty.get()},

@@ -51,6 +51,7 @@ struct GameArt {
     ImagePtr screenDim;        ///< 1950 x 1080 veil behind a window
     ImagePtr progressFrame;    ///< 600 x 36 bar frame
     ImagePtr progressFill;     ///< 600 x 36 gold fill, sits inside the frame
+    ImagePtr meterFill;        ///< 600 x 36 light gray fill for meters coloured by a tint
     ImagePtr toggleOff;        ///< 120 x 60 switch, knob left
     ImagePtr toggleOn;         ///< 120 x 60 switch, knob right, lit
     ImagePtr sliderTrack;      ///< 500 x 24

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "scene/art/Canvas.h"
 #include "scene/art/Palette.h"
@@ -97,13 +98,20 @@ gf::Image Panel() {
 
 gf::Image ScreenDim() {
     gf::Image image(1950, 1080);
-    // Written directly: a vignette over two million pixels is worth the fast path.
+    // Written directly: a vignette over two million pixels is worth the fast path. Its darkening grows
+    // with the squared distance from the centre, which splits into a row part and a column part.
+    std::vector<float> columns(size_t(image.width));
+    for (int x = 0; x < image.width; ++x) {
+        const float dx = (float(x) + 0.5f - 975) / 975;
+        columns[size_t(x)] = 0.6f + 0.18f * dx * dx;
+    }
     for (int y = 0; y < image.height; ++y) {
         const float dy = (float(y) + 0.5f - 540) / 540;
+        const float row = 0.18f * dy * dy;
+        uint32_t* pixel = &image.At(0, y);
         for (int x = 0; x < image.width; ++x) {
-            const float dx = (float(x) + 0.5f - 975) / 975;
-            const float a = std::min(0.85f, 0.6f + 0.18f * (dx * dx + dy * dy));
-            image.At(x, y) = gf::Image::Rgba(3, 6, 16, uint8_t(a * 255 + 0.5f));
+            const float a = std::min(0.85f, columns[size_t(x)] + row);
+            pixel[x] = gf::Image::Rgba(3, 6, 16, uint8_t(a * 255 + 0.5f));
         }
     }
     return image;
@@ -131,13 +139,21 @@ gf::Image ProgressFrame() {
     return c.Take();
 }
 
-gf::Image ProgressFill() {
+namespace {
+
+gf::Image BarFill(Color light, Color mid, Color dark) {
     Canvas c(600, 36);
-    c.FillRoundedRect(6, 6, 588, 24, 12, Paint::Linear(0, 6, 0, 30, {{0, p::kGoldLight}, {0.45f, p::kGold}, {1, p::kGoldDark}}));
+    c.FillRoundedRect(6, 6, 588, 24, 12, Paint::Linear(0, 6, 0, 30, {{0, light}, {0.45f, mid}, {1, dark}}));
     c.SetBlend(Blend::Atop);
     c.DrawLine({16, 11}, {584, 11}, 3, Color{1, 1, 1, 0.45f});
     return c.Take();
 }
+
+}  // namespace
+
+gf::Image ProgressFill() { return BarFill(p::kGoldLight, p::kGold, p::kGoldDark); }
+
+gf::Image MeterFill() { return BarFill(Color::Hex(0xFFFFFF), Color::Hex(0xE6ECF2), Color::Hex(0xA9B4C0)); }
 
 gf::Image Toggle(bool on) {
     Canvas c(120, 60);

@@ -26,6 +26,9 @@ gf::Image LevelPip(bool full);
 /// place; 600 x 36 each.
 gf::Image ProgressFrame();
 gf::Image ProgressFill();
+/// The same fill in light gray, for meters whose colour comes from a tint (the laser's charge turns
+/// green or red); 600 x 36.
+gf::Image MeterFill();
 /// An on/off switch with its knob, off (knob left, dark) or on (knob right, lit); 120 x 60.
 gf::Image Toggle(bool on);
 /// A slider's track, the lit part of the track (same size, 500 x 24), and its handle (56 x 56).

@@ -59,7 +59,7 @@ std::vector<SizeCase> SizeCases() {
         {"emerald", 46, 46},         {"spark", 16, 16},            {"smoke", 32, 32},
         {"buttonWide", 420, 120},    {"buttonSquare", 150, 150},   {"buttonRound", 150, 150},
         {"cooldownOverlay", 150, 150}, {"selectionFrame", 170, 170}, {"panel", 900, 700},
-        {"screenDim", 1950, 1080},   {"progressFrame", 600, 36},   {"progressFill", 600, 36},
+        {"screenDim", 1950, 1080},   {"progressFrame", 600, 36},   {"progressFill", 600, 36},   {"meterFill", 600, 36},
         {"toggleOff", 120, 60},      {"toggleOn", 120, 60},        {"sliderTrack", 500, 24},
         {"sliderFill", 500, 24},     {"sliderHandle", 56, 56},     {"levelPipFull", 28, 28},
         {"levelPipEmpty", 28, 28},   {"lifeFull", 56, 56},         {"lifeEmpty", 56, 56},
@@ -321,14 +321,14 @@ TEST(GameArt, LaserBeamTilesAlongItsLength) {
     }
 }
 
-TEST(GameArt, ProgressFillSitsInsideItsFrame) {
+TEST(GameArt, BarFillsSitInsideTheirFrame) {
     const gf::Image& frame = *Art().progressFrame;
-    const gf::Image& fill = *Art().progressFill;
-    for (int y = 0; y < fill.height; ++y)
-        for (int x = 0; x < fill.width; ++x)
-            if (Alpha(fill, x, y) > 0) {
-                ASSERT_EQ(Alpha(frame, x, y), Alpha(frame, 300, 18)) << x << ", " << y;
-            }
+    for (const gf::Image* fill : {Art().progressFill.get(), Art().meterFill.get()})
+        for (int y = 0; y < fill->height; ++y)
+            for (int x = 0; x < fill->width; ++x)
+                if (Alpha(*fill, x, y) > 0) {
+                    ASSERT_EQ(Alpha(frame, x, y), Alpha(frame, 300, 18)) << x << ", " << y;
+                }
 }
 
 }  // namespace
