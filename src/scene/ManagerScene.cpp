@@ -27,13 +27,13 @@ std::shared_ptr<const gf::AudioClip> Clip(const gf::AudioClip& clip) {
 }  // namespace
 
 void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
-    scene.CreateObject("ApplicationSet").AddComponent<ApplicationSet>();
-
     gf::SceneObject& root = scene.CreateObject("GameManager");
     GameManager& manager = root.AddComponent<GameManager>();
     manager.pointsAtSec = kPointsAtSec;
     manager.experienceMolti = kExperienceMolti;
     refs.gameManager = &manager;
+
+    scene.CreateObject("ApplicationSet").AddComponent<ApplicationSet>();
 
     const GameSounds& sounds = GameSounds::Get();
     // Each source on its own object: muting switches the objects off.
