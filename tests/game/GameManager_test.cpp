@@ -31,6 +31,11 @@ TEST_F(GameManagerStartUp, IsTheSceneObjectNamedGameManagerAndTheInstance) {
     EXPECT_EQ(object->GetComponent<GameManager>(), GameManager::Instance);
 }
 
+TEST_F(GameManagerStartUp, ItsObjectIsCreatedBeforeEveryOtherSoItsCreationStepRunsFirst) {
+    ASSERT_FALSE(engine.scene().Objects().empty());
+    EXPECT_EQ(engine.scene().Objects().front()->GetComponent<GameManager>(), GameManager::Instance);
+}
+
 TEST_F(GameManagerStartUp, FreezesTheMenuWithNoRunGoingOn) {
     EXPECT_EQ(gf::Time::Scale(), 0.0f);
     EXPECT_FALSE(Manager().inGame);
