@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/render/Image.h"
 
 /// The star field behind the playfield, in three parallax layers, each 1950 x 1080 and seamless when

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/render/Image.h"
 
 /// Particles and beams. Particles are white or light gray so that an effect's colour tints them.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/render/Image.h"
 
 /// Interface icons: white glyphs with a soft shadow, readable on any button and tintable.

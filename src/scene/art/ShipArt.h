@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/render/Image.h"
 
 /// The player's ship and what it shows around itself. Sizes are world units of the 1950 x 1080 field.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/render/Image.h"
 
 /// Interface backgrounds and controls: deep blue faces with gold edges. Buttons come in their normal
