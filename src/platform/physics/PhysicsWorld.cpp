@@ -49,7 +49,6 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 
     void BuildShape(Collider& c, b2Body* body, Vec3 scale) {
-        if (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
         std::vector<Vec2> pts;
         pts.reserve(c.Points().size());
         for (Vec2 p : c.Points()) pts.push_back({p.x * scale.x * kToMetres, p.y * scale.y * kToMetres});
@@ -70,6 +69,17 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
                 hy = std::max(hy, std::fabs(p.y));
             }
             shape.SetAsBox(hx, hy);
+        }
+        if (b2Fixture* f = body->GetFixtureList()) {
+            // Reshaped in place, a shape keeps the contacts it has begun: a body that shrinks
+            // while touching another does not touch it anew. Box2D allows changing a fixture's
+            // shape as long as its vertex count stays; the next transform refreshes its bounds.
+            auto* current = static_cast<b2PolygonShape*>(f->GetShape());
+            if (current->m_count == shape.m_count) {
+                *current = shape;
+                return;
+            }
+            body->DestroyFixture(f);
         }
         b2FixtureDef fd;
         fd.shape = &shape;
@@ -103,6 +113,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             BuildShape(c, body, scale);
             s.builtScale = scale;
             s.shapeDirty = false;
+            s.placed = false;  // placing it again brings Box2D's bounds up to the new shape
         }
         const Vec3 pos = o.Position();
         const float rot = o.Rotation();
