@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameManager.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Emerald.h"
 #include "hazards/Enemy.h"
@@ -292,5 +291,4 @@ void BuildHazards(gf::Scene& scene, SceneRefs& refs) {
     generator.enemyObj = EnemyTemplate(art, sounds);
 
     refs.generator = &generator;
-    if (refs.gameManager) refs.gameManager->generator = &generator;
 }
