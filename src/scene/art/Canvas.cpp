@@ -72,8 +72,11 @@ void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, Box inner,
         for (int x = x0; x < x1; ++x) {
             const float cx = float(x) + 0.5f;
             if (x == ix0 && ix1 > ix0) {
-                if (mode == Inner::Fill)
-                    for (; x < ix1; ++x) Put(image_.At(x, y), paint.At(float(x) + 0.5f, cy), 1.0f);
+                if (mode == Inner::Fill) {
+                    const bool rowColour = paint.SameAlongRows();
+                    const Color colour = paint.At(cx, cy);
+                    for (; x < ix1; ++x) Put(image_.At(x, y), rowColour ? colour : paint.At(float(x) + 0.5f, cy), 1.0f);
+                }
                 x = ix1 - 1;
                 continue;
             }

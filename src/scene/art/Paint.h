@@ -26,6 +26,9 @@ public:
 
     /// The colour at canvas position (x, y); stops must be in increasing order.
     Color At(float x, float y) const;
+    /// True when the colour is the same all along each row (solid, or a gradient running up or down),
+    /// so a row can be painted with one colour.
+    bool SameAlongRows() const { return kind_ == Kind::Solid || (kind_ == Kind::Linear && ux_ == 0); }
 
 private:
     enum class Kind { Solid, Linear, Radial };
