@@ -1,6 +1,7 @@
 #include "scene/UiBuilders.h"
 
 #include "platform/scene/Scene.h"
+#include "scene/art/GameArt.h"
 
 namespace ui {
 
@@ -49,6 +50,9 @@ gf::Slider& Slider(gf::Scene& scene, std::string name, gf::SceneObject* parent, 
     gf::UiImage& image = Image(scene, name, parent, pos, size, std::move(track));
     auto& slider = image.object().AddComponent<gf::Slider>(size, min, max, value);
     slider.raycastTarget = false;
+    // Every slider of the game wears the same lit track and handle.
+    slider.fillSprite = gf::MakeSprite(name + " Fill", GameArt::Get().sliderFill);
+    slider.handleSprite = gf::MakeSprite(name + " Handle", GameArt::Get().sliderHandle);
     return slider;
 }
 

@@ -33,7 +33,7 @@ gf::Button& Button(gf::Scene& scene, std::string name, gf::SceneObject* parent, 
 /// A switch: background and a checkmark child shown while on.
 gf::Toggle& Toggle(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
                    gf::SpritePtr background, gf::SpritePtr checkmark, bool on);
-/// A horizontal slider with a track picture.
+/// A horizontal slider with a track picture, the game's lit fill and its handle.
 gf::Slider& Slider(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
                    gf::SpritePtr track, float min, float max, float value);
 

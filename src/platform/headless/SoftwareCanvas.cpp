@@ -7,7 +7,7 @@
 
 namespace gf {
 
-SoftwareCanvas::SoftwareCanvas(Vec2 pixels) : width_(int(pixels.x)), height_(int(pixels.y)) {
+SoftwareCanvas::SoftwareCanvas(Vec2 pixels, FontFiles fonts) : width_(int(pixels.x)), height_(int(pixels.y)) {
     // ARGB, as the scene renderer's textures are: the software blits then need no conversion.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -15,7 +15,7 @@ SoftwareCanvas::SoftwareCanvas(Vec2 pixels) : width_(int(pixels.x)), height_(int
         error_ = SDL_GetError();
         return;
     }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, std::move(fonts));
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -24,7 +24,7 @@ SoftwareCanvas::~SoftwareCanvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool SoftwareCanvas::HasFont() const { return sceneRenderer_ && sceneRenderer_->HasFont(); }
+bool SoftwareCanvas::HasFont() { return sceneRenderer_ && sceneRenderer_->HasFont(); }
 
 void SoftwareCanvas::Draw(const Scene& scene) {
     if (!sceneRenderer_) return;

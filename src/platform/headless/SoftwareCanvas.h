@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
+#include "platform/sdl/TextCache.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -18,7 +19,7 @@ class SceneRenderer;
 /// the window, so a headless screenshot shows what the window would. Needs no display.
 class SoftwareCanvas {
 public:
-    explicit SoftwareCanvas(Vec2 pixels);
+    explicit SoftwareCanvas(Vec2 pixels, FontFiles fonts = {});
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -27,7 +28,7 @@ public:
     bool Ok() const { return sceneRenderer_ != nullptr; }
     const std::string& Error() const { return error_; }
     /// Whether text can be drawn (the font opened).
-    bool HasFont() const;
+    bool HasFont();
 
     void Draw(const Scene& scene);
     /// The last drawn frame, opaque.

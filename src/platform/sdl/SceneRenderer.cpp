@@ -84,7 +84,8 @@ bool IsSoftware(SDL_Renderer* r) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)), text_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), software_(IsSoftware(renderer)), text_(renderer, std::move(fonts)) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
@@ -147,6 +148,9 @@ const SceneRenderer::CachedTexture* SceneRenderer::Cached(const std::shared_ptr<
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb.data(), image->width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Smooth when scaled or turned, on every renderer alike: the window and a headless
+    // screenshot show the same picture.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return Image::Alpha(p) == 255; });
     return &(textures_[image.get()] = {image, t, opaque, software_ ? UsedSpans(*image) : std::vector<IntRect>{}});
 }

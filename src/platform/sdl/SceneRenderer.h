@@ -30,7 +30,7 @@ class UiImage;
 /// through this class, so they show the same frame.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    explicit SceneRenderer(SDL_Renderer* renderer, FontFiles fonts = {});
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -39,7 +39,7 @@ public:
     void Draw(const Scene& scene, Vec2 outputPixels);
 
     /// Whether text can be drawn (the font opened).
-    bool HasFont() const { return text_.HasFont(); }
+    bool HasFont() { return text_.HasFont(); }
 
     /// A rectangle of whole pixels, y down.
     struct IntRect {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -21,29 +22,27 @@ TTF_Font* OpenFont(const char* path) {
     return f;
 }
 
-// One line for the whole run, however many renderers come and go (screenshots make their own).
-void LogMissingFontOnce(const char* path) {
-    static bool logged = false;
-    if (logged) return;
-    logged = true;
-    Log::Info(std::string("RENDER: cannot open font ") + path + " (" + TTF_GetError() + "); text is not drawn");
-}
-
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const char* regularPath, const char* boldPath) : renderer_(renderer) {
-    if (TTF_Init() != 0) {
-        LogMissingFontOnce(regularPath);
-        return;
+TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {}
+
+void TextCache::OpenFonts() {
+    opened_ = true;
+    if (TTF_Init() == 0) {
+        ttfStarted_ = true;
+        regular_ = OpenFont(files_.regular.c_str());
     }
-    ttfStarted_ = true;
-    regular_ = OpenFont(regularPath);
     if (!regular_) {
-        LogMissingFontOnce(regularPath);
+        Log::Info("RENDER: cannot open font " + files_.regular + " (" + TTF_GetError() + "); text is not drawn");
         return;
     }
-    bold_ = OpenFont(boldPath);
-    if (!bold_) bold_ = OpenFont(regularPath);  // bold falls back to regular rather than to nothing
+    bold_ = OpenFont(files_.bold.c_str());
+    if (!bold_) bold_ = OpenFont(files_.regular.c_str());  // bold falls back to regular rather than to nothing
+}
+
+bool TextCache::HasFont() {
+    if (!opened_) OpenFonts();
+    return regular_ != nullptr;
 }
 
 TextCache::~TextCache() {
@@ -54,7 +53,7 @@ TextCache::~TextCache() {
 }
 
 TextCache::Text TextCache::Get(const Key& key) {
-    if (!regular_ || key.text.empty() || key.pixelSize <= 0) return {};
+    if (key.text.empty() || key.pixelSize <= 0 || !HasFont()) return {};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.text;

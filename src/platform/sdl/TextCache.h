@@ -11,6 +11,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace gf {
 
+/// The interface's fonts: DejaVu Sans, as Debian's fonts-dejavu-core installs it.
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
 /// Text drawn with DejaVu Sans into textures, kept while they are in use. A missing font is
 /// logged once and then draws nothing.
 class TextCache {
@@ -31,12 +37,11 @@ public:
         int width = 0, height = 0;
     };
 
-    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     /// Frames a text may go undrawn before its texture is dropped.
     static constexpr int kKeepFrames = 30;
 
-    explicit TextCache(SDL_Renderer* renderer, const char* regularPath = kRegularFont, const char* boldPath = kBoldFont);
+    /// The fonts open on first use, so a missing one is logged in the running engine's log.
+    explicit TextCache(SDL_Renderer* renderer, FontFiles fonts = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -45,7 +50,8 @@ public:
     Text Get(const Key& key);
     /// Ends a frame: drops the textures not drawn in the last kKeepFrames frames.
     void EndFrame();
-    bool HasFont() const { return regular_ != nullptr; }
+    /// Opens the fonts if not yet tried; false when the regular one cannot be opened.
+    bool HasFont();
     size_t Size() const { return entries_.size(); }
 
 private:
@@ -53,7 +59,11 @@ private:
         Text text;
         uint64_t lastUsed;
     };
+    void OpenFonts();
+
     SDL_Renderer* renderer_;
+    FontFiles files_;
+    bool opened_ = false;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     bool ttfStarted_ = false;

@@ -1,0 +1,97 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace {
+
+gf::AudioClip Tone(float seconds) {
+    gf::AudioClip clip;
+    clip.name = "tone";
+    clip.samples.resize(size_t(seconds * float(gf::AudioClip::kSampleRate)));
+    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = int16_t((i / 50) % 2 ? 8000 : -8000);
+    return clip;
+}
+
+int AudioLines() {
+    int n = 0;
+    for (const auto& line : gf::Log::Lines()) n += line.text.rfind("AUDIO: ", 0) == 0;
+    return n;
+}
+
+// SDL's dummy audio driver plays in real time into nothing: a real mixer without speakers.
+class MixerAudioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        device = gf::MixerAudio::Open();
+        mixer = dynamic_cast<gf::MixerAudio*>(device.get());
+        ASSERT_NE(mixer, nullptr) << "the dummy driver did not open";
+    }
+    void TearDown() override {
+        device.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    std::unique_ptr<gf::AudioDevice> device;
+    gf::MixerAudio* mixer = nullptr;
+};
+
+TEST_F(MixerAudioTest, AnEffectPlaysToItsEndAndALoopPlaysOnUntilStopped) {
+    const gf::AudioClip shot = Tone(0.05f), music = Tone(0.05f);
+    mixer->Play(1, shot, false, 1);
+    mixer->Play(2, music, true, 0.5f);
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    SDL_Delay(400);
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    mixer->Stop(2);
+    EXPECT_FALSE(mixer->IsPlaying(2));
+    mixer->Stop(99);  // a voice that never played
+    EXPECT_FALSE(mixer->IsPlaying(99));
+}
+
+TEST_F(MixerAudioTest, WhenEveryChannelIsBusyTheOldestEffectMakesWayButNoLoopDoes) {
+    const gf::AudioClip longClip = Tone(5.0f);
+    mixer->Play(1000, longClip, true, 1);  // the music, started first
+    for (uint32_t v = 1; v < gf::MixerAudio::kChannels; ++v) mixer->Play(v, longClip, false, 1);
+    mixer->Play(500, longClip, false, 1);  // one more than there are channels
+    EXPECT_TRUE(mixer->IsPlaying(500));
+    EXPECT_FALSE(mixer->IsPlaying(1)) << "the oldest effect gave up its channel";
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    EXPECT_TRUE(mixer->IsPlaying(1000)) << "the music plays on";
+    // Stopping the old voice now must not stop the sound that took its channel.
+    mixer->Stop(1);
+    EXPECT_TRUE(mixer->IsPlaying(500));
+}
+
+TEST_F(MixerAudioTest, PlayingAVoiceAgainRestartsItOnItsChannel) {
+    const gf::AudioClip clip = Tone(0.2f);
+    mixer->Play(7, clip, false, 1);
+    SDL_Delay(120);
+    mixer->Play(7, clip, false, 1);
+    SDL_Delay(150);  // past the first start's end, not the second's
+    EXPECT_TRUE(mixer->IsPlaying(7));
+}
+
+TEST(MixerAudioFallback, WithoutASoundDeviceItRunsSilentWithOneLogLine) {
+    gf::Log::Clear();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<gf::AudioDevice> device = gf::MixerAudio::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(dynamic_cast<gf::MixerAudio*>(device.get()), nullptr);
+    const gf::AudioClip clip = Tone(0.1f);
+    device->Play(1, clip, false, 1);  // silently nothing
+    EXPECT_FALSE(device->IsPlaying(1));
+    EXPECT_EQ(AudioLines(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/SoftwareCanvas.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Outline.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "scene/art/GameArt.h"
+#include "support/EngineFixture.h"
+
+using gf::Color;
+using gf::Image;
+using gf::Vec2;
+
+namespace {
+
+constexpr uint32_t kFieldRgb = 0x080A1C;  // the renderer's colour of an empty field
+
+uint32_t Rgb(uint32_t rgba) { return rgba >> 8; }
+int Red(uint32_t rgba) { return int(rgba >> 24); }
+int Green(uint32_t rgba) { return int((rgba >> 16) & 0xFF); }
+int Blue(uint32_t rgba) { return int((rgba >> 8) & 0xFF); }
+
+gf::SpritePtr Solid(int w, int h, uint32_t rgba = 0xFFFFFFFFu) {
+    return gf::MakeSprite("solid", std::make_shared<Image>(w, h, rgba));
+}
+
+class RenderTest : public EngineFixture {
+protected:
+    /// One frame drawn by the software renderer at `pixels`.
+    Image Frame(Vec2 pixels = {1950, 1080}) {
+        gf::SoftwareCanvas canvas(pixels);
+        EXPECT_TRUE(canvas.Ok()) << canvas.Error();
+        canvas.Draw(scene());
+        return canvas.Pixels();
+    }
+    /// The pixel under a field point, for a frame of `pixels`.
+    static uint32_t At(const Image& frame, Vec2 field) {
+        const gf::SceneRenderer::Letterbox box({float(frame.width), float(frame.height)});
+        return frame.At(int(box.X(field.x)), int(box.Y(field.y)));
+    }
+    gf::SpriteRenderer& AddSprite(Vec2 at, gf::SpritePtr sprite, int order = 0) {
+        gf::SceneObject& o = scene().CreateObject("Sprite");
+        o.SetPosition({at.x, at.y, 0});
+        return o.AddComponent<gf::SpriteRenderer>(std::move(sprite), order);
+    }
+    template <class W, class... Args>
+    W& AddWidget(Vec2 at, Args&&... args) {
+        gf::SceneObject& o = scene().CreateObject("Widget");
+        o.SetPosition({at.x, at.y, 0});
+        return o.AddComponent<W>(std::forward<Args>(args)...);
+    }
+
+    void SetUp() override { Load([](gf::Scene&) {}); }
+};
+
+// ---- Letterbox ----
+
+struct Screen {
+    int w, h;
+};
+std::string ScreenName(const testing::TestParamInfo<Screen>& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+
+class Letterbox : public RenderTest, public testing::WithParamInterface<Screen> {
+protected:
+    Vec2 Pixels() const { return {float(GetParam().w), float(GetParam().h)}; }
+};
+
+TEST_P(Letterbox, FieldPointsMapToPixelsAndBackThroughTheCamera) {
+    gf::Camera camera;
+    camera.SetScreenSize(Pixels());
+    const gf::SceneRenderer::Letterbox box(Pixels());
+    const gf::Rect view = camera.Viewport();
+    // The field fills the largest centred rectangle of its own aspect.
+    EXPECT_NEAR(view.w / view.h, 1950.0f / 1080.0f, 1e-3f);
+    EXPECT_TRUE(std::fabs(view.w - Pixels().x) < 0.01f || std::fabs(view.h - Pixels().y) < 0.01f);
+    for (Vec2 p : {Vec2{0, 0}, Vec2{1950, 1080}, Vec2{975, 540}, Vec2{13.5f, 1001.25f}}) {
+        const gf::Vec3 screen = camera.WorldToScreenPoint({p.x, p.y, 0});
+        // The renderer draws where the camera says (its pixels run down from the top).
+        EXPECT_NEAR(box.X(p.x), screen.x, 1e-3f);
+        EXPECT_NEAR(box.Y(p.y), Pixels().y - screen.y, 1e-3f);
+        const gf::Vec3 back = camera.ScreenToWorldPoint(screen);
+        EXPECT_NEAR(back.x, p.x, 1e-2f);
+        EXPECT_NEAR(back.y, p.y, 1e-2f);
+    }
+}
+
+TEST_P(Letterbox, DrawsTheFieldInsideBlackBarsWithSpritesWhereTheyStand) {
+    const Vec2 spots[] = {{40, 40}, {1910, 1040}, {975, 540}, {300, 900}};
+    const uint32_t colours[] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu};
+    for (int i = 0; i < 4; ++i) AddSprite(spots[i], Solid(40, 40, colours[i]));
+    const Image frame = Frame(Pixels());
+    ASSERT_EQ(frame.width, GetParam().w);
+    ASSERT_EQ(frame.height, GetParam().h);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Rgb(At(frame, spots[i])), Rgb(colours[i])) << "sprite " << i;
+    EXPECT_EQ(Rgb(At(frame, {975, 200})), kFieldRgb);
+    // Just outside the field, on every side: bars (or, where the screen has the field's
+    // aspect, nothing to look at).
+    const gf::SceneRenderer::Letterbox box(Pixels());
+    const int left = int(box.X(0)) - 2, right = int(box.X(1950)) + 1, top = int(box.Y(1080)) - 2, bottom = int(box.Y(0)) + 1;
+    if (left >= 0) {
+        EXPECT_EQ(Rgb(frame.At(left, frame.height / 2)), 0u);
+    }
+    if (right < frame.width) {
+        EXPECT_EQ(Rgb(frame.At(right, frame.height / 2)), 0u);
+    }
+    if (top >= 0) {
+        EXPECT_EQ(Rgb(frame.At(frame.width / 2, top)), 0u);
+    }
+    if (bottom < frame.height) {
+        EXPECT_EQ(Rgb(frame.At(frame.width / 2, bottom)), 0u);
+    }
+}
+
+TEST_P(Letterbox, WhatIsDrawnAsAButtonIsWhereATouchClicksIt) {
+    backend.SetScreenSize(Pixels());
+    auto& image = AddWidget<gf::UiImage>({1500, 300}, nullptr, Vec2{200, 100}, Color::Hex(0xFF00FF));
+    auto& button = image.object().AddComponent<gf::Button>(Vec2{200, 100});
+    button.raycastTarget = false;
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+    const Image frame = Frame(Pixels());
+
+    // Find the drawn button: the magenta pixels' bounds, in screen pixels y up.
+    int x0 = frame.width, x1 = -1, y0 = frame.height, y1 = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (Rgb(frame.At(x, y)) == 0xFF00FF) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, x0) << "the button is not drawn";
+    auto tap = [&](float x, float yDown) {
+        const Vec2 p{x, float(frame.height) - yDown};
+        SetInput([&, p, n = 0](uint64_t, gf::InputFrame& in) mutable {
+            if (n < 2) in.touches.push_back({0, n == 0 ? gf::TouchPhase::Began : gf::TouchPhase::Ended, p});
+            ++n;
+        });
+        Step(2);
+    };
+    tap(float(x0 + x1) * 0.5f, float(y0 + y1) * 0.5f);
+    EXPECT_EQ(clicks, 1) << "a tap in the middle of the drawn button";
+    tap(float(x0) + 1, float(y1) - 1);
+    EXPECT_EQ(clicks, 2) << "a tap inside its lower-left corner";
+    tap(float(x1) + 4, float(y0 + y1) * 0.5f);
+    tap(float(x0 + x1) * 0.5f, float(y0) - 4);
+    EXPECT_EQ(clicks, 2) << "taps just outside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Letterbox,
+                         testing::Values(Screen{1950, 1080}, Screen{1300, 720}, Screen{1000, 1000}, Screen{2340, 1080},
+                                         Screen{720, 1280}, Screen{3900, 2160}),
+                         ScreenName);
+
+// ---- The world ----
+
+TEST_F(RenderTest, HigherSortingOrdersDrawOnTopAndEqualOrdersInCreationOrder) {
+    AddSprite({500, 500}, Solid(60, 60, 0xFF0000FFu), 5);
+    AddSprite({500, 500}, Solid(60, 60, 0x00FF00FFu), 1);  // made later, drawn below
+    AddSprite({900, 500}, Solid(60, 60, 0xFF0000FFu), 2);
+    AddSprite({900, 500}, Solid(60, 60, 0x0000FFFFu), 2);  // same order, made later: on top
+    const Image frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {900, 500})), 0x0000FFu);
+}
+
+TEST_F(RenderTest, ASharedMaterialTintsAndFadesEveryRendererThatHoldsIt) {
+    auto& a = AddSprite({500, 500}, Solid(40, 40));
+    auto& b = AddSprite({900, 500}, Solid(40, 40));
+    b.material = a.material;
+    a.material->color = {1, 0, 0, 1};
+    Image frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {900, 500})), 0xFF0000u);
+    a.material->color.a = 0;  // the ship's blink
+    frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), kFieldRgb);
+    EXPECT_EQ(Rgb(At(frame, {900, 500})), kFieldRgb);
+}
+
+TEST_F(RenderTest, HiddenSpritesAndSwitchedOffObjectsAreNotDrawn) {
+    auto& a = AddSprite({500, 500}, Solid(40, 40));
+    auto& b = AddSprite({900, 500}, Solid(40, 40));
+    a.SetEnabled(false);
+    b.object().SetActive(false);
+    const Image frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), kFieldRgb);
+    EXPECT_EQ(Rgb(At(frame, {900, 500})), kFieldRgb);
+}
+
+// The collision outline traced from a generated picture must enclose what the renderer draws
+// of it, rotated and scaled, or a rock would be hit where nothing shows (or the reverse).
+TEST_F(RenderTest, ASpritesTracedOutlineEnclosesWhatIsDrawnOfIt) {
+    const GameArt& art = GameArt::Get();
+    for (const GameArt::ImagePtr& picture : {art.asteroids[3], art.asteroids[8], art.enemyShip, art.playerShip}) {
+        Load([](gf::Scene&) {});
+        const auto sprite = gf::MakeSprite("art", picture);
+        auto& r = AddSprite({975, 540}, sprite);
+        r.object().SetRotation(30);
+        r.object().SetLocalScale({1.5f, 1.5f, 1});
+        const Image frame = Frame();
+        const std::vector<Vec2> outline = gf::TraceOutline(*sprite);
+        ASSERT_GE(outline.size(), 3u);
+        ASSERT_LE(outline.size(), size_t(gf::kMaxPolygonVertices));
+        // The outline in field units, turned and scaled as the object is.
+        const float rad = 30.0f * 3.14159265f / 180.0f, c = std::cos(rad), s = std::sin(rad);
+        std::vector<Vec2> world;
+        for (Vec2 v : outline) world.push_back({975 + 1.5f * (v.x * c - v.y * s), 540 + 1.5f * (v.x * s + v.y * c)});
+        // Distance outside the convex polygon (0 inside).
+        auto outside = [&](Vec2 p) {
+            float worst = 0;
+            for (size_t i = 0; i < world.size(); ++i) {
+                const Vec2 a = world[i], b = world[(i + 1) % world.size()];
+                const Vec2 e = b - a;
+                const float d = ((p.x - a.x) * e.y - (p.y - a.y) * e.x) / e.Length();  // > 0: right of a CCW edge
+                worst = std::max(worst, d);
+            }
+            return worst;
+        };
+        int drawn = 0, stray = 0;
+        for (int y = 340; y < 740; ++y)
+            for (int x = 775; x < 1175; ++x) {
+                const uint32_t p = frame.At(x, y);
+                if (std::abs(Red(p) - 0x08) + std::abs(Green(p) - 0x0A) + std::abs(Blue(p) - 0x1C) < 40) continue;
+                ++drawn;
+                // Pixel centres, field units; a reduced hull may cut a corner by a few units.
+                if (outside({float(x) + 0.5f, 1080.0f - (float(y) + 0.5f)}) > 6.0f) ++stray;
+            }
+        EXPECT_GT(drawn, 2000);
+        EXPECT_LE(stray, drawn / 200) << "drawn pixels outside the outline: " << stray << " of " << drawn;
+    }
+}
+
+// ---- The interface ----
+
+TEST_F(RenderTest, ButtonsLookPressedAndNotInteractable) {
+    auto add = [&](Vec2 at) -> gf::Button& {
+        auto& img = AddWidget<gf::UiImage>(at, nullptr, Vec2{100, 100}, Color{1, 1, 1, 1});
+        return img.object().AddComponent<gf::Button>(Vec2{100, 100});
+    };
+    add({300, 500});
+    add({600, 500}).pressed = true;
+    add({900, 500}).interactable = false;
+    const Image frame = Frame();
+    const int normal = Red(At(frame, {300, 500})), pressed = Red(At(frame, {600, 500})), off = Red(At(frame, {900, 500}));
+    EXPECT_EQ(normal, 255);
+    EXPECT_LT(pressed, normal);
+    EXPECT_LT(off, pressed);
+}
+
+TEST_F(RenderTest, GroupAlphaFadesEverythingBelowIt) {
+    gf::SceneObject& group = scene().CreateObject("Group");
+    auto& alpha = group.AddComponent<gf::GroupAlpha>(0.5f);
+    gf::SceneObject& child = scene().CreateObject("Child", &group);
+    child.SetPosition({500, 500, 0});
+    child.AddComponent<gf::UiImage>(nullptr, Vec2{100, 100}, Color{1, 1, 1, 1});
+    Image frame = Frame();
+    EXPECT_NEAR(Red(At(frame, {500, 500})), (255 + 0x08) / 2, 3);
+    alpha.alpha = 0;
+    frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), kFieldRgb);
+}
+
+TEST_F(RenderTest, FillsCropBarsFromTheLeftAndCoolDownsClockwiseFromTwelve) {
+    auto& bar = AddWidget<gf::UiImage>({500, 500}, Solid(200, 40), Vec2{200, 40});
+    bar.fillMethod = gf::UiImage::Fill::Horizontal;
+    bar.fillAmount = 0.5f;
+    auto& veil = AddWidget<gf::UiImage>({1200, 500}, Solid(200, 200), Vec2{200, 200});
+    veil.fillMethod = gf::UiImage::Fill::Radial;
+    veil.fillAmount = 0.25f;
+    const Image frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {420, 500})), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(At(frame, {580, 500})), kFieldRgb);
+    EXPECT_EQ(Rgb(At(frame, {1250, 550})), 0xFFFFFFu) << "upper right: inside the first quarter turn";
+    for (Vec2 p : {Vec2{1150, 550}, Vec2{1150, 450}, Vec2{1250, 450}}) EXPECT_EQ(Rgb(At(frame, p)), kFieldRgb);
+}
+
+TEST_F(RenderTest, ASliderShowsItsHandleAndLitTrackAtItsValue) {
+    auto& track = AddWidget<gf::UiImage>({975, 500}, Solid(500, 24, 0x404040FFu), Vec2{500, 24});
+    auto& slider = track.object().AddComponent<gf::Slider>(Vec2{500, 24}, 0.0f, 10.0f, 7.5f);
+    slider.fillSprite = Solid(500, 24, 0x00FF00FFu);
+    slider.handleSprite = Solid(40, 40, 0xFF0000FFu);
+    slider.handleSize = {40, 40};
+    const Image frame = Frame();
+    const float handleX = 725 + 500 * 0.75f;
+    EXPECT_EQ(Rgb(At(frame, {handleX, 500})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {handleX, 515})), 0xFF0000u) << "the handle stands out of the track";
+    EXPECT_EQ(Rgb(At(frame, {800, 500})), 0x00FF00u) << "lit left of the handle";
+    EXPECT_EQ(Rgb(At(frame, {1180, 500})), 0x404040u) << "unlit right of it";
+}
+
+TEST_F(RenderTest, LabelsDrawTheirTextAlignedInTheirRectangle) {
+    auto addLabel = [&](float y, gf::TextLabel::Align align) {
+        auto& l = AddWidget<gf::TextLabel>({975, y}, "WWWW", 60.0f, Vec2{1000, 100}, align);
+        l.color = Color::Hex(0xFFD040);
+    };
+    addLabel(900, gf::TextLabel::Align::Left);
+    addLabel(540, gf::TextLabel::Align::Center);
+    addLabel(180, gf::TextLabel::Align::Right);
+    const Image frame = Frame();
+    auto inkSpan = [&](float fieldY) {
+        const int y = int(1080 - fieldY);
+        int first = -1, last = -1;
+        for (int dy = -30; dy <= 30; ++dy)
+            for (int x = 0; x < frame.width; ++x)
+                if (Red(frame.At(x, y + dy)) > 200 && Blue(frame.At(x, y + dy)) < 120) {
+                    if (first < 0 || x < first) first = x;
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto [l0, l1] = inkSpan(900);
+    const auto [c0, c1] = inkSpan(540);
+    const auto [r0, r1] = inkSpan(180);
+    ASSERT_GE(l0, 0) << "no text drawn";
+    EXPECT_NEAR(l0, 475, 12);
+    EXPECT_NEAR((c0 + c1) / 2, 975, 6);
+    EXPECT_NEAR(r1, 1475, 12);
+    EXPECT_NEAR(l1 - l0, r1 - r0, 2) << "the same text at the same size";
+}
+
+TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
+    AddWidget<gf::TextLabel>({975, 540}, "HELLO", 80.0f, Vec2{1000, 200});
+    gf::SoftwareCanvas canvas({1950, 1080}, gf::FontFiles{"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
+    ASSERT_TRUE(canvas.Ok());
+    canvas.Draw(scene());
+    canvas.Draw(scene());
+    EXPECT_FALSE(canvas.HasFont());
+    const Image frame = canvas.Pixels();
+    for (int x = 500; x < 1450; x += 3) EXPECT_EQ(Rgb(frame.At(x, 540)), kFieldRgb);
+    int lines = 0;
+    for (const auto& line : gf::Log::Lines()) lines += line.text.rfind("RENDER: ", 0) == 0;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
