@@ -1,0 +1,146 @@
+#include "hazards/EnemyAI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "hazards/EnemyBullet.h"
+#include "hazards/HazardFixture.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+class EnemyAITest : public HazardFixture {
+protected:
+    /// An enemy entering at height `y` that steers towards a stand-in for the player at
+    /// `playerY`; its steering starts when the entry move ends.
+    EnemyAI& Enter(float y, float playerY) {
+        Enemy& e = EnemyShip(y);
+        gf::SceneObject& target = Body(0);
+        target.SetPosition({300, playerY, 0});
+        e.AI->player = target.Handle();
+        return *e.AI;
+    }
+    /// A small still body on the asteroid layer where ray `i` of `ai` will look from the station.
+    void Block(EnemyAI& ai, size_t i) {
+        const gf::Vec3 offset = ai.rays[i]->Position() - ai.object().Position();
+        gf::SceneObject& rock = Body(layers::kAsteroid);
+        rock.SetPosition({1500 + offset.x + 300, ai.object().Position().y + offset.y, 0});
+        rock.AddComponent<gf::Collider>(std::vector<gf::Vec2>{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}});
+    }
+    /// Runs frames until the first steering step has ended; the ship's height then.
+    float FirstStep(EnemyAI& ai) {
+        for (int i = 0; i < 120 && !ai.inMovement; ++i) Step();
+        EXPECT_TRUE(ai.inMovement);
+        for (int i = 0; i < 20 && ai.inMovement; ++i) Step();
+        EXPECT_FALSE(ai.inMovement);
+        return ai.object().Position().y;
+    }
+    std::vector<EnemyBullet*> Bullets() { return AllActive<EnemyBullet>(); }
+};
+
+struct StepRow {
+    std::vector<size_t> rays;
+    int moveMolt;
+};
+
+class EnemyAIStepTest : public EnemyAITest, public testing::WithParamInterface<StepRow> {};
+
+TEST_P(EnemyAIStepTest, RaysThatHitChooseTheStep) {
+    const StepRow row = GetParam();
+    EnemyAI& ai = Enter(400, 1000);
+    for (size_t i : row.rays) Block(ai, i);
+    EXPECT_EQ(FirstStep(ai), 400 + float(std::abs(row.moveMolt) * 30));
+    for (size_t i = 0; i < 4; ++i) {
+        const bool blocked = std::find(row.rays.begin(), row.rays.end(), i) != row.rays.end();
+        EXPECT_EQ(bool(ai.hits[i]), blocked) << "ray " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnemyAIStepTest,
+    testing::Values(StepRow{{}, 2}, StepRow{{0}, -4}, StepRow{{1}, -7}, StepRow{{2}, 9}, StepRow{{3}, 5},
+                    StepRow{{0, 1}, -11}, StepRow{{0, 2}, 5}, StepRow{{0, 3}, 1}, StepRow{{1, 2}, 2},
+                    StepRow{{1, 3}, -2}, StepRow{{2, 3}, 14}, StepRow{{0, 1, 2}, -2}, StepRow{{0, 1, 3}, -6},
+                    StepRow{{0, 2, 3}, 10}, StepRow{{1, 2, 3}, 7}, StepRow{{0, 1, 2, 3}, 11}));
+
+struct HeightRow {
+    float enemyY, playerY, after;
+};
+
+class EnemyAIHeightTest : public EnemyAITest, public testing::WithParamInterface<HeightRow> {};
+
+TEST_P(EnemyAIHeightTest, StepsTowardsThePlayerWithinTheField) {
+    const HeightRow row = GetParam();
+    EnemyAI& ai = Enter(row.enemyY, row.playerY);
+    EXPECT_EQ(FirstStep(ai), row.after);
+    EXPECT_EQ(ai.object().Position().z, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clamps, EnemyAIHeightTest,
+                         testing::Values(HeightRow{600, 100, 540},    // down towards a lower player
+                                         HeightRow{500, 500, 560},    // equal heights: the scan's sign
+                                         HeightRow{1000, 1080, 1029}, // held below the top edge
+                                         HeightRow{1029, 1080, 1029}, // and stays there
+                                         HeightRow{80, 0, 51}));      // held above the bottom edge
+
+TEST_F(EnemyAITest, FiresVolleysFromBothGunsAtItsRate) {
+    EnemyAI& ai = Enter(540, 540);
+    std::vector<double> volleys;
+    size_t seen = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        Step();
+        std::vector<EnemyBullet*> bullets = Bullets();
+        if (bullets.size() > seen) {
+            volleys.push_back(double(frame) / 60.0);
+            ASSERT_EQ(bullets.size() - seen, 2u) << "one bullet per gun";
+        }
+        seen = bullets.size();
+        // Lifetimes end some bullets; count only what is new.
+        seen = std::min(seen, bullets.size());
+    }
+    ASSERT_GE(volleys.size(), 4u);
+    for (size_t i = 1; i < volleys.size(); ++i) {
+        const double pause = volleys[i] - volleys[i - 1];
+        EXPECT_GE(pause, ai.fireRate + 0.5 - 1.0 / 60);
+        EXPECT_LE(pause, ai.fireRate + 1.0 + 1.0 / 60);
+    }
+}
+
+TEST_F(EnemyAITest, BulletsLeaveAheadOfTheGuns) {
+    EnemyAI& ai = Enter(540, 540);
+    for (int i = 0; i < 120 && Bullets().empty(); ++i) Step();
+    // Steering off, the fire loop runs on: the next volley leaves a ship that holds still.
+    ai.SetEnabled(false);
+    for (EnemyBullet* b : Bullets()) gf::Destroy(b->object());
+    Step();
+    for (int i = 0; i < 180 && Bullets().empty(); ++i) Step();
+    std::vector<EnemyBullet*> bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 2u);
+    for (size_t g = 0; g < 2; ++g) {
+        const gf::Vec3 muzzle = ai.guns[g]->Position();
+        const gf::Vec3 at = bullets[g]->object().Position();
+        EXPECT_EQ(at.y, muzzle.y);
+        EXPECT_GE(muzzle.x - at.x, 100);
+        EXPECT_LE(muzzle.x - at.x, 150);
+        EXPECT_EQ(bullets[g]->object().Rotation(), ai.guns[g]->Rotation());
+    }
+}
+
+TEST_F(EnemyAITest, AWreckNeitherFiresNorSteers) {
+    EnemyAI& ai = Enter(400, 1000);
+    for (int i = 0; i < 120 && Bullets().empty(); ++i) Step();
+    ASSERT_FALSE(Bullets().empty());
+    ai.thisEnemy->InstaDestroy();
+    Step(30);  // the last step's tween and the first bullets run out
+    for (EnemyBullet* b : Bullets()) gf::Destroy(b->object());
+    Step();
+    const float y = ai.object().Position().y;
+    Step(140);  // the fire loop's waits pass more than once; the wreck is removed at 3 s
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(ai.object().Position().y, y);
+}
+
+}  // namespace
