@@ -2,15 +2,34 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Left to itself, CLI11 turns "-1" or a number past 2^64 into some other count or seed.
+CLI::Validator WholeNumber(uint64_t min) {
+    const std::string reason = "must be a whole number from " + std::to_string(min) + " to " +
+                               std::to_string(std::numeric_limits<uint64_t>::max());
+    return CLI::Validator(
+        [min, reason](std::string& v) {
+            uint64_t n = 0;
+            const char* end = v.data() + v.size();
+            const auto [p, ec] = std::from_chars(v.data(), end, n);
+            return !v.empty() && ec == std::errc() && p == end && n >= min ? std::string() : reason;
+        },
+        "N>=" + std::to_string(min));
+}
+
+}  // namespace
+
 int ParseCommandLine(int argc, char** argv, Options& o) {
     CLI::App app{"Glidefire: a side-view space shooter steered with one finger."};
     app.set_version_flag("--version", "glidefire 0.1");
     app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames, scripted input only");
-    const CLI::Validator atLeastOne(
-        [](std::string& v) { return v.find_first_not_of("0123456789") == std::string::npos && v.find_first_not_of('0') != std::string::npos ? std::string() : "must be a whole number of 1 or more"; },
-        "N>=1");
-    app.add_option("--frames", o.frames, "Stop after N frames (required with --headless)")->check(atLeastOne);
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    app.add_option("--frames", o.frames, "Stop after N frames (required with --headless)")->check(WholeNumber(1));
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(WholeNumber(0));
     app.add_option("--data-dir", o.dataDir, "Directory of the profile file (default: the app's preferences path)");
     app.add_option("--input", o.inputFile, "Input script to replay, one event per line")->check(CLI::ExistingFile);
     app.add_option("--dump-state", o.dumpState, "After the last frame, write the state as JSON to FILE (- for stdout)");

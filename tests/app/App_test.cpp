@@ -1,0 +1,125 @@
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/TempDir.h"
+
+// These run the real program, as a player's shell or a test script would.
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class AppTest : public testing::Test {
+protected:
+    /// Runs glidefire with `args` and a fresh data directory of its own.
+    Result Run(const std::string& args) {
+        TempDir data;
+        const std::string cmd = Quoted(GLIDEFIRE_EXE) + " --data-dir " + Quoted(data.Path().string()) + " " + args +
+                                " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string());
+        const int status = std::system(cmd.c_str());
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(dir / "out");
+        r.err = ReadFile(dir / "err");
+        return r;
+    }
+    std::string Script(const std::string& text) {
+        const std::string path = (dir / "input.txt").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(AppTest, ABadFlagExitsTwoWithTheReason) {
+    const Result r = Run("--headless --frames 5 --bogus");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--bogus"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(AppTest, ABadValueExitsTwo) {
+    const Result r = Run("--headless --frames lots");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--frames"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, AMissingInputFileExitsTwoNamingIt) {
+    const Result r = Run("--headless --frames 5 --input " + Quoted((dir / "nowhere.txt").string()));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("nowhere.txt"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, ABadInputLineExitsTwoWithItsFileAndLineBeforeTheFirstFrame) {
+    const std::string input = Script("# warm-up\n10 click GameManager.startGame\n20 touch 0 flying 100 200\n");
+    const std::string dump = (dir / "dump.json").string();
+    const Result r = Run("--headless --frames 60 --input " + Quoted(input) + " --dump-state " + Quoted(dump));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("input.txt:3:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("flying"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dump)) << "no frame ran, so nothing was dumped";
+}
+
+TEST_F(AppTest, AnInputLineNamingAnUnknownControlExitsTwoWithItsLine) {
+    const std::string input = Script("5 key back\n10 click GameManager.startGmae\n");
+    const Result r = Run("--headless --frames 60 --input " + Quoted(input));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("input.txt:2:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("GameManager.startGmae"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, TheSameSeedAndInputGiveByteIdenticalDumps) {
+    const std::string input = Script(
+        "10 click GameManager.startGame\n"
+        "60 touch 0 began 900 500\n"
+        "70 touch 0 moved 1100 700\n"
+        "100 touch 0 ended 1100 700\n"
+        "130 click Controls.openFireBtn\n"
+        "400 key back\n");
+    const std::string args = "--headless --frames 600 --seed 7 --input " + Quoted(input) + " --dump-state -";
+    const Result first = Run(args);
+    const Result second = Run(args);
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+
+    const nlohmann::json dump = nlohmann::json::parse(first.out);
+    EXPECT_EQ(dump.at("frame"), 600);
+    EXPECT_TRUE(dump.at("timeScale").is_number());
+    EXPECT_TRUE(dump.at("counts").at("tags").is_object());
+    EXPECT_TRUE(dump.at("counts").at("components").is_object());
+    EXPECT_TRUE(dump.at("log").is_array());
+}
+
+TEST_F(AppTest, ADumpCanGoToAFile) {
+    const std::string dump = (dir / "state.json").string();
+    const Result r = Run("--headless --frames 3 --dump-state " + Quoted(dump));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dump)).at("frame"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Ui.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+using gf::TouchPhase;
+
+namespace {
+
+struct BadScript {
+    const char* name;
+    const char* text;
+    int line;
+    const char* says;  // part of the message
+    friend void PrintTo(const BadScript& b, std::ostream* os) { *os << b.name; }
+};
+
+class BadScriptTest : public testing::TestWithParam<BadScript> {};
+
+TEST_P(BadScriptTest, FailsOnTheFirstBadLineWithItsNumberAndReason) {
+    const BadScript& c = GetParam();
+    InputScript::Error error;
+    EXPECT_FALSE(InputScript::Parse(c.text, error).has_value());
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptTest,
+    testing::Values(
+        BadScript{"NotAFrame", "x key back\n", 1, "frame number"},
+        BadScript{"NegativeFrame", "-1 key back\n", 1, "frame number"},
+        BadScript{"FractionalFrame", "1.5 key back\n", 1, "frame number"},
+        BadScript{"FrameOnly", "# start\n\n7\n", 3, "missing event"},
+        BadScript{"UnknownEvent", "0 key back\n3 jump\n", 2, "unknown event \"jump\""},
+        BadScript{"TouchTooShort", "4 touch 0 began 100\n", 1, "usage: F touch"},
+        BadScript{"TouchBadPhase", "4 touch 0 flying 100 200\n", 1, "bad touch phase \"flying\""},
+        BadScript{"TouchBadFinger", "4 touch -1 began 100 200\n", 1, "bad finger id"},
+        BadScript{"TouchBadX", "4 touch 0 began left 200\n", 1, "bad touch position"},
+        BadScript{"TouchNotANumber", "4 touch 0 began 100 nan\n", 1, "bad touch position"},
+        BadScript{"TouchTrailingJunk", "4 touch 0 began 100 200px\n", 1, "bad touch position"},
+        BadScript{"ClickWithoutControl", "0 click\n", 1, "usage: F click"},
+        BadScript{"ToggleMaybe", "0 toggle GameManager.changeMusic maybe\n", 1, "usage: F toggle"},
+        BadScript{"SliderNoValue", "0 slider GameManager.speed\n", 1, "usage: F slider"},
+        BadScript{"SliderBadValue", "0 slider GameManager.speed fast\n", 1, "usage: F slider"},
+        BadScript{"PointerSideways", "0 pointer sideways LaserBtnScript\n", 1, "usage: F pointer"},
+        BadScript{"OtherKey", "0 key home\n", 1, "usage: F key back"},
+        BadScript{"KeyExtraWord", "0 key back now\n", 1, "usage: F key back"},
+        BadScript{"AfterGoodLines", "0 key back\n1 click GameManager.startGame # go\n\n# more\n9 touch 1 began 1 2 3\n", 5,
+                  "usage: F touch"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScript, ParsesEveryEventKindSortedByFrameInFileOrderWithinAFrame) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse(
+        "# a comment line\r\n"
+        "  \r\n"
+        "10 key back   # trailing comment\r\n"
+        "2 touch 3 began 100.5 -20\r\n"
+        "2 touch 3 moved 1e2 7\r\n"
+        "5 click GameManager.startGame\r\n"
+        "5 toggle GameManager.changeMusic off\r\n"
+        "5 slider Settings.speed 0.75\r\n"
+        "6 pointer down LaserBtnScript\r\n"
+        "6 pointer up LaserBtnScript\r\n",
+        error);
+    ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message;
+    const auto& e = script->Events();
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[0].frame, 2u);
+    EXPECT_EQ(e[0].kind, InputScript::Kind::Touch);
+    EXPECT_EQ(e[0].touch.fingerId, 3);
+    EXPECT_EQ(e[0].touch.phase, TouchPhase::Began);
+    EXPECT_EQ(e[0].touch.position, (gf::Vec2{100.5f, -20}));
+    EXPECT_EQ(e[1].touch.phase, TouchPhase::Moved);
+    EXPECT_EQ(e[1].touch.position.x, 100.0f);
+    EXPECT_EQ(e[2].kind, InputScript::Kind::Click);
+    EXPECT_EQ(e[2].control, "GameManager.startGame");
+    EXPECT_EQ(e[3].kind, InputScript::Kind::Toggle);
+    EXPECT_FALSE(e[3].on);
+    EXPECT_EQ(e[4].kind, InputScript::Kind::Slider);
+    EXPECT_EQ(e[4].value, 0.75f);
+    EXPECT_EQ(e[5].kind, InputScript::Kind::PointerDown);
+    EXPECT_EQ(e[6].kind, InputScript::Kind::PointerUp);
+    EXPECT_EQ(e[7].kind, InputScript::Kind::KeyBack);
+    EXPECT_EQ(e[7].frame, 10u);
+    EXPECT_EQ(e[7].line, 3) << "events keep their line numbers for later messages";
+}
+
+TEST(InputScript, AnEmptyScriptIsFine) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse("", error);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_TRUE(script->Events().empty());
+}
+
+TEST(InputScript, AMissingFileIsAnErrorAboutTheFile) {
+    TempDir dir;
+    InputScript::Error error;
+    EXPECT_FALSE(InputScript::Load((dir / "missing.txt").string(), error).has_value());
+    EXPECT_EQ(error.line, 0);
+    EXPECT_NE(error.message.find("missing.txt"), std::string::npos);
+}
+
+TEST(InputScript, LoadsAFile) {
+    TempDir dir;
+    std::ofstream(dir / "in.txt") << "3 key back\n";
+    InputScript::Error error;
+    const auto script = InputScript::Load((dir / "in.txt").string(), error);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->Events().size(), 1u);
+}
+
+/// A scene with one control of each kind, registered by name as the game's scene does.
+class InputScriptApplyTest : public EngineFixture {
+protected:
+    InputScriptApplyTest() {
+        Load([this](gf::Scene& s) {
+            button = &s.CreateObject("Start").AddComponent<gf::Button>();
+            toggle = &s.CreateObject("Music").AddComponent<gf::Toggle>(gf::Vec2{50, 50}, true);
+            slider = &s.CreateObject("Speed").AddComponent<gf::Slider>(gf::Vec2{300, 30}, 0, 1, 0.5f);
+            gf::SceneObject& laser = s.CreateObject("Laser");
+            laserImage = &laser.AddComponent<gf::Button>();
+            pointer = &laser.AddComponent<gf::PointerEvents>();
+            gf::Ui::RegisterControl("GameManager.startGame", *button);
+            gf::Ui::RegisterControl("GameManager.changeMusic", *toggle);
+            gf::Ui::RegisterControl("Settings.speed", *slider);
+            gf::Ui::RegisterControl("LaserBtnScript", *laserImage);
+        });
+        button->AddListener([this] { log.push_back("click"); });
+        toggle->AddListener([this](bool on) { log.push_back(on ? "on" : "off"); });
+        slider->AddListener([this](float v) { log.push_back("slider " + std::to_string(v)); });
+        pointer->OnDown([this] { log.push_back("down"); });
+        pointer->OnUp([this] { log.push_back("up"); });
+    }
+    InputScript Parse(const std::string& text) {
+        InputScript::Error error;
+        auto script = InputScript::Parse(text, error);
+        EXPECT_TRUE(script.has_value()) << error.line << ": " << error.message;
+        return script ? *script : InputScript{};
+    }
+
+    gf::Button* button = nullptr;
+    gf::Toggle* toggle = nullptr;
+    gf::Slider* slider = nullptr;
+    gf::Button* laserImage = nullptr;
+    gf::PointerEvents* pointer = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(InputScriptApplyTest, DeliversEachFramesEventsOnThatFrame) {
+    const InputScript script = Parse(
+        "1 touch 2 began 10 20\n"
+        "1 key back\n"
+        "2 click GameManager.startGame\n"
+        "2 toggle GameManager.changeMusic on\n"  // already on: no change, no event
+        "2 toggle GameManager.changeMusic off\n"
+        "3 slider Settings.speed 0.25\n"
+        "3 pointer down LaserBtnScript\n"
+        "4 pointer up LaserBtnScript\n");
+    InputScript::Error error;
+    ASSERT_TRUE(script.CheckControls(error)) << error.message;
+
+    gf::InputFrame frame;
+    script.Apply(0, frame);
+    EXPECT_TRUE(frame.touches.empty());
+    EXPECT_FALSE(frame.backKey);
+    script.Apply(1, frame);
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].fingerId, 2);
+    EXPECT_TRUE(frame.backKey);
+    EXPECT_TRUE(log.empty());
+    for (uint64_t f = 2; f <= 5; ++f) script.Apply(f, frame);
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "off", "slider " + std::to_string(0.25f), "down", "up"}));
+}
+
+TEST_F(InputScriptApplyTest, AnUnknownControlIsAnErrorOnItsLine) {
+    const InputScript script = Parse("0 click GameManager.startGame\n\n2 click GameManager.startGmae\n");
+    InputScript::Error error;
+    EXPECT_FALSE(script.CheckControls(error));
+    EXPECT_EQ(error.line, 3);
+    EXPECT_NE(error.message.find("GameManager.startGmae"), std::string::npos);
+}
+
+TEST_F(InputScriptApplyTest, AControlOfTheWrongKindIsAnErrorOnItsLine) {
+    for (const char* text : {"5 click GameManager.changeMusic\n", "5 toggle GameManager.startGame on\n",
+                             "5 slider GameManager.startGame 1\n", "5 pointer down GameManager.startGame\n"}) {
+        const InputScript script = Parse(text);
+        InputScript::Error error;
+        EXPECT_FALSE(script.CheckControls(error)) << text;
+        EXPECT_EQ(error.line, 1) << text;
+    }
+}
+
+TEST_F(InputScriptApplyTest, AnEventForAnInactiveControlIsLoggedAndIgnored) {
+    const InputScript script = Parse("0 click GameManager.startGame\n0 toggle GameManager.changeMusic off\n");
+    button->object().SetActive(false);
+    toggle->interactable = false;
+    gf::InputFrame frame;
+    script.Apply(0, frame);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(toggle->IsOn());
+    ASSERT_EQ(gf::Log::Lines().size(), 2u);
+    EXPECT_EQ(gf::Log::Lines()[0].text.rfind("INPUT: line 1: GameManager.startGame", 0), 0u) << gf::Log::Lines()[0].text;
+    EXPECT_EQ(gf::Log::Lines()[1].text.rfind("INPUT: line 2:", 0), 0u);
+}
+
+}  // namespace

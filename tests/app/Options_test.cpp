@@ -1,0 +1,90 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+int Parse(std::vector<std::string> args, Options& o) {
+    args.insert(args.begin(), "glidefire");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseCommandLine(int(argv.size()), argv.data(), o);
+}
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> args;
+    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << b.name; }
+};
+
+class BadCommandLineTest : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLineTest, StopsWithExitCodeTwo) {
+    Options o;
+    EXPECT_EQ(Parse(GetParam().args, o), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadCommandLineTest,
+    testing::Values(BadLine{"UnknownFlag", {"--headless", "--frames", "5", "--bogus"}},
+                    BadLine{"StrayArgument", {"--headless", "--frames", "5", "extra"}},
+                    BadLine{"FramesNotANumber", {"--headless", "--frames", "abc"}},
+                    BadLine{"FramesZero", {"--headless", "--frames", "0"}},
+                    BadLine{"FramesNegative", {"--headless", "--frames", "-3"}},
+                    BadLine{"FramesFraction", {"--headless", "--frames", "1.5"}},
+                    BadLine{"FramesMissingValue", {"--headless", "--frames"}},
+                    BadLine{"FramesPastTheLargestCount", {"--headless", "--frames", "99999999999999999999"}},
+                    BadLine{"SeedNotANumber", {"--headless", "--frames", "5", "--seed", "lucky"}},
+                    BadLine{"SeedNegative", {"--headless", "--frames", "5", "--seed", "-1"}},
+                    BadLine{"SeedPastTheLargest", {"--headless", "--frames", "5", "--seed", "18446744073709551616"}},
+                    BadLine{"HeadlessWithoutFrames", {"--headless"}},
+                    BadLine{"MissingInputFile", {"--headless", "--frames", "5", "--input", "/nonexistent/in.txt"}},
+                    BadLine{"ScreenshotNotPng", {"--headless", "--frames", "5", "--screenshot", "shot.jpg"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
+    TempDir dir;
+    const std::string input = (dir / "in.txt").string();
+    std::ofstream(input) << "0 key back\n";
+    Options o;
+    EXPECT_EQ(Parse({"--headless", "--frames", "600", "--seed", "42", "--data-dir", dir.Path().string(), "--input", input,
+                     "--dump-state", "-", "--screenshot", "out.png"},
+                    o),
+              -1);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600u);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, dir.Path().string());
+    EXPECT_EQ(o.inputFile, input);
+    EXPECT_EQ(o.dumpState, "-");
+    EXPECT_EQ(o.screenshot, "out.png");
+}
+
+TEST(Options, TheLargestSeedIsASeed) {
+    Options o;
+    EXPECT_EQ(Parse({"--headless", "--frames", "1", "--seed", "18446744073709551615"}, o), -1);
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+}
+
+TEST(Options, AWindowNeedsNoFlags) {
+    Options o;
+    EXPECT_EQ(Parse({}, o), -1);
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, 0u);
+}
+
+TEST(Options, HelpStopsWithSuccess) {
+    Options o;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse({"--help"}, o), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("--dump-state"), std::string::npos);
+}
+
+}  // namespace
