@@ -68,6 +68,7 @@ private:
 void BM_PeakLoadFrame(benchmark::State& state) {
     PeakRun run;
     double worst = 0, asteroids = 0, bullets = 0, enemies = 0;
+    int frames = 0, samples = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         run.Frame();
@@ -76,11 +77,14 @@ void BM_PeakLoadFrame(benchmark::State& state) {
         worst = std::max(worst, seconds);
         asteroids += double(run.Count("Asteroid"));
         enemies += double(run.Count("Enemy") + run.Count("EnemyBullet"));
-        if (state.iterations() % 60 == 0) bullets += double(run.Bullets());
+        if (++frames % 60 == 0) {
+            bullets += double(run.Bullets());
+            ++samples;
+        }
     }
     state.counters["max_ms"] = worst * 1e3;
     state.counters["asteroids"] = asteroids / double(state.iterations());
-    state.counters["bullets"] = bullets / double(state.iterations() / 60);
+    state.counters["bullets"] = bullets / samples;
     state.counters["enemy_objs"] = enemies / double(state.iterations());
     state.counters["objects"] = double(run.Objects());
     state.counters["time_scale"] = gf::Time::Scale();

@@ -34,13 +34,15 @@ using gf::Vec3;
 
 namespace {
 
-// Designer values. A beginner meets an asteroid every 1.2 s at 800 to 1200 units a second;
-// by the tenth minute they come twice as often at three times the speed, and past it twenty
-// a second.
+// Designer values. A beginner meets an asteroid every 1.5 s at 800 to 1200 units a second and
+// a volley every 2.5 to 3 s; by the tenth minute asteroids come twice as often, they and the
+// enemy fire fly three times as fast, and past it twenty asteroids come a second. Played by a
+// bot that re-plans its height every second or so, runs outlast the first two minutes with at
+// most one hit; one that re-plans twice a second still falls between the fifth and ninth.
 constexpr Vec3 kGeneratorPosition{2150, 540, 0};  // right of the field, at mid-height
-constexpr float kTimeSpawnAsteroid = 1.2f;
+constexpr float kTimeSpawnAsteroid = 1.5f;
 constexpr int kMaxEnemyInGame = 1;
-constexpr float kAsteroidScale = 0.75f;  // 128-pixel art, 190 to 220 units once sized
+constexpr float kAsteroidScale = 0.7f;  // 128-pixel art, 180 to 206 units once sized
 constexpr int kAsteroidPoints = 50;
 constexpr int kEmeraldValue = 1000;  // about 530 at level 1: a shield charge every 23 gems
 constexpr float kEmeraldSpeed = 350;
@@ -49,8 +51,8 @@ constexpr float kPowerUpSpeed = 300;
 constexpr int kEnemyPoints = 250;
 constexpr float kEnemyHP = 6;         // six bullets, or three asteroids
 constexpr float kEnemyImpactDmg = 2;
-constexpr float kEnemyFireRate = 1.2f;  // a volley every 1.7 to 2.2 s
-constexpr float kEnemyBulletSpeed = 600;
+constexpr float kEnemyFireRate = 2.0f;  // a volley every 2.5 to 3 s
+constexpr float kEnemyBulletSpeed = 500;
 constexpr float kEnemyBulletHitDuration = 0.5f;
 constexpr float kEffectLifetime = 1.5f;
 
