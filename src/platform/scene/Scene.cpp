@@ -39,7 +39,9 @@ SceneObject* Scene::Resolve(uint32_t index, uint32_t generation) const {
 }
 
 void Scene::RunCreation(SceneObject& o) {
-    if (!o.ActiveInHierarchy()) return;  // deferred until the object is first switched on
+    // While a builder runs, creation waits for it to finish (an object it switches on, too);
+    // an object that is off waits until it is first switched on.
+    if (building_ || !o.ActiveInHierarchy()) return;
     o.created_ = true;
     // OnCreate may add components; index, do not iterate.
     for (size_t i = 0; i < o.components_.size(); ++i) {
@@ -169,6 +171,7 @@ void Scene::TearDown() {
 
 SceneObject& SpawnTemplate::Spawn(Vec3 position, float rotationDegrees) const {
     Scene& scene = Engine::Current().scene();
+    const size_t first = scene.objects_.size();
     SceneObject& root = scene.CreateObject(name_);
     root.SetPosition(position);
     root.SetRotation(rotationDegrees);
@@ -178,14 +181,12 @@ SceneObject& SpawnTemplate::Spawn(Vec3 position, float rotationDegrees) const {
     scene.building_ = true;
     if (builder_) builder_(root);
     scene.building_ = wasBuilding;
+    // Everything the builder made, in creation order: the copy's children, and also copies of
+    // other templates or loose objects it made on the way. Inside a scene build, the build's
+    // own creation pass covers them.
     if (!wasBuilding) {
-        std::vector<SceneObject*> stack{&root};
-        while (!stack.empty()) {
-            SceneObject* o = stack.back();
-            stack.pop_back();
-            scene.RunCreation(*o);
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-        }
+        const size_t end = scene.objects_.size();
+        for (size_t i = first; i < end; ++i) scene.RunCreation(*scene.objects_[i]);
     }
     return root;
 }

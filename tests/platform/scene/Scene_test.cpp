@@ -90,6 +90,22 @@ TEST_F(SceneTest, TheFirstObjectsCreationStepSeesNothingAndTheOthersSeeItsWiring
     EXPECT_TRUE(reader->sawWiring);
 }
 
+TEST_F(SceneTest, SwitchingAnObjectOnDuringTheBuildKeepsItsCreationInOrder) {
+    Log log;
+    HubReader* reader = nullptr;
+    Load([&](gf::Scene& s) {
+        s.CreateObject("GameManager").AddComponent<Hub>();
+        SceneObject& view = s.CreateObject("View");
+        view.SetActive(false);
+        reader = &view.AddComponent<HubReader>();
+        view.AddComponent<Steps>(&log);
+        view.SetActive(true);  // the builder changes its mind, as a toggle showing its checkmark does
+        log.push_back("built");
+    });
+    EXPECT_EQ(log, (Log{"built", "create View"}));
+    EXPECT_EQ(reader->sawHub, Hub::Instance) << "the manager's creation step ran first";
+}
+
 TEST_F(SceneTest, AnObjectThatStartsSwitchedOffIsCreatedWhenFirstSwitchedOn) {
     Log log;
     SceneObject* parent = nullptr;
@@ -348,6 +364,23 @@ TEST_F(SceneTest, ASpawnedCopyIsCreatedBeforeSpawnReturnsWithItsOwnState) {
     ASSERT_EQ(first.Children().size(), 1u);
     EXPECT_EQ(first.Children()[0]->Position(), first.Position()) << "children start at the root's origin";
     EXPECT_EQ(scene().CountWithTag("Bullet"), 2u);
+}
+
+TEST_F(SceneTest, EverythingATemplateMakesIsCreatedBeforeSpawnReturns) {
+    Log log;
+    Load([](gf::Scene&) {});
+    const gf::SpawnTemplate spark("Spark", [&log](SceneObject& root) { root.AddComponent<Steps>(&log); });
+    const gf::SpawnTemplate blast("Blast", [&](SceneObject& root) {
+        root.AddComponent<Steps>(&log);
+        spark.Spawn(root.Position());                                  // another template's copy
+        root.scene().CreateObject("Smoke").AddComponent<Steps>(&log);  // a loose object
+    });
+    Step(1);
+    blast.Spawn({10, 10});
+    EXPECT_EQ(log, (Log{"create Blast", "create Spark", "create Smoke"}));
+    log.clear();
+    Step(1);
+    EXPECT_EQ(log, (Log{"first Blast", "first Spark", "first Smoke", "frame Blast", "frame Spark", "frame Smoke"}));
 }
 
 TEST_F(SceneTest, ACopySpawnedByTheSceneBuilderIsCreatedWithTheRestInOrder) {
