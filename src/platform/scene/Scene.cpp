@@ -102,7 +102,8 @@ void Scene::RunFirstFrameAndFrameSteps() {
         if (!o.ActiveInHierarchy()) continue;
         for (size_t k = 0; k < o.components_.size(); ++k) {
             Component& c = *o.components_[k];
-            if (c.created_ && c.enabled_ && !c.firstFrameDone_) {
+            // An earlier component's first-frame step may have switched the object off.
+            if (c.created_ && c.enabled_ && !c.firstFrameDone_ && o.ActiveInHierarchy()) {
                 c.firstFrameDone_ = true;
                 c.OnFirstFrame();
             }

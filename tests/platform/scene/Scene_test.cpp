@@ -188,6 +188,23 @@ TEST_F(SceneTest, ObjectsSpawnedDuringTheFrameStepsBeginOnTheNextFrame) {
     EXPECT_EQ(log, (Log{"create New", "first New", "frame New"}));
 }
 
+TEST_F(SceneTest, AComponentThatSwitchesItsObjectOffStopsTheStepsOfTheOthers) {
+    Log log;
+    SceneObject* o = nullptr;
+    Load([&](gf::Scene& s) {
+        o = &s.CreateObject("Menu");
+        Probe& first = o->AddComponent<Probe>();
+        first.onFirstFrame = [&] { o->SetActive(false); };
+        first.onFrame = [&] { o->SetActive(false); };
+        o->AddComponent<Steps>(&log);
+    });
+    Step(1);
+    EXPECT_EQ(log, (Log{"create Menu"})) << "no first-frame step on an object that is off";
+    o->SetActive(true);
+    Step(1);  // the first component switches it off again, now in its per-frame step
+    EXPECT_EQ(log, (Log{"create Menu", "first Menu"}));
+}
+
 TEST_F(SceneTest, ASwitchedOffOrDisabledComponentGetsNoFrameSteps) {
     Log log;
     SceneObject* o = nullptr;
