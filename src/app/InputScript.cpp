@@ -143,7 +143,8 @@ bool InputScript::CheckControls(Error& error) const {
     return true;
 }
 
-void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) const {
+void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
+    const size_t firstScripted = frame.touches.size();
     auto first = std::lower_bound(events_.begin(), events_.end(), frameNumber,
                                   [](const Event& e, uint64_t f) { return e.frame < f; });
     for (auto it = first; it != events_.end() && it->frame == frameNumber; ++it) {
@@ -175,5 +176,20 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) const {
         }
         if (!delivered)
             gf::Log::Info("INPUT: line " + std::to_string(e.line) + ": " + e.control + " is not active or not interactable; event ignored");
+    }
+    // Fingers held down without an event this frame are listed as stationary.
+    auto scripted = [&](int finger) {
+        return std::any_of(frame.touches.begin() + std::ptrdiff_t(firstScripted), frame.touches.end(),
+                           [&](const gf::Touch& t) { return t.fingerId == finger; });
+    };
+    for (const gf::Touch& h : held_)
+        if (!scripted(h.fingerId)) frame.touches.push_back({h.fingerId, gf::TouchPhase::Stationary, h.position});
+    for (size_t i = firstScripted; i < frame.touches.size(); ++i) {
+        const gf::Touch& t = frame.touches[i];
+        auto it = std::find_if(held_.begin(), held_.end(), [&](const gf::Touch& h) { return h.fingerId == t.fingerId; });
+        const bool down = t.phase != gf::TouchPhase::Ended && t.phase != gf::TouchPhase::Canceled;
+        if (down && it == held_.end()) held_.push_back(t);
+        else if (down) it->position = t.position;
+        else if (it != held_.end()) held_.erase(it);
     }
 }

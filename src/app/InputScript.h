@@ -40,10 +40,14 @@ public:
     /// Every control the script names must exist in the built scene.
     bool CheckControls(Error& error) const;
     /// Adds this frame's touches and key presses to `frame` and performs its control events.
-    void Apply(uint64_t frameNumber, gf::InputFrame& frame) const;
+    /// Call it for every frame in order: a finger that began and has not yet ended or been
+    /// cancelled stays down, listed as stationary where it stood, on the frames in between,
+    /// as a real finger held on the screen is.
+    void Apply(uint64_t frameNumber, gf::InputFrame& frame);
 
     const std::vector<Event>& Events() const { return events_; }
 
 private:
     std::vector<Event> events_;  // sorted by frame, file order within a frame
+    std::vector<gf::Touch> held_;  // fingers down, in the order they went down
 };

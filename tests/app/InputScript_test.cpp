@@ -162,7 +162,7 @@ protected:
 };
 
 TEST_F(InputScriptApplyTest, DeliversEachFramesEventsOnThatFrame) {
-    const InputScript script = Parse(
+    InputScript script = Parse(
         "1 touch 2 began 10 20\n"
         "1 key back\n"
         "2 click GameManager.startGame\n"
@@ -187,6 +187,37 @@ TEST_F(InputScriptApplyTest, DeliversEachFramesEventsOnThatFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"click", "off", "slider " + std::to_string(0.25f), "down", "up"}));
 }
 
+TEST_F(InputScriptApplyTest, AFingerStaysDownUntilItEnds) {
+    InputScript script = Parse(
+        "1 touch 0 began 10 20\n"
+        "3 touch 0 moved 30 40\n"
+        "3 touch 5 began 1 1\n"
+        "4 touch 5 canceled 1 1\n"
+        "5 touch 0 ended 30 40\n");
+    std::vector<std::vector<gf::Touch>> frames;
+    for (uint64_t f = 0; f <= 6; ++f) {
+        gf::InputFrame frame;
+        script.Apply(f, frame);
+        frames.push_back(frame.touches);
+    }
+    auto phases = [](const std::vector<gf::Touch>& ts) {
+        std::vector<std::pair<int, gf::TouchPhase>> out;
+        for (const auto& t : ts) out.emplace_back(t.fingerId, t.phase);
+        return out;
+    };
+    using P = gf::TouchPhase;
+    using V = std::vector<std::pair<int, gf::TouchPhase>>;
+    EXPECT_EQ(phases(frames[0]), V{});
+    EXPECT_EQ(phases(frames[1]), (V{{0, P::Began}}));
+    EXPECT_EQ(phases(frames[2]), (V{{0, P::Stationary}}));
+    EXPECT_EQ(frames[2][0].position, (gf::Vec2{10, 20}));
+    EXPECT_EQ(phases(frames[3]), (V{{0, P::Moved}, {5, P::Began}}));
+    EXPECT_EQ(phases(frames[4]), (V{{5, P::Canceled}, {0, P::Stationary}}));
+    EXPECT_EQ(frames[4][1].position, (gf::Vec2{30, 40}));
+    EXPECT_EQ(phases(frames[5]), (V{{0, P::Ended}}));
+    EXPECT_EQ(phases(frames[6]), V{});
+}
+
 TEST_F(InputScriptApplyTest, AnUnknownControlIsAnErrorOnItsLine) {
     const InputScript script = Parse("0 click GameManager.startGame\n\n2 click GameManager.startGmae\n");
     InputScript::Error error;
@@ -206,7 +237,7 @@ TEST_F(InputScriptApplyTest, AControlOfTheWrongKindIsAnErrorOnItsLine) {
 }
 
 TEST_F(InputScriptApplyTest, AnEventForAnInactiveControlIsLoggedAndIgnored) {
-    const InputScript script = Parse("0 click GameManager.startGame\n0 toggle GameManager.changeMusic off\n");
+    InputScript script = Parse("0 click GameManager.startGame\n0 toggle GameManager.changeMusic off\n");
     button->object().SetActive(false);
     toggle->interactable = false;
     gf::InputFrame frame;
