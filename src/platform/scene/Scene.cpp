@@ -148,23 +148,25 @@ void Scene::Remove(SceneObject& o) {
         for (auto& c : o.components_) c->OnActiveChanged(false);
     if (o.parent_) std::erase(o.parent_->children_, &o);
     o.parent_ = nullptr;
-    o.components_.clear();
+    // Handles go before components, so a destructor following a reference finds it missing.
     Slot& slot = slots_[o.handle_.index_];
     slot.object = nullptr;
     ++slot.generation;
     freeSlots_.push_back(o.handle_.index_);
     o.slotFreed_ = true;
+    o.components_.clear();
 }
 
 void Scene::TearDown() {
     if (Engine* e = Engine::TryCurrent()) e->scheduler().StopAll();
     removals_.clear();
-    // Children first, so no component outlives the objects below it.
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
+    // Handles go before components, so a destructor following a reference finds it missing.
     for (Slot& s : slots_) {
         if (s.object) ++s.generation;
         s.object = nullptr;
     }
+    // Children first, so no component outlives the objects below it.
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
     freeSlots_.clear();
     for (uint32_t i = 0; i < slots_.size(); ++i) freeSlots_.push_back(uint32_t(slots_.size()) - 1 - i);
     objects_.clear();

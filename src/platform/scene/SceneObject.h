@@ -130,20 +130,20 @@ private:
     uint64_t serial_;
 };
 
-/// Typed weak reference to a component through its object's handle.
+/// Typed weak reference to a component through its object's handle. A component lives as long
+/// as its object, so while the handle holds, the component does.
 template <class T>
 class ComponentRef {
 public:
     ComponentRef() = default;
-    explicit ComponentRef(T* component) : handle_(component ? component->object().Handle() : ObjectHandle{}) {}
-    T* Get() const {
-        SceneObject* o = handle_.Get();
-        return o ? o->GetComponent<T>() : nullptr;
-    }
+    explicit ComponentRef(T* component)
+        : handle_(component ? component->object().Handle() : ObjectHandle{}), component_(component) {}
+    T* Get() const { return handle_.IsValid() ? component_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
     ObjectHandle handle_;
+    T* component_ = nullptr;
 };
 
 }  // namespace gf

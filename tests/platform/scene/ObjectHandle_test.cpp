@@ -62,6 +62,38 @@ TEST_F(ObjectHandleTest, ReadsAsMissingAfterASceneReload) {
     EXPECT_EQ(target->Handle().Get(), target);
 }
 
+TEST_F(ObjectHandleTest, AReferenceIsToThatComponentNotTheFirstOfItsKind) {
+    Probe& second = target->AddComponent<Probe>();
+    EXPECT_EQ(ComponentRef<Probe>(&second).Get(), &second);
+    EXPECT_EQ(ComponentRef<Probe>(probe).Get(), probe);
+}
+
+/// Follows a reference from its destructor, as a component letting go of another might.
+class Follower : public gf::Component {
+public:
+    Follower(ComponentRef<Probe> ref, bool* sawMissing) : ref_(ref), sawMissing_(sawMissing) {}
+    ~Follower() override { *sawMissing_ = ref_.Get() == nullptr; }
+
+private:
+    ComponentRef<Probe> ref_;
+    bool* sawMissing_;
+};
+
+TEST_F(ObjectHandleTest, AReferenceReadsAsMissingWhileItsObjectIsTornDown) {
+    bool removalSawMissing = false, reloadSawMissing = false;
+    target->AddComponent<Follower>(ComponentRef<Probe>(probe), &removalSawMissing);  // destroyed after the probe
+    gf::Destroy(*target);
+    Step(1);
+    EXPECT_TRUE(removalSawMissing);
+    // The scene is torn down from its last object back: the probe goes before the follower.
+    SceneObject& older = scene().CreateObject("Older");
+    Probe& newer = scene().CreateObject("Newer").AddComponent<Probe>();
+    older.AddComponent<Follower>(ComponentRef<Probe>(&newer), &reloadSawMissing);
+    gf::ReloadScene();
+    Step(1);
+    EXPECT_TRUE(reloadSawMissing);
+}
+
 TEST_F(ObjectHandleTest, AnEmptyHandleOrReferenceIsMissing) {
     EXPECT_EQ(ObjectHandle().Get(), nullptr);
     EXPECT_EQ(ComponentRef<Probe>().Get(), nullptr);
