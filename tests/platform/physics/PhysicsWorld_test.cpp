@@ -163,6 +163,45 @@ TEST_F(PhysicsTest, AHandlerMayRemoveOrSwitchOffObjectsDuringTheDispatch) {
     Step(3);
 }
 
+TEST_F(PhysicsTest, ALayerMarkedToGoFirstIsToldFirstEvenWhenNewer) {
+    std::vector<std::string> order;
+    SceneObject& rock = Body("Rock", 10, {0, 0});
+    SceneObject& bullet = Body("Bullet", 9, {500, 0});
+    Physics::SetLayerHandledFirst(9, true);
+    for (SceneObject* o : {&rock, &bullet})
+        o->AddComponent<Probe>().onContact = [&order, o](const gf::Contact&) { order.push_back(o->Name()); };
+    bullet.SetPosition({40, 0, 0});
+    Step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"Bullet", "Rock"}));
+}
+
+TEST_F(PhysicsTest, AShapeSwitchedOffDuringTheDispatchGetsNoMoreOfThatStepsContacts) {
+    // Two bullets strike a rock in the same step; the first one's hit switches the rock's
+    // shape off, so the second bullet passes through, on both sides.
+    Physics::SetLayersCollide(9, 9, false);  // the bullets overlap each other too
+    SceneObject& rock = Body("Rock", 10, {0, 0});
+    SceneObject& first = Body("First", 9, {400, 0});
+    SceneObject& second = Body("Second", 9, {-400, 0});
+    rock.AddComponent<Probe>().onContact = [&](const gf::Contact&) { rock.GetComponent<Collider>()->SetEnabled(false); };
+    first.SetPosition({40, 0, 0});
+    second.SetPosition({-40, 0, 0});
+    Step(1);
+    EXPECT_EQ(Contacts(rock).size(), 1u);
+    EXPECT_EQ(Contacts(first).size() + Contacts(second).size(), 1u);
+}
+
+TEST_F(PhysicsTest, AShapeThatShrinksWhileTouchingDoesNotTouchAnew) {
+    SceneObject& rock = Body("Rock", 10, {0, 0});
+    SceneObject& bullet = Body("Bullet", 9, {400, 0});
+    bullet.SetPosition({40, 0, 0});
+    Step(1);
+    ASSERT_EQ(Contacts(rock).size(), 1u);
+    rock.SetLocalScale({0.75f, 0.75f, 1});  // an asteroid shrinking after a hit, still overlapping
+    Step(2);
+    EXPECT_EQ(Contacts(rock).size(), 1u);
+    EXPECT_EQ(Contacts(bullet).size(), 1u);
+}
+
 struct MatrixCase {
     int a, b;
     bool meet;
