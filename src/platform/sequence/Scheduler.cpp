@@ -18,7 +18,7 @@ void Sequence::promise_type::unhandled_exception() {
 void detail::SuspendOn(Sequence::promise_type& p, Sequence::WaitKind kind, double seconds) {
     const Time& t = Engine::Current().time();
     p.wait = kind;
-    p.frame = t.frame;
+    p.resumeFrom = t.FrameBegun() ? t.frame + 1 : 0;
     if (kind == Sequence::WaitKind::GameTime) p.until = t.gameNow + seconds;
     else if (kind == Sequence::WaitKind::RealTime) p.until = t.realNow + seconds;
     else p.until = 0;
@@ -105,7 +105,7 @@ void Scheduler::ResumeDue(uint64_t frame, double gameNow, double realNow) {
         const Entry& e = entries_[i];
         if (e.dead) continue;
         const Sequence::promise_type& p = e.handle.promise();
-        if (p.frame >= frame) continue;
+        if (frame < p.resumeFrom) continue;
         bool due = false;
         switch (p.wait) {
             case Sequence::WaitKind::NextFrame: due = true; break;

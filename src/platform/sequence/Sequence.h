@@ -17,6 +17,8 @@ class Component;
 ///   NextFrame always then; WaitGameSeconds(t) on the first frame whose game clock has reached
 ///   the clock at the wait plus t; WaitRealSeconds(t) likewise on the real clock. The clocks are
 ///   sampled once at the start of each frame, so every sequence of a frame sees the same time.
+///   A wait that began before the first frame (as the scene first loads) counts as one begun
+///   on the frame before it, like a wait begun as the scene reloads at the end of a frame.
 /// - Sequences resume in the order they were started (stable).
 /// - A sequence ends when it returns, when it is stopped through its handle, or when its
 ///   component's object is switched off or removed; it never resumes on a dead object.
@@ -27,7 +29,7 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0;
-        uint64_t frame = 0;
+        uint64_t resumeFrom = 0;  // the first frame whose sequence phase may resume it
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -39,6 +39,8 @@ public:
     // Engine side.
     explicit Time(double firstDelta) : firstDelta_(firstDelta) {}
     void BeginFrame(double clockNow);
+    /// Whether the first frame has begun (`frame` is 0 before it as well as during it).
+    bool FrameBegun() const { return started_; }
 
     float scale = 1.0f;
     float gameDelta = 0;

@@ -193,12 +193,37 @@ TEST_F(SchedulerTest, ASequenceStartedDuringTheSequencePhaseWaitsForTheNextFrame
         out->push_back("starter resumed on " + std::to_string(Time::Frame()));
         (void)owner->Start(Steps(out, "child"));
     };
-    (void)p.Start(starter(&p, &log));  // before the first frame: it resumes on frame 1
+    PastFirstFrame();
+    (void)p.Start(starter(&p, &log));
     Step(4);
     EXPECT_EQ(log, (Log{"starter resumed on 1", "child a", "child b", "child c"}));
     log.clear();
     Step(1);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SchedulerTest, AWaitBegunAsTheSceneLoadsEndsOnItsFirstFrameAsAfterAReload) {
+    // Each load: the frame of the scene's first frame step, and the frame a NextFrame begun in
+    // a creation step resumed on.
+    std::vector<std::pair<uint64_t, uint64_t>> loads;
+    auto resume = [](std::vector<std::pair<uint64_t, uint64_t>>* out) -> Sequence {
+        co_await NextFrame{};
+        out->back().second = Time::Frame();
+    };
+    Load([&](gf::Scene& s) {
+        Probe& p = s.CreateObject("Starter").AddComponent<Probe>();
+        p.onCreate = [&, p = &p] {
+            loads.push_back({0, 0});
+            (void)p->Start(resume(&loads));
+        };
+        p.onFirstFrame = [&] { loads.back().first = Time::Frame(); };
+    });
+    Step(3);
+    gf::ReloadScene();
+    Step(3);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0], (std::pair<uint64_t, uint64_t>{0, 0}));
+    EXPECT_EQ(loads[1], (std::pair<uint64_t, uint64_t>{4, 4})) << "reloaded at the end of frame 3";
 }
 
 TEST_F(SchedulerTest, AStoppedHandleNeverResumesAndItsFrameIsFreed) {
