@@ -33,7 +33,7 @@ public:
     static double GameNow();
     /// Real clock: the sum of capped real deltas so far.
     static double RealNow();
-    /// Frames begun so far, counting from 0 for the first frame.
+    /// The current frame's number, counting from 0 for the first frame (and 0 before it).
     static uint64_t Frame();
 
     // Engine side.
