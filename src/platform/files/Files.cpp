@@ -143,9 +143,13 @@ bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> byte
 std::optional<fs::path> Files::SetAside(const fs::path& path, std::string* reason) {
     constexpr int kMaxSetAside = 1000;
     for (int n = 0; n < kMaxSetAside; ++n) {
+        std::string suffix = ".unreadable";
+        if (n > 0) {
+            suffix += '.';
+            suffix += std::to_string(n);
+        }
         fs::path candidate = path;
-        candidate += ".unreadable";
-        if (n > 0) candidate += "." + std::to_string(n);
+        candidate += suffix;
         struct stat info {};
         if (::lstat(candidate.c_str(), &info) == 0) continue;  // an earlier set-aside file: keep it
         if (errno != ENOENT) {
