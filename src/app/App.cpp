@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +15,8 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
+#include "scene/art/GameArt.h"
+#include "scene/audio/GameSounds.h"
 
 namespace {
 
@@ -43,6 +46,11 @@ int RunApp(const Options& o) {
             return 2;
         }
     }
+
+    // The pictures and sounds take a while to make: make them beside opening the window
+    // (the scene's builders wait for what is not ready yet).
+    auto art = std::async(std::launch::async, [] { GameArt::Get(); });
+    auto sounds = std::async(std::launch::async, [] { GameSounds::Get(); });
 
     std::unique_ptr<gf::Backend> backend;
     if (o.headless) {

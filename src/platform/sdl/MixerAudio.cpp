@@ -12,25 +12,67 @@
 namespace gf {
 
 namespace {
+
 // Small enough that a shot is heard with the frame that fires it.
 constexpr int kChunkFrames = 1024;
+
+// On a machine without a sound card, ALSA prints a dozen lines of its own while SDL tries it;
+// the one "AUDIO: " line says all there is to say. Its handler is set through the library SDL
+// itself loads, so nothing links ALSA.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+#ifdef __linux__
+        lib_ = SDL_LoadObject("libasound.so.2");
+        if (lib_) set_ = reinterpret_cast<SetHandler>(SDL_LoadFunction(lib_, "snd_lib_error_set_handler"));
+        if (set_) set_(&Ignore);
+#endif
+    }
+    ~QuietAlsa() {
+        if (set_) set_(nullptr);  // ALSA's own default again
+        if (lib_) SDL_UnloadObject(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* lib_ = nullptr;
+    SetHandler set_ = nullptr;
+};
+
 }  // namespace
 
-std::unique_ptr<AudioDevice> MixerAudio::Open() {
+std::unique_ptr<MixerAudio> MixerAudio::TryOpen(std::string& problem) {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("AUDIO: no sound device (") + SDL_GetError() + "); running silent");
-        return std::make_unique<SilentAudio>();
+        problem = SDL_GetError();
+        return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        Log::Info(std::string("AUDIO: no sound device (") + Mix_GetError() + "); running silent");
+        problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentAudio>();
+        return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<AudioDevice>(new MixerAudio(frequency, format, channels));
+    return std::unique_ptr<MixerAudio>(new MixerAudio(frequency, format, channels));
+}
+
+std::unique_ptr<AudioDevice> MixerAudio::FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem) {
+    if (mixer) return mixer;
+    Log::Info("AUDIO: no sound device (" + problem + "); running silent");
+    return std::make_unique<SilentAudio>();
+}
+
+std::unique_ptr<AudioDevice> MixerAudio::Open() {
+    std::string problem;
+    auto mixer = TryOpen(problem);
+    return FromTry(std::move(mixer), problem);
 }
 
 MixerAudio::MixerAudio(int frequency, uint16_t format, int channels)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -18,6 +19,11 @@ public:
     /// Mixer channels; when all are busy a new sound takes the oldest one-shot's channel.
     static constexpr int kChannels = 32;
 
+    /// The mixer on the default sound device, or nullptr with the reason in `problem`.
+    /// Logs nothing, so it may run on another thread while the window opens.
+    static std::unique_ptr<MixerAudio> TryOpen(std::string& problem);
+    /// TryOpen's mixer, or silence with one "AUDIO: ..." log line when there is none.
+    static std::unique_ptr<AudioDevice> FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem);
     /// The mixer on the default sound device, or silence (with one "AUDIO: ..." log line)
     /// when the machine has none.
     static std::unique_ptr<AudioDevice> Open();

@@ -30,10 +30,6 @@ enum Kind { kSprite, kLine, kParticles };
 constexpr Color kDisabledTint{0.45f, 0.45f, 0.5f, 0.75f};
 // The part of the field outside any background: a deep blue, so the letterbox bars show.
 constexpr SDL_Color kFieldColor{8, 10, 28, 255};
-// Textures of expired pictures and unused stretched copies are swept this often, in frames.
-constexpr uint64_t kSweepFrames = 30;
-// Larger stretched copies are not kept: the star layers, say, in a window of another size.
-constexpr int kMaxStretchedPixels = 512 * 512;
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -85,156 +81,155 @@ bool IsSoftware(SDL_Renderer* r) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), software_(IsSoftware(renderer)), text_(renderer, std::move(fonts)) {}
+    : renderer_(renderer), software_(IsSoftware(renderer)), textures_(renderer, software_), text_(renderer, std::move(fonts)) {}
 
-SceneRenderer::~SceneRenderer() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
+SceneRenderer::~SceneRenderer() = default;
+
+SDL_Texture* SceneRenderer::TextureOf(const SpritePtr& sprite) { return sprite ? textures_.Full(sprite->image) : nullptr; }
+
+// ---- Draw calls ----
+// Every drawing goes through these, which either issue it or, on a probe, only add it to the
+// frame's signature.
+
+void SceneRenderer::Sign(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) signature_ = (signature_ ^ p[i]) * 0x100000001B3ull;  // FNV-1a
 }
 
-namespace {
-
-// ARGB is what every SDL renderer holds natively, the software one included, so blits take
-// the fast paths and nothing is converted per frame.
-std::vector<uint32_t> ToArgb(const Image& image) {
-    std::vector<uint32_t> argb(image.pixels.size());
-    std::transform(image.pixels.begin(), image.pixels.end(), argb.begin(), [](uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
-    return argb;
+void SceneRenderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend) {
+    if (probing_) {
+        const int kind = 1;
+        Sign(&kind, sizeof kind);
+        Sign(&t, sizeof t);
+        if (src) Sign(src, sizeof *src);
+        Sign(&dst, sizeof dst);
+        Sign(&mods, sizeof mods);
+        Sign(&blend, sizeof blend);
+        return;
+    }
+    SetMods(t, mods);
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, t, src, &dst);
 }
 
-// Tiles of this many pixels square, for finding the used parts of a large picture.
-constexpr int kTile = 32;
+void SceneRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods,
+                               bool blend) {
+    if (probing_) {
+        const int kind = 2;
+        Sign(&kind, sizeof kind);
+        Sign(&t, sizeof t);
+        Sign(&dst, sizeof dst);
+        Sign(&degrees, sizeof degrees);
+        Sign(&centre, sizeof centre);
+        Sign(&flip, sizeof flip);
+        Sign(&mods, sizeof mods);
+        Sign(&blend, sizeof blend);
+        return;
+    }
+    SetMods(t, mods);
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, &centre, SDL_RendererFlip(flip));
+}
 
-// The rows of tiles holding any visible pixel, adjacent tiles joined; empty when the
-// picture is small or not mostly empty, as blending it whole is then as cheap.
-std::vector<SceneRenderer::IntRect> UsedSpans(const Image& image) {
-    std::vector<SceneRenderer::IntRect> spans;
-    if (image.width * image.height < 512 * 512) return spans;
-    long usedArea = 0;
-    for (int ty = 0; ty < image.height; ty += kTile) {
-        const int th = std::min(kTile, image.height - ty);
-        int runStart = -1;
-        for (int tx = 0; tx <= image.width; tx += kTile) {
-            bool used = false;
-            for (int y = ty; tx < image.width && y < ty + th && !used; ++y)
-                for (int x = tx; x < std::min(tx + kTile, image.width) && !used; ++x) used = Image::Alpha(image.At(x, y)) != 0;
-            if (used && runStart < 0) runStart = tx;
-            if (!used && runStart >= 0) {
-                const int w = std::min(tx, image.width) - runStart;
-                spans.push_back({runStart, ty, w, th});
-                usedArea += long(w) * th;
-                runStart = -1;
-            }
+void SceneRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
+    if (probing_) {
+        const int kind = 3;
+        Sign(&kind, sizeof kind);
+        Sign(&r, sizeof r);
+        Sign(&c, sizeof c);
+        Sign(&blend, sizeof blend);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneRenderer::Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count) {
+    if (count <= 0) return;
+    if (probing_) {
+        const int kind = 4;
+        Sign(&kind, sizeof kind);
+        Sign(&t, sizeof t);
+        Sign(v, sizeof *v * size_t(vertices));
+        Sign(indices, sizeof *indices * size_t(count));
+        return;
+    }
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, t, v, vertices, indices, count);
+}
+
+void SceneRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& quads) {
+    if (quads.empty()) return;
+    int texW = 1, texH = 1;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+    if (software_) {
+        // The software renderer turns quads back into copies anyway; copies keep exact pixels.
+        for (const TexturedQuad& q : quads) {
+            if (t) Copy(t, &q.src, q.dst, q.color, true);
+            else Fill(q.dst, q.color, true);
         }
+        return;
     }
-    if (usedArea * 2 > long(image.width) * image.height) spans.clear();
-    return spans;
+    // Elsewhere one batch of triangles is one draw call instead of one a quad.
+    vertices_.clear();
+    indices_.clear();
+    for (const TexturedQuad& q : quads) {
+        const SDL_Color c{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a)};
+        const float u0 = float(q.src.x) / float(texW), v0 = float(q.src.y) / float(texH);
+        const float u1 = float(q.src.x + q.src.w) / float(texW), v1 = float(q.src.y + q.src.h) / float(texH);
+        const int first = int(vertices_.size());
+        vertices_.push_back({{q.dst.x, q.dst.y}, c, {u0, v0}});
+        vertices_.push_back({{q.dst.x + q.dst.w, q.dst.y}, c, {u1, v0}});
+        vertices_.push_back({{q.dst.x + q.dst.w, q.dst.y + q.dst.h}, c, {u1, v1}});
+        vertices_.push_back({{q.dst.x, q.dst.y + q.dst.h}, c, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    }
+    Triangles(t, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
-}  // namespace
-
-const SceneRenderer::CachedTexture* SceneRenderer::Cached(const std::shared_ptr<const Image>& image) {
-    if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-    auto it = textures_.find(image.get());
-    if (it != textures_.end()) {
-        if (!it->second.image.expired()) return &it->second;
-        // A new picture at a freed one's address.
-        SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
+bool SceneRenderer::Draw(const Scene& scene, Vec2 out, bool onlyIfChanged) {
+    if (onlyIfChanged) {
+        probing_ = true;
+        signature_ = 0xCBF29CE484222325ull;
+        Sign(&out, sizeof out);
+        DrawScene(scene, out);
+        probing_ = false;
+        if (hasSignature_ && signature_ == lastSignature_) return false;
+        lastSignature_ = signature_;
+        hasSignature_ = true;
+    } else {
+        hasSignature_ = false;  // a frame drawn unasked (a screenshot) leaves the next one to decide anew
     }
-    const std::vector<uint32_t> argb = ToArgb(*image);
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, argb.data(), image->width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // Smooth when scaled or turned, on every renderer alike: the window and a headless
-    // screenshot show the same picture.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return Image::Alpha(p) == 255; });
-    return &(textures_[image.get()] = {image, t, opaque, software_ ? UsedSpans(*image) : std::vector<IntRect>{}});
+    DrawScene(scene, out);
+    text_.EndFrame();
+    textures_.EndFrame();
+    return true;
 }
 
-SDL_Texture* SceneRenderer::Stretched(const std::shared_ptr<const Image>& image, int w, int h) {
-    const auto key = std::make_tuple(image.get(), w, h);
-    if (auto it = stretched_.find(key); it != stretched_.end()) {
-        if (!it->second.image.expired()) {
-            it->second.lastUsed = frames_;
-            return it->second.texture;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        stretched_.erase(it);
-    }
-    std::vector<uint32_t> argb = ToArgb(*image);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), image->width, image->height, 32, image->width * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* t = nullptr;
-    if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (t) {
-            SDL_UpdateTexture(t, nullptr, dst->pixels, dst->pitch);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        }
-    }
-    SDL_FreeSurface(dst);
-    SDL_FreeSurface(src);
-    if (t) stretched_[key] = {image, t, frames_};
-    return t;
-}
-
-SDL_Texture* SceneRenderer::TextureOf(const std::shared_ptr<const Image>& image) {
-    const CachedTexture* c = Cached(image);
-    return c ? c->texture : nullptr;
-}
-
-void SceneRenderer::DropUnusedTextures() {
-    for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (frames_ - it->second.lastUsed >= uint64_t(TextCache::kKeepFrames) || it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = stretched_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void SceneRenderer::Draw(const Scene& scene, Vec2 out) {
+void SceneRenderer::DrawScene(const Scene& scene, Vec2 out) {
     const Letterbox box(out);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_FRect field{box.offsetX, box.Y(Camera::kFieldHeight), Camera::kFieldWidth * box.scale,
                           Camera::kFieldHeight * box.scale};
-    // Black bars where the output's aspect differs from the field's; a full clear would
-    // cost a second pass over every pixel.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
-                               {0, field.y + field.h, out.x, out.y - field.y - field.h},
-                               {0, field.y, field.x, field.h},
-                               {field.x + field.w, field.y, out.x - field.x - field.w, field.h}};
-    for (const SDL_FRect& bar : bars)
-        if (bar.w > 0.5f && bar.h > 0.5f) SDL_RenderFillRectF(renderer_, &bar);
-    SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
-    SDL_RenderFillRectF(renderer_, &field);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    // Nothing is drawn outside the field, whatever sticks out of it.
     clip_ = {int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)), int(std::lround(field.h))};
-    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    if (!probing_) {
+        // A clear is the cheapest fill there is; then black bars where the output's aspect
+        // differs from the field's.
+        SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
+        SDL_RenderClear(renderer_);
+        const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
+                                   {0, field.y + field.h, out.x, out.y - field.y - field.h},
+                                   {0, field.y, field.x, field.h},
+                                   {field.x + field.w, field.y, out.x - field.x - field.w, field.h}};
+        for (const SDL_FRect& bar : bars)
+            if (bar.w > 0.5f && bar.h > 0.5f) Fill(bar, {0, 0, 0, 1}, false);
+        // Nothing is drawn outside the field, whatever sticks out of it.
+        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     DrawWorld(scene, box);
     DrawInterface(scene, box);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-
-    text_.EndFrame();
-    if (++frames_ % kSweepFrames == 0) DropUnusedTextures();
+    if (!probing_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // ---- World ----
@@ -266,9 +261,8 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
     if (!s.sprite) return;
     const Color c = s.material ? s.material->color : Color{};
     if (c.a <= 0) return;
-    const CachedTexture* cached = Cached(s.sprite->image);
+    const TextureCache::Entry* cached = textures_.Get(s.sprite->image);
     if (!cached) return;
-    SDL_Texture* t = cached->texture;
     const SceneObject& o = s.object();
     const Vec3 scale = o.LossyScale();
     const Vec2 size = s.sprite->SizeUnits();
@@ -279,30 +273,33 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
     const SDL_FPoint pivot{s.sprite->pivot.x * w, (1.0f - s.sprite->pivot.y) * h};
     const SDL_FRect r{box.X(p.x) - pivot.x, box.Y(p.y) - pivot.y, w, h};
     const Image& image = *s.sprite->image;
-    const int pw = int(std::lround(w)), ph = int(std::lround(h));
-    if (software_ && (pw != image.width || ph != image.height) && pw > 0 && ph > 0 && pw * ph <= kMaxStretchedPixels)
-        if (SDL_Texture* st = Stretched(s.sprite->image, pw, ph)) t = st;
-    SetMods(t, c);
-    const bool copy = cached->opaque && Channel(c.a) == 255;
-    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (s.flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const float degrees = o.Rotation();
-    if (degrees != 0 || flip != 0) {
-        // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down.
-        SDL_RenderCopyExF(renderer_, t, nullptr, &r, -double(degrees), &pivot, SDL_RendererFlip(flip));
-    } else if (!cached->spans.empty() && t == cached->texture) {
+    // Copying instead of blending pays on the software renderer; on a GPU a second shader
+    // variant would cost more (Mesa compiles each on first use) than it saves.
+    const bool blend = !(software_ && cached->opaque && Channel(c.a) == 255);
+
+    if (!cached->used.empty() && degrees == 0 && flip == 0) {
+        // Only the used pieces of a sparse picture, and only those inside the field.
+        quads_.clear();
         const float kx = w / float(image.width), ky = h / float(image.height);
-        for (const IntRect& span : cached->spans) {
-            const SDL_FRect dst{r.x + float(span.x) * kx, r.y + float(span.y) * ky, float(span.w) * kx, float(span.h) * ky};
+        for (const TextureCache::Piece& piece : cached->used) {
+            const TextureCache::IntRect& at = piece.source;
+            const SDL_FRect dst{r.x + float(at.x) * kx, r.y + float(at.y) * ky, float(at.w) * kx, float(at.h) * ky};
             if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
                 dst.y + dst.h <= float(clip_.y))
                 continue;
-            const SDL_Rect src{span.x, span.y, span.w, span.h};
-            SDL_RenderCopyF(renderer_, t, &src, &dst);
+            quads_.push_back({{piece.packed.x, piece.packed.y, piece.packed.w, piece.packed.h}, dst, c});
         }
-    } else {
-        SDL_RenderCopyF(renderer_, t, nullptr, &r);
+        Quads(cached->pieces, quads_);
+        return;
     }
+    SDL_Texture* t = textures_.Stretched(s.sprite->image, int(std::lround(w)), int(std::lround(h)));
+    if (!t || (int(std::lround(w)) == image.width && int(std::lround(h)) == image.height)) t = textures_.Full(s.sprite->image);
+    if (!t) return;
+    // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down.
+    if (degrees != 0 || flip != 0) CopyTurned(t, r, -double(degrees), pivot, flip, c, blend);
+    else Copy(t, nullptr, r, c, blend);
 }
 
 void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
@@ -310,19 +307,14 @@ void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
     const Vec2 d = b - a;
     const float len = d.Length();
     if (len <= 0 || l.width <= 0 || l.color.a <= 0) return;
-    SDL_Texture* t = l.sprite ? TextureOf(l.sprite->image) : nullptr;
+    SDL_Texture* t = TextureOf(l.sprite);
     if (d.y == 0 && d.x > 0) {
         // A beam along +x (the laser's) is a plain stretched copy: far cheaper than triangles
         // on the software renderer, and the same picture.
         const float half = l.width * 0.5f;
         const SDL_FRect r{box.X(a.x), box.Y(a.y + half), len * box.scale, l.width * box.scale};
-        if (t) {
-            SetMods(t, l.color);
-            SDL_RenderCopyF(renderer_, t, nullptr, &r);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, Channel(l.color.r), Channel(l.color.g), Channel(l.color.b), Channel(l.color.a));
-            SDL_RenderFillRectF(renderer_, &r);
-        }
+        if (t) Copy(t, nullptr, r, l.color, true);
+        else Fill(r, l.color, true);
         return;
     }
     const Vec2 n = Vec2{-d.y, d.x} * (l.width * 0.5f / len);
@@ -331,13 +323,16 @@ void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
     // The texture runs along the line: u from start to end, v across the width.
     const SDL_Vertex v[4] = {{at(a + n), col, {0, 0}}, {at(b + n), col, {1, 0}}, {at(b - n), col, {1, 1}}, {at(a - n), col, {0, 1}}};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, kQuad, 6);
+    Triangles(t, v, 4, kQuad, 6);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& ps, const Letterbox& box) {
-    SDL_Texture* t = ps.sprite ? TextureOf(ps.sprite->image) : nullptr;
+    SDL_Texture* t = TextureOf(ps.sprite);
+    int texW = 1, texH = 1;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
     const Vec3 origin = ps.object().Position();
     const auto& st = ps.settings;
+    quads_.clear();
     for (const auto& p : ps.Particles()) {
         const float f = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         auto mix = [f](float from, float to) { return from + (to - from) * f; };
@@ -347,15 +342,9 @@ void SceneRenderer::DrawParticles(const ParticleSystem& ps, const Letterbox& box
         const float size = mix(st.sizeStart, st.sizeEnd) * box.scale;
         if (size <= 0) continue;
         const Vec2 at = origin.xy() + p.position;
-        const SDL_FRect r{box.X(at.x) - size * 0.5f, box.Y(at.y) - size * 0.5f, size, size};
-        if (t) {
-            SetMods(t, c);
-            SDL_RenderCopyF(renderer_, t, nullptr, &r);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-            SDL_RenderFillRectF(renderer_, &r);
-        }
+        quads_.push_back({{0, 0, texW, texH}, {box.X(at.x) - size * 0.5f, box.Y(at.y) - size * 0.5f, size, size}, c});
     }
+    Quads(t, quads_);
 }
 
 // ---- Interface ----
@@ -385,7 +374,7 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
     if (col.a <= 0) return;
     const Rect r = img.CanvasRect();
     SDL_FRect dst = PixelRect(box, r);
-    SDL_Texture* t = img.sprite ? TextureOf(img.sprite->image) : nullptr;
+    SDL_Texture* t = TextureOf(img.sprite);
     SDL_Rect src{0, 0, t ? img.sprite->image->width : 0, t ? img.sprite->image->height : 0};
     const float fill = img.fillMethod == UiImage::Fill::None ? 1.0f : std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
@@ -410,16 +399,14 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
     if (t) {
         if (src.w <= 0 || src.h <= 0) return;
         const int pw = int(std::lround(dst.w)), ph = int(std::lround(dst.h));
-        if (software_ && fill == 1 && (pw != src.w || ph != src.h) && pw * ph <= kMaxStretchedPixels)
-            if (SDL_Texture* st = Stretched(img.sprite->image, pw, ph)) {
+        if (fill == 1 && (pw != src.w || ph != src.h))
+            if (SDL_Texture* st = textures_.Stretched(img.sprite->image, pw, ph)) {
                 t = st;
                 src = {0, 0, pw, ph};
             }
-        SetMods(t, col);
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        Copy(t, &src, dst, col, true);
     } else {
-        SDL_SetRenderDrawColor(renderer_, Channel(col.r), Channel(col.g), Channel(col.b), Channel(col.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        Fill(dst, col, true);
     }
 }
 
@@ -459,7 +446,7 @@ void SceneRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, cons
         idx[size_t(m++)] = i;
         idx[size_t(m++)] = i + 1;
     }
-    SDL_RenderGeometry(renderer_, t, v.data(), n + 1, idx.data(), m);
+    Triangles(t, v.data(), n + 1, idx.data(), m);
 }
 
 void SceneRenderer::DrawLabel(const TextLabel& label, const Look& look, const Letterbox& box) {
@@ -482,28 +469,25 @@ void SceneRenderer::DrawLabel(const TextLabel& label, const Look& look, const Le
     const SDL_FRect dst{std::round(x), std::round(area.y + (area.h - float(text.height)) * 0.5f), float(text.width),
                         float(text.height)};
     // The colour is in the texture; the tint and the fades act through the modulation.
-    SetMods(text.texture, {look.tint.r, look.tint.g, look.tint.b, col.a});
-    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
+    Copy(text.texture, nullptr, dst, {look.tint.r, look.tint.g, look.tint.b, col.a}, true);
 }
 
 void SceneRenderer::DrawSlider(const Slider& slider, const Look& look, const Letterbox& box) {
     const Rect r = slider.CanvasRect();
     const float t = std::clamp(slider.Normalized(), 0.0f, 1.0f);
-    if (SDL_Texture* fill = slider.fillSprite ? TextureOf(slider.fillSprite->image) : nullptr; fill && t > 0) {
+    if (SDL_Texture* fill = TextureOf(slider.fillSprite); fill && t > 0) {
         // The lit part of the track, from its left end to the handle.
         const Image& image = *slider.fillSprite->image;
         const SDL_Rect src{0, 0, std::max(1, int(std::lround(float(image.width) * t))), image.height};
         SDL_FRect dst = PixelRect(box, r);
         dst.w *= t;
-        SetMods(fill, look.Apply({}));
-        SDL_RenderCopyF(renderer_, fill, &src, &dst);
+        Copy(fill, &src, dst, look.Apply({}), true);
     }
-    if (SDL_Texture* handle = slider.handleSprite ? TextureOf(slider.handleSprite->image) : nullptr) {
+    if (SDL_Texture* handle = TextureOf(slider.handleSprite)) {
         const float sy = slider.size.y > 0 ? r.h / slider.size.y : 1.0f;
         const Vec2 hs = slider.handleSize * sy;
         const SDL_FRect dst = PixelRect(box, {r.x + r.w * t - hs.x * 0.5f, r.y + r.h * 0.5f - hs.y * 0.5f, hs.x, hs.y});
-        SetMods(handle, look.Apply({}));
-        SDL_RenderCopyF(renderer_, handle, nullptr, &dst);
+        Copy(handle, nullptr, dst, look.Apply({}), true);
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
 namespace gf {
 
@@ -36,15 +35,13 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws one frame into the renderer's target of `outputPixels` (does not present).
-    void Draw(const Scene& scene, Vec2 outputPixels);
+    /// With `onlyIfChanged`, draws nothing and returns false when the frame would be the
+    /// same as the last one drawn this way (a still menu need not be drawn sixty times a
+    /// second).
+    bool Draw(const Scene& scene, Vec2 outputPixels, bool onlyIfChanged = false);
 
     /// Whether text can be drawn (the font opened).
     bool HasFont() { return text_.HasFont(); }
-
-    /// A rectangle of whole pixels, y down.
-    struct IntRect {
-        int x, y, w, h;
-    };
 
     /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
     struct Letterbox {
@@ -61,20 +58,23 @@ private:
         Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
     };
 
-    struct CachedTexture {
-        std::weak_ptr<const Image> image;
-        SDL_Texture* texture;
-        bool opaque;  // every pixel opaque: copied rather than blended when not faded
-        /// For a large, mostly empty picture (a star layer), the rows of tiles that hold
-        /// anything: the software renderer blends only those.
-        std::vector<IntRect> spans;
+    struct TexturedQuad {
+        SDL_Rect src;
+        SDL_FRect dst;
+        Color color;
     };
-    const CachedTexture* Cached(const std::shared_ptr<const Image>& image);
-    /// The picture stretched to w x h pixels, made once and kept while drawn: the software
-    /// renderer blends an unscaled copy several times faster than it scales one.
-    SDL_Texture* Stretched(const std::shared_ptr<const Image>& image, int w, int h);
-    SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
-    void DropUnusedTextures();
+
+    SDL_Texture* TextureOf(const SpritePtr& sprite);
+    void Sign(const void* data, size_t size);
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend);
+    void CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
+    void Fill(const SDL_FRect& r, Color c, bool blend);
+    void Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count);
+    /// Many pieces of one texture (particles, a sparse layer) in as few draw calls as the
+    /// renderer allows.
+    void Quads(SDL_Texture* t, const std::vector<TexturedQuad>& quads);
+
+    void DrawScene(const Scene& scene, Vec2 out);
 
     void DrawWorld(const Scene& scene, const Letterbox& box);
     void DrawSprite(const SpriteRenderer& s, const Letterbox& box);
@@ -92,18 +92,19 @@ private:
         int kind;
     };
     SDL_Renderer* renderer_;
-    bool software_;  // SDL's software renderer, where every blended pixel costs
-    IntRect clip_{};
-    std::map<const Image*, CachedTexture> textures_;
-    struct StretchedTexture {
-        std::weak_ptr<const Image> image;
-        SDL_Texture* texture;
-        uint64_t lastUsed;
-    };
-    std::map<std::tuple<const Image*, int, int>, StretchedTexture> stretched_;
+    bool software_;  // SDL's software renderer
+    TextureCache::IntRect clip_{};
+    TextureCache textures_;
     TextCache text_;
-    std::vector<WorldItem> world_;  // kept between frames to spare the allocation
-    uint64_t frames_ = 0;
+    // Kept between frames to spare the allocations.
+    std::vector<WorldItem> world_;
+    std::vector<TexturedQuad> quads_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // The probe: a signature of every draw call of a frame, to tell an unchanged frame.
+    bool probing_ = false;
+    bool hasSignature_ = false;
+    uint64_t signature_ = 0, lastSignature_ = 0;
 };
 
 }  // namespace gf

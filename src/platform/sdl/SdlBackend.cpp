@@ -28,6 +28,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    // Finding out that there is no sound device can take a tenth of a second: do it while
+    // the window opens.
+    b->openingAudio_ = std::async(std::launch::async, [] {
+        OpenedAudio opened;
+        opened.mixer = MixerAudio::TryOpen(opened.problem);
+        return opened;
+    });
     b->window_ = SDL_CreateWindow("Glidefire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1300, 720,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
@@ -55,15 +62,19 @@ std::string SdlBackend::PreferencesPath() {
 
 SdlBackend::~SdlBackend() {
     sceneRenderer_.reset();
+    if (openingAudio_.valid()) openingAudio_.get();  // never asked for: closed here
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-// Opened on first use rather than with the window, so its log line lands in the engine's log.
+// Taken on first use rather than with the window, so its log line lands in the engine's log.
 AudioDevice& SdlBackend::Audio() {
-    if (!audio_) audio_ = MixerAudio::Open();
+    if (!audio_) {
+        OpenedAudio opened = openingAudio_.get();
+        audio_ = MixerAudio::FromTry(std::move(opened.mixer), opened.problem);
+    }
     return *audio_;
 }
 
@@ -131,6 +142,7 @@ void SdlBackend::PollInput(InputFrame& frame) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: frame.quit = true; break;
+            case SDL_WINDOWEVENT: redraw_ = true; break;  // shown, exposed, resized: the picture may be gone
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) frame.backKey = true;
                 break;
@@ -155,7 +167,10 @@ void SdlBackend::PollInput(InputFrame& frame) {
 }
 
 void SdlBackend::Present(const Scene& scene) {
-    sceneRenderer_->Draw(scene, ScreenSize());
+    // An unchanged frame (a still menu) is neither drawn nor presented: the window keeps
+    // showing the last one.
+    if (!sceneRenderer_->Draw(scene, ScreenSize(), !redraw_)) return;
+    redraw_ = false;
     SDL_RenderPresent(renderer_);
     if (!presented_) {
         presented_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,12 +14,13 @@ union SDL_Event;
 
 namespace gf {
 
+class MixerAudio;
 class SceneRenderer;
 
 /// A resizable window that letterboxes the field at the screen's full pixel resolution,
 /// 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
-/// Escape and the Android back key are the back key. Sound opens on first use and falls back
-/// to silence on a machine without a sound device.
+/// Escape and the Android back key are the back key. The sound device opens beside the
+/// window and falls back to silence on a machine without one.
 class SdlBackend : public Backend {
 public:
     /// Opens the window; nullptr with the reason when there is no display.
@@ -54,11 +56,17 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    struct OpenedAudio {
+        std::unique_ptr<MixerAudio> mixer;
+        std::string problem;
+    };
+    std::future<OpenedAudio> openingAudio_;
     std::unique_ptr<AudioDevice> audio_;
     PerfClock clock_;
     std::map<int64_t, Pointer> pointers_;  // by SDL finger id; the mouse has its own key
     double nextFrame_ = 0;
     bool presented_ = false;
+    bool redraw_ = true;  // draw the next frame even if it looks unchanged
 };
 
 /// Saves what `renderer` shows as a PNG file.

@@ -1,5 +1,6 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -201,6 +202,31 @@ TEST_F(RenderTest, HiddenSpritesAndSwitchedOffObjectsAreNotDrawn) {
     EXPECT_EQ(Rgb(At(frame, {900, 500})), kFieldRgb);
 }
 
+// A star layer is mostly empty: only its used pieces are kept and drawn, and they must join
+// up without seams when scaled into a smaller window.
+TEST_F(RenderTest, ASparseLayerShowsItsContentWholeAtAnySize) {
+    auto layer = std::make_shared<Image>(1950, 1080);
+    auto fill = [&](int x0, int y0, int w, int h, uint32_t c) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) layer->At(x, y) = c;
+    };
+    fill(44, 44, 40, 40, 0xFFFFFFFFu);       // across the corner of four tiles
+    fill(1000, 500, 4, 4, 0xFF0000FFu);      // a lone star
+    fill(1900, 1040, 50, 40, 0x00FF00FFu);   // in the last, partial tiles
+    AddSprite({975, 540}, gf::MakeSprite("stars", layer), -100);
+    for (Vec2 size : {Vec2{1950, 1080}, Vec2{1300, 720}}) {
+        const Image frame = Frame(size);
+        const gf::SceneRenderer::Letterbox box(size);
+        // Image pixel (x, y) lies at field (x, 1080 - y).
+        auto px = [&](float x, float y) { return frame.At(int(box.X(x)), int(box.Y(1080 - y))); };
+        for (float y = 47; y < 82; y += 0.5f)
+            for (float x = 47; x < 82; x += 0.5f) ASSERT_EQ(Rgb(px(x, y)), 0xFFFFFFu) << "at " << x << ", " << y << " of " << size.x;
+        EXPECT_GT(Red(px(1002, 502)), 200);
+        EXPECT_EQ(Rgb(px(1925, 1060)), 0x00FF00u);
+        EXPECT_EQ(Rgb(px(600, 300)), kFieldRgb);
+    }
+}
+
 // The collision outline traced from a generated picture must enclose what the renderer draws
 // of it, rotated and scaled, or a rock would be hit where nothing shows (or the reverse).
 TEST_F(RenderTest, ASpritesTracedOutlineEnclosesWhatIsDrawnOfIt) {
@@ -330,6 +356,39 @@ TEST_F(RenderTest, LabelsDrawTheirTextAlignedInTheirRectangle) {
     EXPECT_NEAR((c0 + c1) / 2, 975, 6);
     EXPECT_NEAR(r1, 1475, 12);
     EXPECT_NEAR(l1 - l0, r1 - r0, 2) << "the same text at the same size";
+}
+
+// A still frame (the main menu) need not be drawn again; anything that changes what is drawn
+// must be noticed.
+TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
+    auto& sprite = AddSprite({500, 500}, Solid(40, 40));
+    auto& label = AddWidget<gf::TextLabel>({975, 900}, "00:01", 60.0f, Vec2{400, 100});
+    auto& bar = AddWidget<gf::UiImage>({975, 300}, Solid(200, 40), Vec2{200, 40});
+    bar.fillMethod = gf::UiImage::Fill::Horizontal;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1950, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        gf::SceneRenderer renderer(r);
+        auto draws = [&] { return renderer.Draw(scene(), {1950, 1080}, true); };
+        EXPECT_TRUE(draws());
+        EXPECT_FALSE(draws());
+        sprite.object().SetPosition({501, 500, 0});
+        EXPECT_TRUE(draws());
+        EXPECT_FALSE(draws());
+        label.SetText("00:02");
+        EXPECT_TRUE(draws());
+        sprite.material->color.a = 0.5f;
+        EXPECT_TRUE(draws());
+        bar.fillAmount = 0.5f;
+        EXPECT_TRUE(draws());
+        EXPECT_FALSE(draws());
+        EXPECT_TRUE(renderer.Draw(scene(), {1300, 720}, true)) << "another size";
+        renderer.Draw(scene(), {1300, 720});  // drawn unasked, as a screenshot is
+        EXPECT_TRUE(draws());
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
