@@ -77,7 +77,7 @@ void GameManager::OnFirstFrame() {
     if (SaveSystem::SaveExist()) {
         LoadPlayer();
     } else {
-        SaveProfile();
+        SaveSystem::SavePlayer(*this);
         RefreshMainView();
     }
 
@@ -131,7 +131,7 @@ void GameManager::StartGame() {
     Start(AddPointsEverySec());
     Start(GetSecNotScaled());
 
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
     // The reward buttons would be shown again here, and a missing ad manager copied anew, once
     // the rewarded ads are in the game.
@@ -150,7 +150,7 @@ void GameManager::GameOver() {
     pointRecord = records.pointRecord;
     timeRecord = records.timeRecord;
     AddExperience();
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
 }
 
@@ -236,13 +236,8 @@ bool GameManager::GetResponseInPerc(int min, int max) {
 // Profile
 
 void GameManager::SavePlayer() {
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
-}
-
-void GameManager::SaveProfile() {
-    // The save replaces the file atomically; a failed write keeps the old profile and is logged.
-    SaveSystem::SavePlayer(PlayerData(*this));
 }
 
 void GameManager::SetFirstStartDefaults() {
@@ -363,14 +358,14 @@ void GameManager::CheckForSoundOn() {
 void GameManager::ChangeMusicState() {
     musicOn = !musicOn;
     CheckForMusicOn();
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
 }
 
 void GameManager::ChangeSoundState() {
     soundOn = !soundOn;
     CheckForSoundOn();
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
 }
 
@@ -379,7 +374,7 @@ void GameManager::ChangeMovementMode() {
     playerControls->pullMovement = pull;
     pullMovement = pull;
     // The pause view's toggle would be set to the same mode here.
-    SaveProfile();
+    SaveSystem::SavePlayer(*this);
     RefreshMainView();
 }
 

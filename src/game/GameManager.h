@@ -5,11 +5,11 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/SpawnTemplate.h"
 
 namespace gf {
 class Button;
-class SceneObject;
 class SoundSource;
 class TextLabel;
 class Toggle;
@@ -38,7 +38,8 @@ public:
     Controls* playerControls = nullptr;
     Generator* generator = nullptr;
     gf::SpawnTemplate adsTemplate;
-    RewardedAdsManager* adsManager = nullptr;  ///< the latest copy's ad manager; may be missing
+    /// The latest copy's ad manager; reads as missing once its object is gone.
+    gf::ComponentRef<RewardedAdsManager> adsManager;
     gf::SceneObject* adsNotReadyMsg = nullptr;
     gf::SceneObject* defaultPlayerPosition = nullptr;  ///< where an extra life puts the ship back
     int rewTipe = 0;       ///< next ad reward: 0 main menu, 1 from the start of a run on
@@ -186,8 +187,6 @@ private:
 
     /// The defaults of a first start.
     void SetFirstStartDefaults();
-    /// The save with the manager's own values.
-    void SaveProfile();
     /// Everything of the main menu but the level-up check.
     void FillMainView();
 };

@@ -19,6 +19,8 @@ void KeepUnreadable(const std::string& path, const std::string& reason) {
 
 std::string SaveSystem::Path() { return gf::Files::PersistentDataPath() + "/player.dat"; }
 
+bool SaveSystem::SavePlayer(const GameManager& gameManager) { return SavePlayer(PlayerData(gameManager)); }
+
 bool SaveSystem::SavePlayer(const PlayerData& data) {
     const std::string path = Path();
     std::string reason;

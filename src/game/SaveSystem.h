@@ -5,6 +5,8 @@
 
 #include "game/PlayerData.h"
 
+class GameManager;
+
 /// Keeps the profile in "player.dat" in the persistent-data directory. No instances, no state.
 class SaveSystem {
 public:
@@ -13,6 +15,8 @@ public:
     /// The persistent-data directory followed by "/player.dat".
     static std::string Path();
 
+    /// Replaces the profile file with the manager's profile (see PlayerData(const GameManager&)).
+    static bool SavePlayer(const GameManager& gameManager);
     /// Replaces the profile file with `data`. A file that cannot be written (read-only or full
     /// storage) leaves the previous profile intact and logs one error line; the result says which.
     static bool SavePlayer(const PlayerData& data);

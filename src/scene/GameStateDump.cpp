@@ -61,7 +61,7 @@ nlohmann::json DumpGameManager(const GameManager& m) {
         {"playerControls", m.playerControls != nullptr},
         {"generator", m.generator != nullptr},
         {"adsTemplate", m.adsTemplate ? nlohmann::json(m.adsTemplate.Name()) : nlohmann::json()},
-        {"adsManager", m.adsManager != nullptr},
+        {"adsManager", bool(m.adsManager)},
         {"adsNotReadyMsg", Object(m.adsNotReadyMsg)},
         {"defaultPlayerPosition", Object(m.defaultPlayerPosition)},
         {"rewTipe", m.rewTipe},
