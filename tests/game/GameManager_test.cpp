@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "game/ProfileStream.h"
 #include "game/ScoringRules.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
@@ -500,6 +501,31 @@ TEST_F(GameManagerProfile, ALoadedProfileFillsTheManagerTheShipAndTheMenu) {
     // Applying the steering mode saves: the file still holds the same profile.
     ASSERT_TRUE(SavedProfile());
     EXPECT_EQ(NrbfWriter::WritePlayerData(*SavedProfile()), NrbfWriter::WritePlayerData(saved));
+}
+
+TEST_F(GameManagerProfile, AProfileWrittenByAnotherImplementationLoads) {
+    WriteBytes(ProfilePath(), profile_stream::ForeignProfileBytes());
+    Launch();
+
+    EXPECT_EQ(Manager().level, 37);
+    EXPECT_EQ(Manager().experience, 123456);
+    EXPECT_EQ(Manager().emeralds, 98765);
+    EXPECT_EQ(Manager().timeRecord, 3725.5f);
+    EXPECT_EQ(Manager().shieldLvl, 1);  // a 0 in the file is the first level
+    EXPECT_EQ(Manager().wtf, -10);
+    EXPECT_FALSE(Manager().musicOn);
+    EXPECT_FALSE(Manager().musicBG->object().ActiveInHierarchy());
+    EXPECT_FALSE(Steering().pullMovement);
+    EXPECT_EQ(Steering().movementSpeed, 3.3f);
+    EXPECT_EQ(Manager().levelLbl->text, "37");
+    EXPECT_EQ(Manager().minRecordTxt->text, "62");
+    EXPECT_EQ(Manager().secRecordTxt->text, "05");
+    EXPECT_FALSE(fs::exists(dataDir / "player.dat.unreadable"));
+
+    // Applying the steering mode rewrote the file with the game's own writer and the mended level.
+    PlayerData expected = profile_stream::ForeignProfile();
+    expected.shieldLvl = 1;
+    EXPECT_EQ(ReadBytes(ProfilePath()), NrbfWriter::WritePlayerData(expected));
 }
 
 TEST_F(GameManagerProfile, ALoadedProfileAppliesItsLevelUps) {

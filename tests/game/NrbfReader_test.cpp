@@ -155,6 +155,13 @@ TEST(NrbfReader, LoadsAProfileFromAnotherWriterByMemberName) {
     EXPECT_EQ(read->wtf, 23);
 }
 
+TEST(NrbfReader, LoadsAProfileWrittenByAnotherImplementation) {
+    std::string reason;
+    const auto read = NrbfReader::ReadPlayerData(ForeignProfileBytes(), &reason);
+    ASSERT_TRUE(read) << reason;
+    ExpectSame(*read, ForeignProfile());
+}
+
 TEST(NrbfReader, EveryTruncationIsRejectedWithAReason) {
     const Bytes whole = NrbfWriter::WritePlayerData(PlayerData{});
     for (std::size_t length = 0; length < whole.size(); ++length) {

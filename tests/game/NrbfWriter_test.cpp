@@ -59,6 +59,10 @@ TEST(NrbfWriter, HeaderAndValueSectionOfTheDefaultsAreByteExact) {
                         "0b"));                       // end record
 }
 
+TEST(NrbfWriter, WritesTheSameBytesAsAnotherImplementation) {
+    EXPECT_EQ(NrbfWriter::WritePlayerData(ForeignProfile(), kForeignLibrary), ForeignProfileBytes());
+}
+
 class NrbfWriterLengthTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(NrbfWriterLengthTest, FileIs344BytesPlusTheLibraryName) {

@@ -121,4 +121,29 @@ struct Stream {
     }
 };
 
+/// A profile written by another implementation of the stream format's serializer (not by the
+/// game's writer), for a "PlayerData" class declared with the profile's 19 fields in file order, in
+/// a library named kForeignLibrary, holding the values of ForeignProfile() below.
+inline constexpr std::string_view kForeignLibrary = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline Bytes ForeignProfileBytes() {
+    return Hex(
+        "0001000000ffffffff01000000000000000c020000003a67656e2c2056657273696f6e3d302e302e302e302c2043756c"
+        "747572653d6e65757472616c2c205075626c69634b6579546f6b656e3d6e756c6c05010000000a506c61796572446174"
+        "6113000000056c6576656c0a657870657269656e636508656d6572616c64730a74696d655265636f72640b706f696e74"
+        "5265636f72640c626f6f7374416d6d6f756e740e736869656c6473416d6d6f756e740973746172744c6966650b736c6f"
+        "7754696d654c766c09736869656c644c766c08626f6f73744c766c0b6d6f76656d656e744c766c056c61736572076d69"
+        "7373696c6903777466076d757369634f6e07736f756e644f6e0c70756c6c4d6f76656d656e740d73706565644d6f7665"
+        "6d656e74000000000000000000000000000000000000000808080b08080808080808080808080101010b020000002500"
+        "000040e20100cd81010000d8684592100000030000000400000002000000050000000000000007000000080000000100"
+        "000009000000f6ffffff000100333353400b");
+}
+inline PlayerData ForeignProfile() {
+    PlayerData d;
+    d.level = 37, d.experience = 123456, d.emeralds = 98765, d.timeRecord = 3725.5f, d.pointRecord = 4242;
+    d.boostAmmount = 3, d.shieldsAmmount = 4, d.startLife = 2, d.slowTimeLvl = 5, d.shieldLvl = 0, d.boostLvl = 7;
+    d.movementLvl = 8, d.laser = 1, d.missili = 9, d.wtf = -10, d.musicOn = false, d.soundOn = true;
+    d.pullMovement = false, d.speedMovement = 3.3f;
+    return d;
+}
+
 }  // namespace profile_stream

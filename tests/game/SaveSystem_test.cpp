@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <thread>
 
+#include "game/NrbfReader.h"
 #include "game/NrbfWriter.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
@@ -164,6 +172,51 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsTheOldProfileAndLogsOneError) {
     EXPECT_EQ(Lines()[0].level, gf::Log::Level::Error);
     EXPECT_NE(Lines()[0].text.find(file.string()), std::string::npos) << Lines()[0].text;
     EXPECT_EQ(SaveSystem::LoadPlayer()->emeralds, 999);
+}
+
+// The game can be killed or lose power at any moment, a save included.
+TEST_F(SaveSystemTest, AKillDuringASaveNeverLeavesABrokenProfile) {
+    const fs::path temp = dir / "player.dat.tmp";
+    ASSERT_TRUE(SaveSystem::SavePlayer(PlayerData{}));
+    std::mt19937 random(7);
+    int killedMidSave = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves back to back, each profile different, until it is killed.
+            PlayerData data;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            for (int i = 1; std::chrono::steady_clock::now() < giveUp; ++i) {
+                data.emeralds = i;
+                data.timeRecord = float(i);
+                SaveSystem::SavePlayer(data);
+            }
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        if (fs::exists(temp)) ++killedMidSave;
+
+        // Read the bytes without the loader, which would set a broken file aside.
+        const std::string bytes = ReadFile(file);
+        const auto loaded = NrbfReader::ReadPlayerData(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        ASSERT_TRUE(loaded) << "round " << round << ": " << bytes.size() << " bytes";
+        EXPECT_EQ(loaded->timeRecord, float(loaded->emeralds)) << "round " << round;
+    }
+    // Most kills land inside a save, since saving is all the child does.
+    EXPECT_GT(killedMidSave, 0);
+
+    // The temporary file an interrupted save leaves behind does not block the next one.
+    PlayerData last;
+    last.emeralds = -1;
+    ASSERT_TRUE(SaveSystem::SavePlayer(last));
+    EXPECT_EQ(SaveSystem::LoadPlayer()->emeralds, -1);
+    EXPECT_FALSE(fs::exists(temp));
 }
 
 TEST_F(SaveSystemTest, ASaveIntoAMissingDirectoryFailsQuietlyApartFromOneError) {
