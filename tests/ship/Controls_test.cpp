@@ -178,6 +178,30 @@ TEST_F(ControlsTest, LiftingOverAButtonLeavesSlowMotionOn) {
     EXPECT_FALSE(Indicator().object().ActiveSelf());
 }
 
+TEST_F(ControlsTest, ACancelledTouchLeavesTheAimOpen) {
+    Touch(0, TouchPhase::Began, kOpenX, kOpenY);
+    Step();
+    Touch(0, TouchPhase::Canceled, kOpenX, kOpenY);
+    Step();
+    EXPECT_FLOAT_EQ(gf::Time::Scale(), 0.475f);
+    EXPECT_TRUE(Indicator().object().ActiveSelf());
+    EXPECT_FALSE(gf::Tween::IsTweening(Ship().object()));
+    EXPECT_EQ(Steering().inputofMove, 0);
+    Step();
+    EXPECT_EQ(Steering().inputofMove, 99);
+}
+
+TEST_F(ControlsTest, TheFireOverlayStandsStillWhileControlsIsDisabled) {
+    ASSERT_FALSE(Steering().openFireCantUse->object().ActiveSelf());
+    Steering().SetEnabled(false);  // as a boost does, which also speeds time up
+    gf::Time::SetScale(3);
+    Step();
+    EXPECT_FALSE(Steering().openFireCantUse->object().ActiveSelf());
+    Steering().SetEnabled(true);
+    Step();
+    EXPECT_TRUE(Steering().openFireCantUse->object().ActiveSelf());
+}
+
 TEST_F(ControlsTest, ANewFingerTakesTheSteeringOver) {
     Touch(0, TouchPhase::Began, 600, 600);
     Step();
@@ -334,6 +358,16 @@ TEST_F(ControlsTest, FireDoesNothingInSlowMotion) {
     EXPECT_FALSE(Steering().openFireCantUse->object().ActiveSelf());
     Click("Controls.openFireBtn");
     EXPECT_EQ(AllActive<Bullet>().size(), 2u);
+}
+
+TEST_F(ControlsTest, OfTwoGunSoundsOnlyTheFirstEverPlays) {
+    gf::SoundSource& first = *Steering().laserSound[0];
+    gf::SceneObject& holder = engine.scene().CreateObject("Second Gun Sound");
+    gf::SoundSource& second = holder.AddComponent<gf::SoundSource>(first.clip);
+    Steering().laserSound.push_back(&second);
+    for (int i = 0; i < 20; ++i) Click("Controls.openFireBtn");
+    EXPECT_EQ(first.PlayCount(), 20);
+    EXPECT_EQ(second.PlayCount(), 0);
 }
 
 TEST_F(ControlsTest, FireDoesNothingOutsideARun) {

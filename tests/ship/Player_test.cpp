@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SoundSource.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ship/ShipFixture.h"
 
@@ -59,6 +61,23 @@ TEST_F(PlayerTest, InvulnerabilityCountsRealTimeInSlowMotion) {
     EXPECT_FALSE(Ship().shield);
     // The blink runs in game time and is still going.
     EXPECT_LT(Ship().object().GetComponent<gf::SpriteRenderer>()->material->color.a, 1.0f);
+}
+
+TEST_F(PlayerTest, HitSparksTrailLeftEvenlyAndGoAfterOneAndAHalfSeconds) {
+    const gf::Vec3 ship = ShipPosition();
+    StrikeShip();  // the sparks come in the first of its two frames
+    gf::SceneObject* sparks = engine.scene().Find("Hit Sparks");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->Rotation(), 0.0f);
+    EXPECT_TRUE(sparks->GetComponent<gf::ParticleSystem>()->IsPlaying());
+    const gf::ObjectHandle handle = sparks->Handle();
+    Step(43);  // 0.75 s: half the way at an even pace, where an eased glide would be nearly done
+    EXPECT_NEAR(sparks->Position().x, ship.x - 500, 1000.0f / 1.5f * kFrame + 0.01f);
+    EXPECT_FLOAT_EQ(sparks->Position().y, ship.y);
+    Step(44);  // 1.45 s
+    EXPECT_TRUE(handle.IsValid());
+    Step(4);  // 1.5167 s
+    EXPECT_FALSE(handle.IsValid());
 }
 
 TEST_F(PlayerTest, LayerElevenNeverCostsALife) {
