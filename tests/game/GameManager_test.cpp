@@ -111,6 +111,14 @@ TEST_F(GameManagerRun, PointsTickInGameTimeAndTheClockInRealSecondsOfUnpausedPla
     EXPECT_EQ(Manager().timeOfGame, 2);
 }
 
+TEST_F(GameManagerRun, TheRunClockKeepsRealSecondsOverALongRun) {
+    StartSafeRun();
+    StepSeconds(300.5);  // half a second clear of a tick: a frame of slack per second would show
+    EXPECT_EQ(Manager().timeOfGame, 300);
+    EXPECT_EQ(Manager().minsLbl->text, "05");
+    EXPECT_EQ(Manager().secLbl->text, "00");
+}
+
 TEST_F(GameManagerRun, SlowMotionSlowsThePointsButNotTheClock) {
     StartSafeRun();
     StepSeconds(1);
