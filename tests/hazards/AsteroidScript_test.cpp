@@ -8,6 +8,7 @@
 #include "hazards/HazardFixture.h"
 #include "hazards/PowerUp.h"
 #include "platform/physics/Collider.h"
+#include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "ship/Controls.h"
@@ -227,6 +228,26 @@ TEST_F(AsteroidTest, FirstFrameDrawsWithinTheRanges) {
         EXPECT_EQ(a->particleEffect.Name(), gray ? "Gray Hit Effect" : "Brown Hit Effect");
         EXPECT_FALSE(a->object().GetComponent<gf::Collider>()->Points().empty());
     }
+}
+
+// Replays use the game's own sequence: the kind, size, speed and spin must come from the draws
+// in their order, or the same seed gives another run.
+TEST_F(AsteroidTest, FirstFrameDrawsSpeedKindSpinThenSize) {
+    gf::SceneObject& o = generator().asteroidObj.Spawn({1000, 540, 0});
+    const gf::Vec3 templateScale = o.LocalScale();
+    gf::Rng replay = gf::Random::Generator();
+    Step();  // the asteroid's first frame; nothing else draws in it
+    const AsteroidScript& a = *o.GetComponent<AsteroidScript>();
+    const float speed = 800 + replay.Range(0.0f, 400.0f);
+    const int kind = replay.Range(0, int(a.asteroidTypes.size()));
+    const float spin = replay.Range(70.0f, 250.0f);
+    const float size = replay.Range(2.0f, 2.3f);
+    EXPECT_EQ(a.speed, speed);
+    EXPECT_EQ(a.asteroidType, kind);
+    EXPECT_EQ(a.rotationValue, spin);
+    EXPECT_EQ(a.size, size);
+    EXPECT_EQ(o.LocalScale(), templateScale * size);
+    EXPECT_EQ(gf::Random::Generator().Next(), replay.Next()) << "no further draws";
 }
 
 // Through the physics: the ship's own bullets, the contact dispatch and a shape that shrinks.

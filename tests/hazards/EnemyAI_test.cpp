@@ -9,6 +9,7 @@
 #include "hazards/EnemyBullet.h"
 #include "hazards/HazardFixture.h"
 #include "platform/physics/Collider.h"
+#include "platform/random/Random.h"
 
 namespace {
 
@@ -127,6 +128,34 @@ TEST_F(EnemyAITest, BulletsLeaveAheadOfTheGuns) {
         EXPECT_LE(muzzle.x - at.x, 150);
         EXPECT_EQ(bullets[g]->object().Rotation(), ai.guns[g]->Rotation());
     }
+}
+
+// One offset for each gun, gun 0 first, then the pause: the order of the game's draws.
+TEST_F(EnemyAITest, VolleyDrawsEachGunsOffsetThenThePause) {
+    EnemyAI& ai = Enter(540, 540);
+    for (int i = 0; i < 120 && Bullets().empty(); ++i) Step();
+    ai.SetEnabled(false);  // held still; the steering draws nothing anyway
+    for (EnemyBullet* b : Bullets()) gf::Destroy(b->object());
+    Step();
+    gf::Rng replay = gf::Random::Generator();
+    int frames = 0;
+    for (; frames < 180 && Bullets().empty(); ++frames) {
+        replay = gf::Random::Generator();
+        Step();
+    }
+    const std::vector<EnemyBullet*> bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 2u);
+    for (size_t g = 0; g < 2; ++g)
+        EXPECT_EQ(bullets[g]->object().Position().x, ai.guns[g]->Position().x + replay.Range(-150.0f, -100.0f));
+    const float pause = ai.fireRate + replay.Range(0.5f, 1.0f);
+    const gf::ObjectHandle first[2] = {bullets[0]->object().Handle(), bullets[1]->object().Handle()};
+    auto fresh = [&] {
+        for (EnemyBullet* b : Bullets())
+            if (b->object().Handle() != first[0] && b->object().Handle() != first[1]) return true;
+        return false;
+    };
+    for (frames = 0; frames < 240 && !fresh(); ++frames) Step();
+    EXPECT_NEAR(frames / 60.0, pause, 1.0 / 60 + 1e-6);
 }
 
 TEST_F(EnemyAITest, AWreckNeitherFiresNorSteers) {

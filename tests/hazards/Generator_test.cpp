@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hazards/HazardFixture.h"
+#include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "ship/Player.h"
 
@@ -88,6 +89,21 @@ TEST_F(GeneratorTest, AsteroidsEnterAcrossTheSpawnersBand) {
     EXPECT_LE(high, 599);
     EXPECT_LT(low, -450);  // about 80 asteroids cover the whole band
     EXPECT_GT(high, 450);
+}
+
+TEST_F(GeneratorTest, AsteroidHeightIsTheSpawnersOneDraw) {
+    StartRun();
+    const int interval = int(generator().defaultTimeSpawnAsteroid * 60 + 0.5f);
+    Step(interval - 1);
+    ASSERT_EQ(Asteroids(), 0u);
+    gf::Rng replay = gf::Random::Generator();
+    Step();
+    const std::vector<AsteroidScript*> asteroids = AllActive<AsteroidScript>();
+    ASSERT_EQ(asteroids.size(), 1u);
+    const gf::SceneObject& spawner = generator().object();
+    const gf::Vec3 expected = spawner.Position() + gf::Vec3{0, float(replay.Range(-600, 600)), 0};
+    EXPECT_EQ(asteroids[0]->object().Position(), expected);
+    EXPECT_EQ(asteroids[0]->object().Rotation(), spawner.Rotation());
 }
 
 TEST_F(GeneratorTest, StopHoldsTheReleasesForRealSeconds) {
