@@ -1,8 +1,5 @@
 #include "support/GameFixture.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "platform/files/Files.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Button.h"
@@ -10,22 +7,12 @@
 #include "scene/GameScene.h"
 
 GameFixture::GameFixture() {
-    static std::atomic<int> counter{0};
-    dataDir = std::filesystem::temp_directory_path() /
-              ("glidefire-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
     gf::Files::SetPersistentDataPath(dataDir.string());
     engine.SetInputSource([this](uint64_t, gf::InputFrame& frame) {
         for (const gf::Touch& t : pending_.touches) frame.touches.push_back(t);
         frame.backKey = frame.backKey || pending_.backKey;
         pending_ = {};
     });
-}
-
-GameFixture::~GameFixture() {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 void GameFixture::Start() {

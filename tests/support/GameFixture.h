@@ -10,13 +10,13 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "support/TempDir.h"
 
 /// The real game scene in a headless engine, with a fresh data directory and a fixed seed:
 /// the same path a player's frames take. Input given before Step() arrives on the next frame.
 class GameFixture : public testing::Test {
 protected:
     GameFixture();
-    ~GameFixture() override;
 
     /// Builds the scene. Called by SetUp; a test that must prepare the data directory first
     /// overrides SetUp, writes its files into `dataDir`, then calls Start().
@@ -52,7 +52,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dataDir;
+    TempDir dataDirectory;
+    const std::filesystem::path& dataDir = dataDirectory.Path();
     /// The seed of the game's random numbers; set it before Start().
     uint64_t seed = 1;
     gf::HeadlessBackend backend;
