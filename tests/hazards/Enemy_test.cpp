@@ -93,6 +93,21 @@ TEST_F(EnemyTest, FatalBulletScoresAtOnce) {
     EXPECT_EQ(manager().gamePoints - points, e.pointsToAdd);
 }
 
+// Both guns' bullets can strike in one step: the first one's contact turns the shape off, so
+// the ship is destroyed and scored once.
+TEST_F(EnemyTest, TwoFatalBulletsInOneStepDestroyItOnce) {
+    Enemy& e = Stationed();
+    e.HP = 1;
+    const int points = manager().gamePoints;
+    const gf::Vec3 at = e.object().Position();
+    Get<Controls>().weapons[0].Spawn(at - gf::Vec3{200, 15, 0});
+    Get<Controls>().weapons[0].Spawn(at - gf::Vec3{200, -15, 0});
+    Step(15);
+    EXPECT_TRUE(e.destroyed);
+    EXPECT_EQ(manager().gamePoints - points, e.pointsToAdd);
+    EXPECT_EQ(e.explosionSound->PlayCount(), 1);
+}
+
 TEST_F(EnemyTest, SurvivedHitsShowABurstThatDriftsAndGoes) {
     Enemy& e = Stationed();
     const float hp = e.HP;
