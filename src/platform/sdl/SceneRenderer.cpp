@@ -38,6 +38,10 @@ void SetMods(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
+// The whole pixels a drawn size covers, as SDL's software renderer counts them, so a resized
+// copy is drawn there pixel for pixel and matches what that renderer would scale itself.
+int PixelSize(float size) { return std::max(1, int(size)); }
+
 SDL_FRect PixelRect(const SceneRenderer::Letterbox& box, Rect canvas) {
     return {box.X(canvas.x), box.Y(canvas.y + canvas.h), canvas.w * box.scale, canvas.h * box.scale};
 }
@@ -85,7 +89,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFiles fonts)
 
 SceneRenderer::~SceneRenderer() = default;
 
-SDL_Texture* SceneRenderer::TextureOf(const SpritePtr& sprite) { return sprite ? textures_.Full(sprite->image) : nullptr; }
+SDL_Texture* SceneRenderer::TextureOf(const SpritePtr& sprite) { return sprite ? textures_.Whole(sprite->image) : nullptr; }
 
 // ---- Draw calls ----
 // Every drawing goes through these, which either issue it or, on a probe, only add it to the
@@ -258,11 +262,9 @@ void SceneRenderer::DrawWorld(const Scene& scene, const Letterbox& box) {
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
-    if (!s.sprite) return;
+    if (!s.sprite || !s.sprite->image) return;
     const Color c = s.material ? s.material->color : Color{};
     if (c.a <= 0) return;
-    const TextureCache::Entry* cached = textures_.Get(s.sprite->image);
-    if (!cached) return;
     const SceneObject& o = s.object();
     const Vec3 scale = o.LossyScale();
     const Vec2 size = s.sprite->SizeUnits();
@@ -272,34 +274,39 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& s, const Letterbox& box) {
     // The pivot sits on the object's position and is the centre of rotation.
     const SDL_FPoint pivot{s.sprite->pivot.x * w, (1.0f - s.sprite->pivot.y) * h};
     const SDL_FRect r{box.X(p.x) - pivot.x, box.Y(p.y) - pivot.y, w, h};
-    const Image& image = *s.sprite->image;
     const int flip = (s.flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const float degrees = o.Rotation();
-    // Copying instead of blending pays on the software renderer; on a GPU a second shader
-    // variant would cost more (Mesa compiles each on first use) than it saves.
-    const bool blend = !(software_ && cached->opaque && Channel(c.a) == 255);
-
-    if (!cached->used.empty() && degrees == 0 && flip == 0) {
-        // Only the used pieces of a sparse picture, and only those inside the field.
-        quads_.clear();
-        const float kx = w / float(image.width), ky = h / float(image.height);
-        for (const TextureCache::Piece& piece : cached->used) {
-            const TextureCache::IntRect& at = piece.source;
-            const SDL_FRect dst{r.x + float(at.x) * kx, r.y + float(at.y) * ky, float(at.w) * kx, float(at.h) * ky};
-            if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
-                dst.y + dst.h <= float(clip_.y))
-                continue;
-            quads_.push_back({{piece.packed.x, piece.packed.y, piece.packed.w, piece.packed.h}, dst, c});
-        }
-        Quads(cached->pieces, quads_);
+    const TextureCache::Version* v = textures_.At(s.sprite->image, PixelSize(w), PixelSize(h));
+    if (!v) return;
+    // An opaque picture is copied rather than blended: the background alone covers the field.
+    const bool blend = !(v->opaque && Channel(c.a) == 255);
+    if (degrees == 0 && flip == 0) {
+        DrawVersion(*v, r, c, blend);
         return;
     }
-    SDL_Texture* t = textures_.Stretched(s.sprite->image, int(std::lround(w)), int(std::lround(h)));
-    if (!t || (int(std::lround(w)) == image.width && int(std::lround(h)) == image.height)) t = textures_.Full(s.sprite->image);
-    if (!t) return;
-    // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down.
-    if (degrees != 0 || flip != 0) CopyTurned(t, r, -double(degrees), pivot, flip, c, blend);
-    else Copy(t, nullptr, r, c, blend);
+    // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down. A resized
+    // copy spares the software renderer its own scaling before it turns the picture.
+    SDL_Texture* t = v->whole ? v->whole : textures_.Whole(s.sprite->image);
+    if (t) CopyTurned(t, r, -double(degrees), pivot, flip, c, blend);
+}
+
+// A picture's version into a rectangle: whole, or only its used pieces inside the field.
+void SceneRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend) {
+    if (v.whole) {
+        Copy(v.whole, nullptr, r, c, blend);
+        return;
+    }
+    quads_.clear();
+    const float kx = r.w / float(v.width), ky = r.h / float(v.height);
+    for (const TextureCache::Piece& piece : v.used) {
+        const TextureCache::IntRect& at = piece.source;
+        const SDL_FRect dst{r.x + float(at.x) * kx, r.y + float(at.y) * ky, float(at.w) * kx, float(at.h) * ky};
+        if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
+            dst.y + dst.h <= float(clip_.y))
+            continue;
+        quads_.push_back({{piece.packed.x, piece.packed.y, piece.packed.w, piece.packed.h}, dst, c});
+    }
+    Quads(v.pieces, quads_);
 }
 
 void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
@@ -374,10 +381,12 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
     if (col.a <= 0) return;
     const Rect r = img.CanvasRect();
     SDL_FRect dst = PixelRect(box, r);
-    SDL_Texture* t = TextureOf(img.sprite);
-    SDL_Rect src{0, 0, t ? img.sprite->image->width : 0, t ? img.sprite->image->height : 0};
     const float fill = img.fillMethod == UiImage::Fill::None ? 1.0f : std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
+    // A crop or a sweep needs the whole picture; a full one is drawn by size below.
+    SDL_Texture* t = fill < 1 ? TextureOf(img.sprite) : nullptr;
+    SDL_Rect src{0, 0, img.sprite && img.sprite->image ? img.sprite->image->width : 0,
+                 img.sprite && img.sprite->image ? img.sprite->image->height : 0};
     if (img.fillMethod == UiImage::Fill::Radial && fill < 1) {
         DrawRadial(t, r, fill, col, box);
         return;
@@ -396,18 +405,16 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
         src.h -= srcCut;
     }
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (t) {
-        if (src.w <= 0 || src.h <= 0) return;
-        const int pw = int(std::lround(dst.w)), ph = int(std::lround(dst.h));
-        if (fill == 1 && (pw != src.w || ph != src.h))
-            if (SDL_Texture* st = textures_.Stretched(img.sprite->image, pw, ph)) {
-                t = st;
-                src = {0, 0, pw, ph};
-            }
-        Copy(t, &src, dst, col, true);
-    } else {
+    if (!img.sprite) {
         Fill(dst, col, true);
+        return;
     }
+    if (fill == 1) {
+        if (const TextureCache::Version* v = textures_.At(img.sprite->image, PixelSize(dst.w), PixelSize(dst.h)))
+            DrawVersion(*v, dst, col, true);
+        return;
+    }
+    if (t && src.w > 0 && src.h > 0) Copy(t, &src, dst, col, true);
 }
 
 // A clockwise sweep from twelve o'clock over `fill` of the turn, as a cool-down clock shows:

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
-
-#include <SDL_rect.h>
-#include <SDL_render.h>
 
 namespace gf {
 
@@ -78,6 +78,7 @@ private:
 
     void DrawWorld(const Scene& scene, const Letterbox& box);
     void DrawSprite(const SpriteRenderer& s, const Letterbox& box);
+    void DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend);
     void DrawLine(const LineRenderer& l, const Letterbox& box);
     void DrawParticles(const ParticleSystem& p, const Letterbox& box);
     void DrawInterface(const Scene& scene, const Letterbox& box);

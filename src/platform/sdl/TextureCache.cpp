@@ -11,11 +11,11 @@ namespace {
 // Tiles of this many pixels square, for finding the used parts of a large picture.
 constexpr int kTile = 32;
 // Smaller pictures are kept whole: splitting them saves too little.
-constexpr long kSparseMinPixels = 512 * 512;
-// Unused stretched copies and textures of gone pictures are swept this often, in frames.
+constexpr long kLargePixels = 512 * 512;
+// Textures are swept this often, in frames: those of gone pictures, resized copies not drawn
+// since the last sweep, and pictures not drawn for kKeepFrames.
 constexpr uint64_t kSweepFrames = 30;
-// Larger stretched copies are not kept.
-constexpr int kMaxStretchedPixels = 512 * 512;
+constexpr uint64_t kKeepFrames = 300;
 // Width of the pieces' texture; pieces are packed in rows of tiles.
 constexpr int kPackedWidth = 2048;
 
@@ -29,150 +29,174 @@ std::vector<uint32_t> ToArgb(const Image& image) {
     return argb;
 }
 
+uint8_t AlphaOf(uint32_t argb) { return uint8_t(argb >> 24); }
+
 // The rows of tiles holding any visible pixel, adjacent tiles joined; empty when the
 // picture is small or not mostly empty.
-std::vector<TextureCache::IntRect> UsedSpans(const Image& image) {
+std::vector<TextureCache::IntRect> UsedSpans(const std::vector<uint32_t>& argb, int width, int height) {
     std::vector<TextureCache::IntRect> spans;
-    if (long(image.width) * image.height < kSparseMinPixels || image.width + 2 > kPackedWidth) return spans;
+    if (long(width) * height < kLargePixels || width + 2 > kPackedWidth) return spans;
     long usedArea = 0;
-    for (int ty = 0; ty < image.height; ty += kTile) {
-        const int th = std::min(kTile, image.height - ty);
+    for (int ty = 0; ty < height; ty += kTile) {
+        const int th = std::min(kTile, height - ty);
         int runStart = -1;
         // One step past the last tile, which closes a run reaching the right edge.
-        for (int tx = 0; tx < image.width + kTile; tx += kTile) {
+        for (int tx = 0; tx < width + kTile; tx += kTile) {
             bool used = false;
-            for (int y = ty; tx < image.width && y < ty + th && !used; ++y)
-                for (int x = tx; x < std::min(tx + kTile, image.width) && !used; ++x) used = Image::Alpha(image.At(x, y)) != 0;
+            for (int y = ty; tx < width && y < ty + th && !used; ++y)
+                for (int x = tx; x < std::min(tx + kTile, width) && !used; ++x) used = AlphaOf(argb[size_t(y) * size_t(width) + size_t(x)]) != 0;
             if (used && runStart < 0) runStart = tx;
             if (!used && runStart >= 0) {
-                const int w = std::min(tx, image.width) - runStart;
+                const int w = std::min(tx, width) - runStart;
                 spans.push_back({runStart, ty, w, th});
                 usedArea += long(w) * th;
                 runStart = -1;
             }
         }
     }
-    if (usedArea * 2 > long(image.width) * image.height) spans.clear();
+    if (usedArea * 2 > long(width) * height) spans.clear();
     return spans;
 }
 
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [key, e] : entries_) {
-        if (e.full) SDL_DestroyTexture(e.full);
-        if (e.pieces) SDL_DestroyTexture(e.pieces);
-    }
-    for (auto& [key, s] : stretched_) SDL_DestroyTexture(s.texture);
+    for (auto& [key, e] : entries_) Release(e);
 }
 
-SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h) const {
+void TextureCache::Release(Entry& e) {
+    if (e.version.whole) SDL_DestroyTexture(e.version.whole);
+    if (e.version.pieces) SDL_DestroyTexture(e.version.pieces);
+    if (e.whole) SDL_DestroyTexture(e.whole);
+    e = {};
+}
+
+SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smooth) const {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // Smooth when scaled or turned, on every renderer alike: the window and a headless
-    // screenshot show the same picture.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // A picture at its own size is smoothed when scaled or turned, on every renderer alike, so
+    // the window and a headless screenshot show the same; a resized copy is drawn pixel for pixel.
+    SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
 }
 
-SDL_Texture* TextureCache::UploadWhole(const Image& image) const {
-    return Upload(ToArgb(image).data(), image.width, image.height);
-}
-
-const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Image>& image) {
-    if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-    if (auto it = entries_.find(image.get()); it != entries_.end()) {
-        if (!it->second.image.expired()) return &it->second;
-        // A new picture at a freed one's address.
-        if (it->second.full) SDL_DestroyTexture(it->second.full);
-        if (it->second.pieces) SDL_DestroyTexture(it->second.pieces);
-        entries_.erase(it);
-    }
-    Entry e;
-    e.image = image;
-    e.opaque = std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return Image::Alpha(p) == 255; });
-    const std::vector<IntRect> spans = UsedSpans(*image);
+bool TextureCache::MakeVersion(const std::vector<uint32_t>& argb, int w, int h, bool smooth, Version& out) const {
+    out.width = w;
+    out.height = h;
+    out.opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return AlphaOf(p) == 255; });
+    const std::vector<IntRect> spans = UsedSpans(argb, w, h);
     if (!spans.empty()) {
         // Each piece keeps a one-pixel border of its neighbourhood, so smooth scaling samples
         // the same pixels as it would in the whole picture and no seams show.
         int x = 0, y = 0;
         for (const IntRect& s : spans) {
-            const int w = s.w + 2;
-            if (x + w > kPackedWidth) x = 0, y += kTile + 2;
-            e.used.push_back({{x + 1, y + 1, s.w, s.h}, s});
-            x += w;
+            if (x + s.w + 2 > kPackedWidth) x = 0, y += kTile + 2;
+            out.used.push_back({{x + 1, y + 1, s.w, s.h}, s});
+            x += s.w + 2;
         }
         const int packedH = y + kTile + 2;
         std::vector<uint32_t> packed(size_t(kPackedWidth) * size_t(packedH), 0);
-        for (const Piece& p : e.used)
+        for (const Piece& p : out.used)
             for (int dy = -1; dy <= p.source.h; ++dy)
                 for (int dx = -1; dx <= p.source.w; ++dx) {
                     const int sx = p.source.x + dx, sy = p.source.y + dy;
-                    if (sx < 0 || sy < 0 || sx >= image->width || sy >= image->height) continue;
-                    packed[size_t(p.packed.y + dy) * kPackedWidth + size_t(p.packed.x + dx)] = Argb(image->At(sx, sy));
+                    if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                    packed[size_t(p.packed.y + dy) * kPackedWidth + size_t(p.packed.x + dx)] = argb[size_t(sy) * size_t(w) + size_t(sx)];
                 }
-        e.pieces = Upload(packed.data(), kPackedWidth, packedH);
-        if (!e.pieces) e.used.clear();
+        out.pieces = Upload(packed.data(), kPackedWidth, packedH, smooth);
+        if (out.pieces) return true;
+        out.used.clear();
     }
-    if (!e.pieces) {
-        e.full = UploadWhole(*image);
-        if (!e.full) return nullptr;
-    }
-    return &(entries_[image.get()] = std::move(e));
+    out.whole = Upload(argb.data(), w, h, smooth);
+    return out.whole != nullptr;
 }
 
-SDL_Texture* TextureCache::Full(const std::shared_ptr<const Image>& image) {
-    const Entry* e = Get(image);
-    if (!e) return nullptr;
-    if (!e->full) entries_[image.get()].full = UploadWhole(*image);
-    return entries_[image.get()].full;
+TextureCache::Entry* TextureCache::Find(const Key& key, const std::shared_ptr<const Image>& image) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    if (it->second.image.expired() || it->second.image.lock() != image) {
+        // A new picture at a freed one's address.
+        Release(it->second);
+        entries_.erase(it);
+        return nullptr;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
 }
 
-SDL_Texture* TextureCache::Stretched(const std::shared_ptr<const Image>& image, int w, int h) {
-    if (!software_ || !image || w <= 0 || h <= 0 || w * h > kMaxStretchedPixels) return nullptr;
-    const auto key = std::make_tuple(image.get(), w, h);
-    if (auto it = stretched_.find(key); it != stretched_.end()) {
-        if (!it->second.image.expired()) {
-            it->second.lastUsed = frame_;
-            return it->second.texture;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        stretched_.erase(it);
+bool TextureCache::ResizePays(const Image& image, int w, int h) const {
+    if (w <= 0 || h <= 0 || (w == image.width && h == image.height)) return false;
+    const long drawn = long(w) * h;
+    // The software renderer scales slowly whatever the size (small copies are cheap to keep);
+    // elsewhere only what covers much of the screen is worth a copy of its own.
+    if (software_) return drawn <= kLargePixels || long(image.width) * image.height >= kLargePixels;
+    return long(image.width) * image.height >= kLargePixels;
+}
+
+const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>& image, int w, int h) {
+    if (!image || image->width <= 0 || image->height <= 0) return nullptr;
+    if (ResizePays(*image, w, h)) {
+        auto [it, fresh] = asked_.try_emplace(image.get(), Asked{w, h, frame_, frame_});
+        Asked& asked = it->second;
+        if (fresh || asked.w != w || asked.h != h || frame_ - asked.frame > 1) asked = {w, h, frame_, frame_};
+        asked.frame = frame_;
+        // Copied once the size has held from one frame to the next, or at once on the first
+        // frame, when nothing is under way yet (a screenshot's canvas draws only that one).
+        const bool steady = frame_ == 0 || frame_ > asked.since;
+        if (!steady && !Find({image.get(), w, h}, image)) w = image->width, h = image->height;
+    } else {
+        w = image->width, h = image->height;
     }
+    const Key key{image.get(), w, h};
+    if (Entry* e = Find(key, image)) return &e->version;
+
+    Entry e;
+    e.image = image;
+    e.lastUsed = frame_;
+    const bool own = w == image->width && h == image->height;
     std::vector<uint32_t> argb = ToArgb(*image);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), image->width, image->height, 32, image->width * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* t = nullptr;
-    if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0)
-        t = Upload(static_cast<const uint32_t*>(dst->pixels), w, h);
-    SDL_FreeSurface(dst);
-    SDL_FreeSurface(src);
-    if (t) stretched_[key] = {image, t, frame_};
-    return t;
+    if (!own) {
+        std::vector<uint32_t> resized(size_t(w) * size_t(h));
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), image->width, image->height, 32,
+                                                              image->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(resized.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+        const bool ok = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
+        SDL_FreeSurface(dst);
+        SDL_FreeSurface(src);
+        if (!ok) return At(image, image->width, image->height);
+        argb = std::move(resized);
+    }
+    if (!MakeVersion(argb, w, h, own, e.version)) return nullptr;
+    return &(entries_[key] = std::move(e)).version;
+}
+
+SDL_Texture* TextureCache::Whole(const std::shared_ptr<const Image>& image) {
+    const Version* v = At(image, image ? image->width : 0, image ? image->height : 0);
+    if (!v) return nullptr;
+    if (v->whole) return v->whole;
+    Entry& e = entries_[Key{image.get(), image->width, image->height}];
+    e.lastUsed = frame_;
+    if (!e.whole) e.whole = Upload(ToArgb(*image).data(), image->width, image->height, true);
+    return e.whole;
 }
 
 void TextureCache::EndFrame() {
     if (++frame_ % kSweepFrames != 0) return;
-    for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (frame_ - it->second.lastUsed >= kSweepFrames || it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = stretched_.erase(it);
-        } else {
-            ++it;
-        }
-    }
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.image.expired()) {
-            if (it->second.full) SDL_DestroyTexture(it->second.full);
-            if (it->second.pieces) SDL_DestroyTexture(it->second.pieces);
+        const Image* image = std::get<0>(it->first);
+        const bool gone = it->second.image.expired();
+        const bool own = !gone && std::get<1>(it->first) == image->width && std::get<2>(it->first) == image->height;
+        const uint64_t idle = frame_ - it->second.lastUsed;
+        if (gone || idle >= (own ? kKeepFrames : kSweepFrames)) {
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(asked_, [this](const auto& a) { return frame_ - a.second.frame > 1; });
 }
 
 }  // namespace gf

@@ -14,8 +14,15 @@ struct SDL_Texture;
 namespace gf {
 
 /// The renderer's textures of the game's pictures, made on first use and dropped once the
-/// picture is gone. A large, mostly empty picture (a star layer) is also kept as the used
-/// pieces packed tight, which costs a fraction of the memory and of the pixels to blend.
+/// picture is gone or has not been drawn for a while.
+///
+/// Two savings, both for what fills the screen and for what the software renderer draws:
+///  - a large, mostly empty picture (a star layer) is kept as its used pieces packed tight,
+///    a fraction of the memory and of the pixels to blend;
+///  - a picture drawn at another size than its own, the same size frame after frame, is
+///    resized once, smoothly, and then drawn pixel for pixel, which costs a renderer far less
+///    per frame than filtering it (a picture whose size is being tweened is not copied;
+///    on the first frame everything is).
 class TextureCache {
 public:
     /// A rectangle of whole pixels, y down.
@@ -26,10 +33,11 @@ public:
     struct Piece {
         IntRect packed, source;
     };
-    struct Entry {
-        std::weak_ptr<const Image> image;
-        SDL_Texture* full = nullptr;  // the whole picture; for a sparse one, made when first asked for
-        bool opaque = false;          // every pixel opaque: copied rather than blended when not faded
+    /// A picture at one size in pixels.
+    struct Version {
+        int width = 0, height = 0;
+        bool opaque = false;          // every pixel opaque: may be copied rather than blended
+        SDL_Texture* whole = nullptr;  // null when the picture is drawn from its pieces
         SDL_Texture* pieces = nullptr;
         std::vector<Piece> used;
     };
@@ -39,31 +47,41 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The picture's entry; nullptr for no picture or one that cannot be uploaded.
-    const Entry* Get(const std::shared_ptr<const Image>& image);
-    /// The whole picture's texture.
-    SDL_Texture* Full(const std::shared_ptr<const Image>& image);
-    /// The picture stretched to w x h pixels, kept while drawn: SDL's software renderer
-    /// blends an unscaled copy several times faster than it scales one. nullptr elsewhere
-    /// or when too large to keep.
-    SDL_Texture* Stretched(const std::shared_ptr<const Image>& image, int w, int h);
-    /// Ends a frame; now and then drops the textures of gone pictures and unused stretches.
+    /// The picture to draw unturned at w x h pixels: a copy of that size where resizing pays,
+    /// else the picture at its own size (to be scaled when drawn). nullptr for no picture or
+    /// one that cannot be uploaded.
+    const Version* At(const std::shared_ptr<const Image>& image, int w, int h);
+    /// The whole picture at its own size, for turned sprites, crops and triangles.
+    SDL_Texture* Whole(const std::shared_ptr<const Image>& image);
+    /// Ends a frame; now and then drops the textures of gone pictures and unused sizes.
     void EndFrame();
 
 private:
-    SDL_Texture* Upload(const uint32_t* argb, int w, int h) const;
-    SDL_Texture* UploadWhole(const Image& image) const;
-
-    struct StretchedTexture {
+    struct Entry {
         std::weak_ptr<const Image> image;
-        SDL_Texture* texture;
-        uint64_t lastUsed;
+        Version version;
+        SDL_Texture* whole = nullptr;  // of a sparse picture, made when first asked for
+        uint64_t lastUsed = 0;
     };
+    using Key = std::tuple<const Image*, int, int>;
+    struct Asked {
+        int w, h;
+        uint64_t since, frame;  // asked for this size on every frame from `since` to `frame`
+    };
+
+    SDL_Texture* Upload(const uint32_t* argb, int w, int h, bool smooth) const;
+    /// Uploads pixels as a version: pieces when sparse, else whole.
+    bool MakeVersion(const std::vector<uint32_t>& argb, int w, int h, bool smooth, Version& out) const;
+    Entry* Find(const Key& key, const std::shared_ptr<const Image>& image);
+    /// Whether drawing the picture at w x h is better done from a resized copy.
+    bool ResizePays(const Image& image, int w, int h) const;
+    static void Release(Entry& e);
+
     SDL_Renderer* renderer_;
     bool software_;
     uint64_t frame_ = 0;
-    std::map<const Image*, Entry> entries_;
-    std::map<std::tuple<const Image*, int, int>, StretchedTexture> stretched_;
+    std::map<Key, Entry> entries_;  // (picture, w, h); the picture's own size for the original
+    std::map<const Image*, Asked> asked_;  // the size each picture was last asked for
 };
 
 }  // namespace gf
