@@ -77,12 +77,6 @@ std::vector<Vec2> UprightOutline(const gf::Sprite& sprite) {
     return points;
 }
 
-// The clips live as long as the program; the sources only borrow them.
-std::shared_ptr<const gf::AudioClip> Clip(const gf::AudioClip& clip) {
-    return std::shared_ptr<const gf::AudioClip>(std::shared_ptr<const gf::AudioClip>(), &clip);
-}
-
-SpritePtr Sprite(std::string name, const GameArt::ImagePtr& image) { return gf::MakeSprite(std::move(name), image); }
 
 gf::ParticleSystem::Settings Dust(Color color) {
     gf::ParticleSystem::Settings s;
@@ -152,7 +146,7 @@ SpawnTemplate Burst(std::string name, gf::ParticleSystem::Settings settings, Spr
 }
 
 SpawnTemplate EmeraldTemplate(const GameArt& art) {
-    SpritePtr sprite = Sprite("emerald", art.emerald);
+    SpritePtr sprite = gf::MakeSprite("emerald", art.emerald);
     return SpawnTemplate("Emerald", [sprite](SceneObject& root) {
         root.SetLayer(layers::kHarmless);
         root.AddComponent<gf::SpriteRenderer>(sprite, kPickupOrder);
@@ -167,7 +161,7 @@ SpawnTemplate EmeraldTemplate(const GameArt& art) {
 SpawnTemplate PowerUpTemplate(const GameArt& art) {
     std::vector<SpritePtr> images;
     for (size_t code = 0; code < art.powerUps.size(); ++code)
-        images.push_back(Sprite("powerUps[" + std::to_string(code) + "]", art.powerUps[code]));
+        images.push_back(gf::MakeSprite("powerUps[" + std::to_string(code) + "]", art.powerUps[code]));
     return SpawnTemplate("PowerUp", [images](SceneObject& root) {
         root.SetLayer(layers::kHarmless);
         root.AddComponent<gf::SpriteRenderer>(images[0], kPickupOrder);
@@ -181,8 +175,8 @@ SpawnTemplate PowerUpTemplate(const GameArt& art) {
 SpawnTemplate AsteroidTemplate(const GameArt& art) {
     std::vector<SpritePtr> kinds;
     for (size_t kind = 0; kind < art.asteroids.size(); ++kind)
-        kinds.push_back(Sprite("asteroids[" + std::to_string(kind) + "]", art.asteroids[kind]));
-    SpritePtr smoke = Sprite("smoke", art.smoke);
+        kinds.push_back(gf::MakeSprite("asteroids[" + std::to_string(kind) + "]", art.asteroids[kind]));
+    SpritePtr smoke = gf::MakeSprite("smoke", art.smoke);
     SpawnTemplate brown = Burst("Brown Hit Effect", Dust(Color::Hex(0xB07A4A)), smoke);
     SpawnTemplate gray = Burst("Gray Hit Effect", Dust(Color::Hex(0xAEB3BC)), smoke);
     SpawnTemplate drop = PowerUpTemplate(art);
@@ -204,8 +198,8 @@ SpawnTemplate AsteroidTemplate(const GameArt& art) {
 }
 
 SpawnTemplate EnemyBulletTemplate(const GameArt& art) {
-    SpritePtr sprite = Sprite("enemyBullet", art.enemyBullet);
-    SpritePtr spark = Sprite("spark", art.spark);
+    SpritePtr sprite = gf::MakeSprite("enemyBullet", art.enemyBullet);
+    SpritePtr spark = gf::MakeSprite("spark", art.spark);
     SpawnTemplate hit("Enemy Bullet Hit", [spark](SceneObject& root) {
         root.AddComponent<gf::ParticleSystem>(PlasmaSplash(), spark).sortingOrder = kBurstOrder;
         root.AddComponent<laserHitEffect>().duration = kEnemyBulletHitDuration;
@@ -224,11 +218,13 @@ SpawnTemplate EnemyBulletTemplate(const GameArt& art) {
 }
 
 SpawnTemplate EnemyTemplate(const GameArt& art, const GameSounds& sounds) {
-    SpritePtr hull = Sprite("enemyShip", art.enemyShip);
-    SpritePtr spark = Sprite("spark", art.spark);
+    SpritePtr hull = gf::MakeSprite("enemyShip", art.enemyShip);
+    SpritePtr spark = gf::MakeSprite("spark", art.spark);
     SpawnTemplate hitEffect = Burst("Enemy Hit Effect", EnemySparks(), spark);
     SpawnTemplate bullet = EnemyBulletTemplate(art);
-    auto hitClip = Clip(sounds.enemyHit), explosionClip = Clip(sounds.enemyExplosion), fireClip = Clip(sounds.enemyShot);
+    auto hitClip = GameSounds::Share(sounds.enemyHit);
+    auto explosionClip = GameSounds::Share(sounds.enemyExplosion);
+    auto fireClip = GameSounds::Share(sounds.enemyShot);
     return SpawnTemplate("Enemy", [=](SceneObject& root) {
         gf::Scene& scene = root.scene();
         root.SetTag("Enemy");

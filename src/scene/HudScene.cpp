@@ -38,14 +38,13 @@ constexpr Color kText = Color::Hex(0xF4F8FF);
 constexpr Color kWarning = Color::Hex(0xFF4A5A);
 constexpr Color kDim = Color::Hex(0xFFFFFF, 0.85f);
 
-gf::SpritePtr Sprite(const char* name, const GameArt::ImagePtr& image) { return gf::MakeSprite(name, image); }
 
 void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& hud = ui::Group(scene, "HUD", nullptr, kCentre);
 
-    manager.fullLife = Sprite("lifeFull", art.lifeFull);
-    manager.emptyLife = Sprite("lifeEmpty", art.lifeEmpty);
+    manager.fullLife = gf::MakeSprite("lifeFull", art.lifeFull);
+    manager.emptyLife = gf::MakeSprite("lifeEmpty", art.lifeEmpty);
     for (int i = 0; i < lifeIcons; ++i) {
         gf::UiImage& icon = ui::Image(scene, "Life " + std::to_string(i + 1), &hud,
                                       {kFirstLifeX + kLifeSpacing * float(i), kTopRowY}, kLifeSize, manager.emptyLife);
@@ -59,7 +58,7 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons) {
     manager.secLbl = &ui::Label(scene, "Seconds", &hud, {1055, kTopRowY}, {120, 70}, "00", 56,
                                 gf::TextLabel::Align::Left, kText);
 
-    ui::Image(scene, "Emeralds Icon", &hud, {1330, kTopRowY}, kIconSize, Sprite("emeraldIcon", art.emeraldIcon))
+    ui::Image(scene, "Emeralds Icon", &hud, {1330, kTopRowY}, kIconSize, gf::MakeSprite("emeraldIcon", art.emeraldIcon))
         .raycastTarget = false;
     manager.emeraldsInGameTxt = &ui::Label(scene, "Emeralds", &hud, {1480, kTopRowY}, {220, 70}, "0", 48,
                                            gf::TextLabel::Align::Left, kEmerald);
@@ -68,8 +67,8 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons) {
     manager.pointsIndicator->bold = true;
 
     manager.pauseBtn = &ui::Button(scene, "Pause Button", &hud, kPausePos, kPauseSize,
-                                   Sprite("buttonSquare", art.buttonSquare));
-    ui::Image(scene, "Pause Icon", &manager.pauseBtn->object(), kPausePos, kIconSize, Sprite("iconPause", art.iconPause))
+                                   gf::MakeSprite("buttonSquare", art.buttonSquare));
+    ui::Image(scene, "Pause Icon", &manager.pauseBtn->object(), kPausePos, kIconSize, gf::MakeSprite("iconPause", art.iconPause))
         .raycastTarget = false;
 }
 
@@ -77,17 +76,17 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& view = ui::Group(scene, "Game Over View", nullptr, kCentre);
     // The veil takes every touch, so the run's controls beneath stay out of reach.
-    ui::Image(scene, "Game Over Veil", &view, kCentre, kScreen, Sprite("screenDim", art.screenDim), kDim);
-    ui::Image(scene, "Game Over Panel", &view, kPanelPos, kPanelSize, Sprite("panel", art.panel));
+    ui::Image(scene, "Game Over Veil", &view, kCentre, kScreen, gf::MakeSprite("screenDim", art.screenDim), kDim);
+    ui::Image(scene, "Game Over Panel", &view, kPanelPos, kPanelSize, gf::MakeSprite("panel", art.panel));
     gf::TextLabel& title = ui::Label(scene, "Game Over Title", &view, {975, 775}, {800, 120}, "GAME OVER", 96,
                                      gf::TextLabel::Align::Center, kWarning);
     title.bold = true;
 
     manager.rewardAdButtonGameOver = &ui::Button(scene, "Extra Life Button", &view, kRewardPos, kRewardSize,
-                                                 Sprite("buttonWide", art.buttonWide));
+                                                 gf::MakeSprite("buttonWide", art.buttonWide));
     gf::SceneObject* b = &manager.rewardAdButtonGameOver->object();
     ui::Image(scene, "Extra Life Icon", b, {kRewardPos.x - 190, kRewardPos.y}, {96, 96},
-              Sprite("iconReward", art.iconReward))
+              gf::MakeSprite("iconReward", art.iconReward))
         .raycastTarget = false;
     ui::Label(scene, "Extra Life Caption", b, {kRewardPos.x + 50, kRewardPos.y + 30}, {400, 56}, "EXTRA LIFE", 46,
               gf::TextLabel::Align::Center, kText)
@@ -98,7 +97,7 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     manager.rewardAdButtonGameOver->interactable = false;
 
     manager.restartGameBtn = &ui::Button(scene, "Main Menu Button", &view, kRestartPos, kRestartSize,
-                                         Sprite("buttonWide", art.buttonWide), "MAIN MENU", 48);
+                                         gf::MakeSprite("buttonWide", art.buttonWide), "MAIN MENU", 48);
 
     manager.gameOverView = &view;
     view.SetActive(false);

@@ -19,11 +19,6 @@ constexpr double kExperienceMolti = 0.25;   // experience per point and level at
 constexpr float kMusicVolume = 0.45f;       // the music sits under the effects
 constexpr float kLaserVolume = 0.6f;
 
-/// The clips live as long as the program, so the sources share them without owning them.
-std::shared_ptr<const gf::AudioClip> Clip(const gf::AudioClip& clip) {
-    return std::shared_ptr<const gf::AudioClip>(std::shared_ptr<const gf::AudioClip>(), &clip);
-}
-
 }  // namespace
 
 void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
@@ -38,7 +33,7 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     const GameSounds& sounds = GameSounds::Get();
     // Each source on its own object: muting switches the objects off.
     auto source = [&](const char* name, const gf::AudioClip& clip) -> gf::SoundSource& {
-        return scene.CreateObject(name, &root).AddComponent<gf::SoundSource>(Clip(clip));
+        return scene.CreateObject(name, &root).AddComponent<gf::SoundSource>(GameSounds::Share(clip));
     };
 
     gf::SoundSource& music = source("Music", sounds.music);

@@ -53,7 +53,6 @@ constexpr std::array<const char*, 8> kHelpLines{
     "Spend emeralds on lasting upgrades between runs.",
 };
 
-gf::SpritePtr Sprite(const char* name, const GameArt::ImagePtr& image) { return gf::MakeSprite(name, image); }
 
 void NotTouchable(gf::Widget& widget) { widget.raycastTarget = false; }
 
@@ -61,14 +60,14 @@ void NotTouchable(gf::Widget& widget) { widget.raycastTarget = false; }
 gf::Button& IconButton(gf::Scene& scene, const std::string& name, gf::SceneObject* parent, Vec2 pos,
                        const char* iconName, const GameArt::ImagePtr& icon) {
     const GameArt& art = GameArt::Get();
-    gf::Button& button = ui::Button(scene, name, parent, pos, kSquareSize, Sprite("buttonSquare", art.buttonSquare));
-    NotTouchable(ui::Image(scene, name + " Icon", &button.object(), pos, kIconSize, Sprite(iconName, icon)));
+    gf::Button& button = ui::Button(scene, name, parent, pos, kSquareSize, gf::MakeSprite("buttonSquare", art.buttonSquare));
+    NotTouchable(ui::Image(scene, name + " Icon", &button.object(), pos, kIconSize, gf::MakeSprite(iconName, icon)));
     return button;
 }
 
 gf::UiImage& MuteSlash(gf::Scene& scene, const std::string& name, gf::Button& button) {
     gf::UiImage& slash = ui::Image(scene, name, &button.object(), button.object().Position().xy(), kIconSize,
-                                   Sprite("iconMuteSlash", GameArt::Get().iconMuteSlash));
+                                   gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash));
     NotTouchable(slash);
     return slash;
 }
@@ -76,7 +75,7 @@ gf::UiImage& MuteSlash(gf::Scene& scene, const std::string& name, gf::Button& bu
 void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     const float x = kLeftCardX;
-    gf::UiImage& card = ui::Image(scene, "Profile Card", &view, {x, kCardY}, kCardSize, Sprite("panel", art.panel));
+    gf::UiImage& card = ui::Image(scene, "Profile Card", &view, {x, kCardY}, kCardSize, gf::MakeSprite("panel", art.panel));
     gf::SceneObject* c = &card.object();
 
     ui::Label(scene, "Level Caption", c, {x, 770}, {400, 50}, "LEVEL", 40, gf::TextLabel::Align::Center, kGoldLight);
@@ -85,8 +84,8 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 
     manager.explbl = &ui::Label(scene, "Exp Caption", c, {x, 612}, {520, 40}, "EXPERIENCE", 30,
                                 gf::TextLabel::Align::Center, kGoldLight);
-    gf::UiImage& frame = ui::Image(scene, "Exp Bar Frame", c, {x, 565}, kExpBarSize, Sprite("progressFrame", art.progressFrame));
-    manager.expBar = &ui::Image(scene, "Exp Bar", &frame.object(), {x, 565}, kExpBarSize, Sprite("progressFill", art.progressFill));
+    gf::UiImage& frame = ui::Image(scene, "Exp Bar Frame", c, {x, 565}, kExpBarSize, gf::MakeSprite("progressFrame", art.progressFrame));
+    manager.expBar = &ui::Image(scene, "Exp Bar", &frame.object(), {x, 565}, kExpBarSize, gf::MakeSprite("progressFill", art.progressFill));
     manager.expBar->fillMethod = gf::UiImage::Fill::Horizontal;
     manager.expBar->fillAmount = 0;
     NotTouchable(*manager.expBar);
@@ -110,24 +109,24 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     const float x = kRightCardX;
-    gf::UiImage& card = ui::Image(scene, "Emerald Card", &view, {x, kCardY}, kCardSize, Sprite("panel", art.panel));
+    gf::UiImage& card = ui::Image(scene, "Emerald Card", &view, {x, kCardY}, kCardSize, gf::MakeSprite("panel", art.panel));
     gf::SceneObject* c = &card.object();
 
     ui::Label(scene, "Emeralds Caption", c, {x, 770}, {400, 50}, "EMERALDS", 40, gf::TextLabel::Align::Center,
               kGoldLight);
-    NotTouchable(ui::Image(scene, "Emeralds Icon", c, {x - 90, 680}, {80, 80}, Sprite("emeraldIcon", art.emeraldIcon)));
+    NotTouchable(ui::Image(scene, "Emeralds Icon", c, {x - 90, 680}, {80, 80}, gf::MakeSprite("emeraldIcon", art.emeraldIcon)));
     manager.emeraldsOwnedTxt = &ui::Label(scene, "Emeralds Owned", c, {x + 110, 680}, {260, 100}, "0", 80,
                                           gf::TextLabel::Align::Left, kEmerald);
     manager.emeraldsOwnedTxt->bold = true;
 
     manager.rewardAdButton = &ui::Button(scene, "Reward Button", c, kRewardPos, kRewardSize,
-                                         Sprite("buttonWide", art.buttonWide));
+                                         gf::MakeSprite("buttonWide", art.buttonWide));
     gf::SceneObject* b = &manager.rewardAdButton->object();
-    NotTouchable(ui::Image(scene, "Reward Icon", b, {x - 170, kRewardPos.y}, {110, 110}, Sprite("iconReward", art.iconReward)));
+    NotTouchable(ui::Image(scene, "Reward Icon", b, {x - 170, kRewardPos.y}, {110, 110}, gf::MakeSprite("iconReward", art.iconReward)));
     ui::Label(scene, "Reward Caption", b, {x + 60, kRewardPos.y + 40}, {340, 50}, "WATCH A VIDEO", 38,
               gf::TextLabel::Align::Center, kText);
     NotTouchable(ui::Image(scene, "Reward Emerald", b, {x - 30, kRewardPos.y - 35}, {56, 56},
-                           Sprite("emeraldIcon", art.emeraldIcon)));
+                           gf::MakeSprite("emeraldIcon", art.emeraldIcon)));
     manager.emeraldsRewardTxt = &ui::Label(scene, "Reward Amount", b, {x + 130, kRewardPos.y - 35}, {260, 60}, "15000",
                                            52, gf::TextLabel::Align::Left, kEmerald);
     manager.emeraldsRewardTxt->bold = true;
@@ -145,7 +144,7 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     ui::Label(scene, "Pull Caption", &view, {520, kBottomRowY}, {280, 50}, "PULL STEERING", 34,
               gf::TextLabel::Align::Right, kText);
     manager.pullToggle = &ui::Toggle(scene, "Pull Toggle", &view, {740, kBottomRowY}, kToggleSize,
-                                     Sprite("toggleOff", art.toggleOff), Sprite("toggleOn", art.toggleOn), true);
+                                     gf::MakeSprite("toggleOff", art.toggleOff), gf::MakeSprite("toggleOn", art.toggleOn), true);
 
     manager.helpButton = &IconButton(scene, "Help Button", &view, {1840, kBottomRowY}, "iconHelp", art.iconHelp);
 }
@@ -154,8 +153,8 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& help = ui::Group(scene, "Help View", nullptr, kCentre);
     // The veil takes every touch, so nothing under the help view reacts.
-    ui::Image(scene, "Help Veil", &help, kCentre, kScreen, Sprite("screenDim", art.screenDim), kDim);
-    ui::Image(scene, "Help Panel", &help, kCentre, kHelpPanelSize, Sprite("panel", art.panel));
+    ui::Image(scene, "Help Veil", &help, kCentre, kScreen, gf::MakeSprite("screenDim", art.screenDim), kDim);
+    ui::Image(scene, "Help Panel", &help, kCentre, kHelpPanelSize, gf::MakeSprite("panel", art.panel));
     gf::TextLabel& title = ui::Label(scene, "Help Title", &help, {975, 855}, {800, 80}, "HOW TO PLAY", 64,
                                      gf::TextLabel::Align::Center, kGold);
     title.bold = true;
@@ -177,7 +176,7 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
 
     gf::SceneObject& view = ui::Group(scene, "Main View", nullptr, kCentre);
     // The veil takes every touch, so the run's controls beneath stay out of reach.
-    ui::Image(scene, "Main Veil", &view, kCentre, kScreen, Sprite("screenDim", art.screenDim), kDim);
+    ui::Image(scene, "Main Veil", &view, kCentre, kScreen, gf::MakeSprite("screenDim", art.screenDim), kDim);
     gf::TextLabel& title = ui::Label(scene, "Title", &view, kTitlePos, {1200, 140}, "GLIDEFIRE", 120,
                                      gf::TextLabel::Align::Center, kGold);
     title.bold = true;
@@ -185,9 +184,9 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     BuildProfileCard(scene, view, manager);
 
     manager.startGame = &ui::Button(scene, "Start Button", &view, kStartPos, kStartSize,
-                                    Sprite("buttonWide", art.buttonWide), "START", 80);
+                                    gf::MakeSprite("buttonWide", art.buttonWide), "START", 80);
     manager.upgradesButton = &ui::Button(scene, "Upgrades Button", &view, kUpgradesPos, kUpgradesSize,
-                                         Sprite("buttonWide", art.buttonWide), "UPGRADES", 48);
+                                         gf::MakeSprite("buttonWide", art.buttonWide), "UPGRADES", 48);
     // The shop is not in the game yet: the button stays in its place but cannot be pressed.
     manager.upgradesButton->interactable = false;
 

@@ -44,7 +44,6 @@ constexpr int kShipOrder = 20;
 constexpr int kShieldOrder = 21;
 constexpr int kBulletOrder = 18;
 
-gf::SpritePtr Sprite(const char* name, const GameArt::ImagePtr& image) { return gf::MakeSprite(name, image); }
 
 gf::ParticleSystem::Settings HitSparks() {
     gf::ParticleSystem::Settings s;
@@ -92,12 +91,12 @@ gf::ParticleSystem::Settings BulletHit() {
 }
 
 gf::SpawnTemplate BulletTemplate(const GameArt& art) {
-    auto spark = Sprite("spark", art.spark);
+    auto spark = gf::MakeSprite("spark", art.spark);
     gf::SpawnTemplate hit("Bullet Hit", [spark](gf::SceneObject& root) {
         root.AddComponent<gf::ParticleSystem>(BulletHit(), spark);
         root.AddComponent<laserHitEffect>().duration = kBulletHitDuration;
     });
-    auto sprite = Sprite("playerBullet", art.playerBullet);
+    auto sprite = gf::MakeSprite("playerBullet", art.playerBullet);
     return gf::SpawnTemplate("Bullet", [sprite, hit](gf::SceneObject& root) {
         root.SetLayer(layers::kPlayerBullet);
         root.AddComponent<gf::SpriteRenderer>(sprite, kBulletOrder);
@@ -116,7 +115,7 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
 
     // Made before the ship, so it has followed the ship by the time the steering reads it.
     gf::UiImage& indicatorImage = ui::Image(scene, "Target Indicator", nullptr, {kShipStart.x, kShipStart.y},
-                                            {70, 70}, Sprite("targetIndicator", art.targetIndicator));
+                                            {70, 70}, gf::MakeSprite("targetIndicator", art.targetIndicator));
     indicatorImage.raycastTarget = false;  // the finger under it must still steer
     auto& indicator = indicatorImage.object().AddComponent<FollowWorld>();
     indicatorImage.object().SetActive(false);
@@ -125,7 +124,7 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     ship.SetTag("Player");
     ship.SetLayer(layers::kPlayer);
     ship.SetPosition(kShipStart);
-    auto shipSprite = Sprite("playerShip", art.playerShip);
+    auto shipSprite = gf::MakeSprite("playerShip", art.playerShip);
     ship.AddComponent<gf::SpriteRenderer>(shipSprite, kShipOrder);
     ship.AddComponent<gf::Collider>(*shipSprite);
     indicator.lookAt = &ship;
@@ -136,17 +135,17 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     gunRight.SetLocalPosition(kGunRightOffset);
 
     gf::SceneObject& shieldObj = scene.CreateObject("Shield", &ship);
-    shieldObj.AddComponent<gf::SpriteRenderer>(Sprite("shieldBubble", art.shieldBubble), kShieldOrder);
+    shieldObj.AddComponent<gf::SpriteRenderer>(gf::MakeSprite("shieldBubble", art.shieldBubble), kShieldOrder);
     shieldObj.SetActive(false);
 
     gf::SceneObject& explosionObj = scene.CreateObject("Explosion", &ship);
-    auto& explosion = explosionObj.AddComponent<gf::ParticleSystem>(Explosion(), Sprite("spark", art.spark));
+    auto& explosion = explosionObj.AddComponent<gf::ParticleSystem>(Explosion(), gf::MakeSprite("spark", art.spark));
 
     // Each sound on its own object, so the sound switch can silence it without touching the ship.
     const GameSounds& sounds = GameSounds::Get();
     auto sound = [&](const char* name, const gf::AudioClip& clip) -> gf::SoundSource& {
         auto& source =
-            scene.CreateObject(name, &ship).AddComponent<gf::SoundSource>(std::make_shared<const gf::AudioClip>(clip));
+            scene.CreateObject(name, &ship).AddComponent<gf::SoundSource>(GameSounds::Share(clip));
         refs.soundEffects.push_back(&source);
         return source;
     };
@@ -156,11 +155,11 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     gunSound.volume = kGunVolume;
 
     gf::Button& fireBtn = ui::Button(scene, "Fire Button", nullptr, kFireButtonPos, kFireButtonSize,
-                                     Sprite("buttonRound", art.buttonRound));
-    ui::Image(scene, "Fire Icon", &fireBtn.object(), kFireButtonPos, {96, 96}, Sprite("iconFire", art.iconFire))
+                                     gf::MakeSprite("buttonRound", art.buttonRound));
+    ui::Image(scene, "Fire Icon", &fireBtn.object(), kFireButtonPos, {96, 96}, gf::MakeSprite("iconFire", art.iconFire))
         .raycastTarget = false;
     gf::UiImage& fireCantUse = ui::Image(scene, "Fire Cant Use", &fireBtn.object(), kFireButtonPos, kFireButtonSize,
-                                         Sprite("cooldownOverlay", art.cooldownOverlay));
+                                         gf::MakeSprite("cooldownOverlay", art.cooldownOverlay));
     fireCantUse.raycastTarget = false;
     gf::Ui::RegisterControl("Controls.openFireBtn", fireBtn);
 
@@ -178,7 +177,7 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     player.shieldDurate = kShieldDurate;
     player.boostDurate = kBoostDurate;
     player.shieldObj = &shieldObj;
-    player.hitEffect = gf::SpawnTemplate("Hit Sparks", [spark = Sprite("spark", art.spark)](gf::SceneObject& root) {
+    player.hitEffect = gf::SpawnTemplate("Hit Sparks", [spark = gf::MakeSprite("spark", art.spark)](gf::SceneObject& root) {
         root.AddComponent<gf::ParticleSystem>(HitSparks(), spark);
     });
     player.explosion = &explosion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -29,4 +30,10 @@ struct GameSounds {
 
     /// Every clip, for tools and checks.
     std::vector<const gf::AudioClip*> List() const;
+
+    /// A clip of Get() as a sound source takes it: shared without owning, since the clips live
+    /// as long as the program.
+    static std::shared_ptr<const gf::AudioClip> Share(const gf::AudioClip& clip) {
+        return std::shared_ptr<const gf::AudioClip>(std::shared_ptr<const gf::AudioClip>(), &clip);
+    }
 };
