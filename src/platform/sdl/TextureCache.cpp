@@ -138,9 +138,8 @@ bool TextureCache::ResizePays(const Image& image, int w, int h) const {
 const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>& image, int w, int h) {
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
     if (ResizePays(*image, w, h)) {
-        auto [it, fresh] = asked_.try_emplace(image.get(), Asked{w, h, frame_, frame_});
-        Asked& asked = it->second;
-        if (fresh || asked.w != w || asked.h != h || frame_ - asked.frame > 1) asked = {w, h, frame_, frame_};
+        Asked& asked = asked_.try_emplace(Key{image.get(), w, h}, Asked{frame_, frame_}).first->second;
+        if (frame_ - asked.frame > 1) asked.since = frame_;
         asked.frame = frame_;
         // Copied once the size has held from one frame to the next, or at once on the first
         // frame, when nothing is under way yet (a screenshot's canvas draws only that one).

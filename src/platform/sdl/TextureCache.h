@@ -65,8 +65,7 @@ private:
     };
     using Key = std::tuple<const Image*, int, int>;
     struct Asked {
-        int w, h;
-        uint64_t since, frame;  // asked for this size on every frame from `since` to `frame`
+        uint64_t since, frame;  // asked for on every frame from `since` to `frame`
     };
 
     SDL_Texture* Upload(const uint32_t* argb, int w, int h, bool smooth) const;
@@ -81,7 +80,7 @@ private:
     bool software_;
     uint64_t frame_ = 0;
     std::map<Key, Entry> entries_;  // (picture, w, h); the picture's own size for the original
-    std::map<const Image*, Asked> asked_;  // the size each picture was last asked for
+    std::map<Key, Asked> asked_;  // the sizes pictures were asked for lately
 };
 
 }  // namespace gf
