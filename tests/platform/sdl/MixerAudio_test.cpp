@@ -49,8 +49,10 @@ TEST_F(MixerAudioTest, AnEffectPlaysToItsEndAndALoopPlaysOnUntilStopped) {
     mixer->Play(2, music, true, 0.5f);
     EXPECT_TRUE(mixer->IsPlaying(1));
     EXPECT_TRUE(mixer->IsPlaying(2));
-    SDL_Delay(400);
+    // The effect ends soon after its 50 ms (the mixer runs on its own thread; give it time).
+    for (int waited = 0; waited < 2000 && mixer->IsPlaying(1); waited += 20) SDL_Delay(20);
     EXPECT_FALSE(mixer->IsPlaying(1));
+    SDL_Delay(200);  // the loop, as long, goes round and round
     EXPECT_TRUE(mixer->IsPlaying(2));
     mixer->Stop(2);
     EXPECT_FALSE(mixer->IsPlaying(2));
