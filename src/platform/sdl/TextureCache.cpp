@@ -76,8 +76,8 @@ SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smoot
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // A picture at its own size is smoothed when scaled or turned, on every renderer alike, so
-    // the window and a headless screenshot show the same; a resized copy is drawn pixel for pixel.
+    // Smoothed when scaled or turned, on every renderer alike, so the window and a headless
+    // screenshot show the same.
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
 }
@@ -167,7 +167,10 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
         if (!ok) return At(image, image->width, image->height);
         argb = std::move(resized);
     }
-    if (!MakeVersion(argb, w, h, own, e.version)) return nullptr;
+    // Large copies (the backgrounds) are only ever drawn pixel for pixel; small ones may also
+    // be turned, which wants smoothing.
+    const bool smooth = own || long(w) * h <= kLargePixels;
+    if (!MakeVersion(argb, w, h, smooth, e.version)) return nullptr;
     return &(entries_[key] = std::move(e)).version;
 }
 
