@@ -76,9 +76,10 @@ SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smoot
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // Smoothed when scaled or turned, on every renderer alike, so the window and a headless
-    // screenshot show the same.
-    SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Smoothed when scaled or turned, except on the software renderer, which turns a smoothed
+    // picture three times slower; there, pictures drawn at a steady size are resized smoothly
+    // beforehand, so only turned sprites lose their soft edges.
+    SDL_SetTextureScaleMode(t, smooth && !software_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
 }
 
@@ -167,10 +168,8 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
         if (!ok) return At(image, image->width, image->height);
         argb = std::move(resized);
     }
-    // Large copies (the backgrounds) are only ever drawn pixel for pixel; small ones may also
-    // be turned, which wants smoothing.
-    const bool smooth = own || long(w) * h <= kLargePixels;
-    if (!MakeVersion(argb, w, h, smooth, e.version)) return nullptr;
+    // Copies are drawn pixel for pixel (or turned, by the software renderer only).
+    if (!MakeVersion(argb, w, h, own, e.version)) return nullptr;
     return &(entries_[key] = std::move(e)).version;
 }
 
