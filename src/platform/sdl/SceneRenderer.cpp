@@ -314,16 +314,17 @@ void SceneRenderer::DrawLine(const LineRenderer& l, const Letterbox& box) {
     const Vec2 d = b - a;
     const float len = d.Length();
     if (len <= 0 || l.width <= 0 || l.color.a <= 0) return;
-    SDL_Texture* t = TextureOf(l.sprite);
     if (d.y == 0 && d.x > 0) {
         // A beam along +x (the laser's) is a plain stretched copy: far cheaper than triangles
         // on the software renderer, and the same picture.
         const float half = l.width * 0.5f;
         const SDL_FRect r{box.X(a.x), box.Y(a.y + half), len * box.scale, l.width * box.scale};
-        if (t) Copy(t, nullptr, r, l.color, true);
-        else Fill(r, l.color, true);
+        if (!l.sprite) Fill(r, l.color, true);
+        else if (const TextureCache::Version* v = textures_.At(l.sprite->image, PixelSize(r.w), PixelSize(r.h)))
+            DrawVersion(*v, r, l.color, true);
         return;
     }
+    SDL_Texture* t = TextureOf(l.sprite);
     const Vec2 n = Vec2{-d.y, d.x} * (l.width * 0.5f / len);
     const SDL_Color col{Channel(l.color.r), Channel(l.color.g), Channel(l.color.b), Channel(l.color.a)};
     auto at = [&](Vec2 p) { return SDL_FPoint{box.X(p.x), box.Y(p.y)}; };
@@ -418,22 +419,39 @@ void SceneRenderer::DrawImage(const UiImage& img, const Look& look, const Letter
 }
 
 // A clockwise sweep from twelve o'clock over `fill` of the turn, as a cool-down clock shows:
-// a fan from the centre through the rectangle's corners inside the sweep.
+// a fan from the centre through the rectangle's corners inside the sweep. The software
+// renderer fills triangles slowly, so there the whole quarters are plain copies and only the
+// last, partial quarter is a fan.
 void SceneRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, const Letterbox& box) {
     const float hw = r.w * 0.5f, hh = r.h * 0.5f;
     if (hw <= 0 || hh <= 0) return;
+    const Vec2 centre{r.x + hw, r.y + hh};
     const float turn = 2.0f * std::numbers::pi_v<float>;
     const float sweep = fill * turn;
+    const int wholeQuarters = software_ ? std::min(3, int(fill * 4.0f)) : 0;
+    if (wholeQuarters > 0) {
+        int texW = 0, texH = 0;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+        const int halfW = texW / 2, halfH = texH / 2;
+        // Upper right, lower right, lower left: field rectangles and the picture's (y down).
+        const Rect quarters[3] = {{centre.x, centre.y, hw, hh}, {centre.x, r.y, hw, hh}, {r.x, r.y, hw, hh}};
+        const SDL_Rect sources[3] = {{halfW, 0, texW - halfW, halfH}, {halfW, halfH, texW - halfW, texH - halfH},
+                                     {0, halfH, halfW, texH - halfH}};
+        for (int q = 0; q < wholeQuarters; ++q) {
+            if (t) Copy(t, &sources[q], PixelRect(box, quarters[q]), c, true);
+            else Fill(PixelRect(box, quarters[q]), c, true);
+        }
+    }
+    const float start = float(wholeQuarters) * turn * 0.25f;
     const float corner = std::atan2(hw, hh);  // angle of the upper-right corner from twelve o'clock
     std::array<float, 6> angles{};
     int n = 0;
-    angles[n++] = 0;
+    angles[n++] = start;
     for (float a : {corner, turn * 0.5f - corner, turn * 0.5f + corner, turn - corner})
-        if (a < sweep) angles[n++] = a;
+        if (a > start && a < sweep) angles[n++] = a;
     angles[n++] = sweep;
 
     const SDL_Color col{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-    const Vec2 centre{r.x + hw, r.y + hh};
     auto vertex = [&](Vec2 p) {
         // Texture v runs down from the top edge.
         return SDL_Vertex{{box.X(p.x), box.Y(p.y)}, col, {(p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h}};
