@@ -33,7 +33,9 @@ void BuildBackground(gf::Scene& scene, SceneRefs&) {
     gf::SceneObject& root = scene.CreateObject("Background");
     const float w = gf::Camera::kFieldWidth, h = gf::Camera::kFieldHeight;
     for (const LayerValues& v : kLayers) {
-        const auto sprite = gf::MakeSprite(v.name, art.*v.image);
+        // A layer drawn at a lower resolution than the field still covers it.
+        const GameArt::ImagePtr& image = art.*v.image;
+        const auto sprite = std::make_shared<const gf::Sprite>(gf::Sprite{v.name, image, {0.5f, 0.5f}, float(image->width) / w});
         gf::SceneObject& layer = scene.CreateObject(v.name, &root);
         layer.SetPosition({w * 0.5f, h * 0.5f, 0});
         layer.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kNebulaStep = 10;  // the nebula is smooth, so it is computed on a grid ten times coarser
 constexpr int kGridW = kFieldWidth / kNebulaStep, kGridH = kFieldHeight / kNebulaStep;
+constexpr int kFarScale = kFieldWidth / kFarWidth;  // field units per pixel of the far layer
+constexpr int kFarStep = kNebulaStep / kFarScale;   // far-layer pixels per nebula grid cell
 
 struct Tint {
     float r, g, b;
@@ -41,11 +43,11 @@ std::vector<Tint> NebulaGrid() {
 
 // Draws a star, repeated across the edges it is near so the layer tiles without seams.
 template <class Draw>
-void Wrapped(float x, float y, float reach, Draw draw) {
-    for (float ox : {-float(kFieldWidth), 0.0f, float(kFieldWidth)})
-        for (float oy : {-float(kFieldHeight), 0.0f, float(kFieldHeight)}) {
+void Wrapped(float x, float y, float reach, Draw draw, int width = kFieldWidth, int height = kFieldHeight) {
+    for (float ox : {-float(width), 0.0f, float(width)})
+        for (float oy : {-float(height), 0.0f, float(height)}) {
             const float px = x + ox, py = y + oy;
-            if (px + reach >= 0 && px - reach <= kFieldWidth && py + reach >= 0 && py - reach <= kFieldHeight)
+            if (px + reach >= 0 && px - reach <= float(width) && py + reach >= 0 && py - reach <= float(height))
                 draw(Point{px, py});
         }
 }
@@ -60,10 +62,10 @@ Color StarColour(Rng& rng) {
 gf::Image BackgroundFar() {
     const std::vector<Tint> nebula = NebulaGrid();
     // Upsampled with bilinear weights; the columns' grid cells and weights are the same on every row.
-    std::vector<int> left(kFieldWidth), right(kFieldWidth);
-    std::vector<float> weight(kFieldWidth);
-    for (int x = 0; x < kFieldWidth; ++x) {
-        const float gx = (float(x) + 0.5f) / kNebulaStep - 0.5f;
+    std::vector<int> left(kFarWidth), right(kFarWidth);
+    std::vector<float> weight(kFarWidth);
+    for (int x = 0; x < kFarWidth; ++x) {
+        const float gx = (float(x) + 0.5f) / kFarStep - 0.5f;
         const int x0 = int(std::floor(gx));
         left[size_t(x)] = (x0 + kGridW) % kGridW;
         right[size_t(x)] = (x0 + 1) % kGridW;
@@ -73,14 +75,14 @@ gf::Image BackgroundFar() {
     std::vector<float> dither(64 * 64);
     Rng rng(0xD17E4ull);
     for (float& d : dither) d = (rng.Unit() - 0.5f) / 255.0f;
-    gf::Image image(kFieldWidth, kFieldHeight);
+    gf::Image image(kFarWidth, kFarHeight);
     std::vector<Tint> row(kGridW);
     const auto byte = [](float value) { return uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
-    for (int y = 0; y < kFieldHeight; ++y) {
-        const float v = (float(y) + 0.5f) / kFieldHeight;
+    for (int y = 0; y < kFarHeight; ++y) {
+        const float v = (float(y) + 0.5f) / kFarHeight;
         const Color sky = v < 0.55f ? Mix(p::kSpaceTop, p::kSpaceMid, v / 0.55f)
                                     : Mix(p::kSpaceMid, p::kSpaceBottom, (v - 0.55f) / 0.45f);
-        const float gy = (float(y) + 0.5f) / kNebulaStep - 0.5f;
+        const float gy = (float(y) + 0.5f) / kFarStep - 0.5f;
         const int y0 = int(std::floor(gy));
         const float fy = gy - float(y0);
         const Tint* top = &nebula[size_t((y0 + kGridH) % kGridH) * kGridW];
@@ -89,7 +91,7 @@ gf::Image BackgroundFar() {
             row[i] = {sky.r + top[i].r + (bottom[i].r - top[i].r) * fy, sky.g + top[i].g + (bottom[i].g - top[i].g) * fy,
                       sky.b + top[i].b + (bottom[i].b - top[i].b) * fy};
         const float* noise = &dither[size_t(y & 63) * 64];
-        for (int x = 0; x < kFieldWidth; ++x) {
+        for (int x = 0; x < kFarWidth; ++x) {
             const Tint& a = row[size_t(left[size_t(x)])];
             const Tint& b = row[size_t(right[size_t(x)])];
             const float f = weight[size_t(x)], n = noise[x & 63];
@@ -98,12 +100,13 @@ gf::Image BackgroundFar() {
         }
     }
     Canvas canvas(std::move(image));
+    // Placed in field units, drawn in the layer's own pixels.
     Rng stars(0xFA5ull);
     for (int i = 0; i < 700; ++i) {
-        const float x = stars.Range(0, kFieldWidth), y = stars.Range(0, kFieldHeight);
-        const float r = stars.Range(0.4f, 0.8f);
+        const float x = stars.Range(0, kFieldWidth) / kFarScale, y = stars.Range(0, kFieldHeight) / kFarScale;
+        const float r = stars.Range(0.4f, 0.8f) / kFarScale;
         const Color color = StarColour(stars).WithAlpha(stars.Range(0.25f, 0.6f));
-        Wrapped(x, y, 2, [&](Point at) { canvas.FillCircle(at, r, color); });
+        Wrapped(x, y, 2, [&](Point at) { canvas.FillCircle(at, r, color); }, kFarWidth, kFarHeight);
     }
     return canvas.Take();
 }

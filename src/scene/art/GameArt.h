@@ -47,7 +47,7 @@ struct GameArt {
     ImagePtr cooldownOverlay;  ///< 150 x 150 dark veil over a button in its cool-down
     ImagePtr selectionFrame;   ///< 170 x 170 gold frame around the selected 150 x 150 shop item
     ImagePtr panel;            ///< 900 x 700 window background
-    ImagePtr screenDim;        ///< 1950 x 1080 veil behind a window
+    ImagePtr screenDim;        ///< 195 x 108 vignette veil behind a window, stretched over the screen
     ImagePtr progressFrame;    ///< 600 x 36 bar frame
     ImagePtr progressFill;     ///< 600 x 36 gold fill, sits inside the frame
     ImagePtr meterFill;        ///< 600 x 36 light gray fill for meters coloured by a tint
@@ -77,10 +77,10 @@ struct GameArt {
     ImagePtr iconBoost;
     ImagePtr iconLaser;
 
-    // Star field, 1950 x 1080 each, seamless when repeated
-    ImagePtr backgroundFar;   ///< opaque: gradient, nebula, faint stars
-    ImagePtr backgroundMid;   ///< transparent, small stars
-    ImagePtr backgroundNear;  ///< transparent, bright stars
+    // Star field, each covering the 1950 x 1080 field, seamless when repeated
+    ImagePtr backgroundFar;   ///< 975 x 540 (soft, so at half resolution), opaque: gradient, nebula, faint stars
+    ImagePtr backgroundMid;   ///< 1950 x 1080, transparent, small stars
+    ImagePtr backgroundNear;  ///< 1950 x 1080, transparent, bright stars
 
     struct Named {
         std::string_view name;

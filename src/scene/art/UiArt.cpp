@@ -97,16 +97,19 @@ gf::Image Panel() {
 }
 
 gf::Image ScreenDim() {
-    gf::Image image(1950, 1080);
-    // Written directly: a vignette over two million pixels is worth the fast path. Its darkening grows
-    // with the squared distance from the centre, which splits into a row part and a column part.
+    // The vignette changes by less than a shade from pixel to pixel, so a tenth of the screen's
+    // size, stretched over it, looks the same and holds a hundredth.
+    gf::Image image(195, 108);
+    // Its darkening grows with the squared distance from the centre, which splits into a row part
+    // and a column part.
+    const float cx = float(image.width) * 0.5f, cy = float(image.height) * 0.5f;
     std::vector<float> columns(size_t(image.width));
     for (int x = 0; x < image.width; ++x) {
-        const float dx = (float(x) + 0.5f - 975) / 975;
+        const float dx = (float(x) + 0.5f - cx) / cx;
         columns[size_t(x)] = 0.6f + 0.18f * dx * dx;
     }
     for (int y = 0; y < image.height; ++y) {
-        const float dy = (float(y) + 0.5f - 540) / 540;
+        const float dy = (float(y) + 0.5f - cy) / cy;
         const float row = 0.18f * dy * dy;
         uint32_t* pixel = &image.At(0, y);
         for (int x = 0; x < image.width; ++x) {

@@ -16,7 +16,7 @@ gf::Image CooldownOverlay(int size);
 gf::Image SelectionFrame();
 /// A window background, 900 x 700.
 gf::Image Panel();
-/// The dark veil behind a window, over the whole 1950 x 1080 screen, darker towards the edges.
+/// The dark veil behind a window, darker towards the edges: 195 x 108, to be stretched over the whole screen.
 gf::Image ScreenDim();
 /// A level pip, bought (gold) or not yet (dim ring); 28 x 28.
 gf::Image LevelPip(bool full);

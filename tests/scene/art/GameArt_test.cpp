@@ -59,11 +59,11 @@ std::vector<SizeCase> SizeCases() {
         {"emerald", 46, 46},         {"spark", 16, 16},            {"smoke", 32, 32},
         {"buttonWide", 420, 120},    {"buttonSquare", 150, 150},   {"buttonRound", 150, 150},
         {"cooldownOverlay", 150, 150}, {"selectionFrame", 170, 170}, {"panel", 900, 700},
-        {"screenDim", 1950, 1080},   {"progressFrame", 600, 36},   {"progressFill", 600, 36},   {"meterFill", 600, 36},
+        {"screenDim", 195, 108},   {"progressFrame", 600, 36},   {"progressFill", 600, 36},   {"meterFill", 600, 36},
         {"toggleOff", 120, 60},      {"toggleOn", 120, 60},        {"sliderTrack", 500, 24},
         {"sliderFill", 500, 24},     {"sliderHandle", 56, 56},     {"levelPipFull", 28, 28},
         {"levelPipEmpty", 28, 28},   {"lifeFull", 56, 56},         {"lifeEmpty", 56, 56},
-        {"emeraldIcon", 56, 56},     {"backgroundFar", 1950, 1080}, {"backgroundMid", 1950, 1080},
+        {"emeraldIcon", 56, 56},     {"backgroundFar", 975, 540}, {"backgroundMid", 1950, 1080},
         {"backgroundNear", 1950, 1080},
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
