@@ -28,7 +28,7 @@ constexpr int kRays = 4;
 enum Layer { kShip = 8, kBullet = 9, kAsteroid = 10, kEnemy = 12 };
 
 /// One body's shape, layer and motion; both worlds are made from the same list.
-struct BodySpec {
+struct BodyPlan {
     int layer;
     std::vector<gf::Vec2> points;
     gf::Vec2 position, velocity;
@@ -46,22 +46,22 @@ std::vector<gf::Vec2> Octagon(float r) {
 
 std::vector<gf::Vec2> Box(float hx, float hy) { return {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}; }
 
-std::vector<BodySpec> PeakLoad() {
+std::vector<BodyPlan> PeakLoad() {
     gf::Rng rng(2024);
-    std::vector<BodySpec> specs;
+    std::vector<BodyPlan> plans;
     auto add = [&](int layer, std::vector<gf::Vec2> points, float speed, float spin) {
-        specs.push_back({layer, std::move(points), {rng.Range(0.0f, kWidth), rng.Range(0.0f, kHeight)},
+        plans.push_back({layer, std::move(points), {rng.Range(0.0f, kWidth), rng.Range(0.0f, kHeight)},
                          {-speed * rng.Range(0.5f, 1.5f), rng.Range(-60.0f, 60.0f)}, rng.Range(0.0f, 360.0f), spin});
     };
     for (int i = 0; i < 120; ++i) add(kAsteroid, Octagon(rng.Range(25.0f, 70.0f)), 300, rng.Range(-90.0f, 90.0f));
     for (int i = 0; i < 26; ++i) add(kBullet, Box(18, 5), -1800, 0);
     for (int i = 0; i < 2; ++i) add(kShip, Box(70, 35), 0, 0);
     for (int i = 0; i < 2; ++i) add(kEnemy, Box(60, 40), 200, 0);
-    return specs;
+    return plans;
 }
 
 /// The motion both worlds share: straight on, wrapping round the field.
-void Advance(gf::Vec2& p, float& rotation, const BodySpec& s) {
+void Advance(gf::Vec2& p, float& rotation, const BodyPlan& s) {
     p = p + s.velocity * kDt;
     if (p.x < -100) p.x += kWidth + 200;
     if (p.x > kWidth + 100) p.x -= kWidth + 200;
@@ -82,9 +82,9 @@ bool Meet(int a, int b) {
 
 class Mover : public gf::Component {
 public:
-    explicit Mover(const BodySpec& s) : spec_(s), position_(s.position), rotation_(s.rotation) {}
+    explicit Mover(const BodyPlan& s) : plan_(s), position_(s.position), rotation_(s.rotation) {}
     void OnFrame() override {
-        Advance(position_, rotation_, spec_);
+        Advance(position_, rotation_, plan_);
         object().SetPosition({position_.x, position_.y, 0});
         object().SetRotation(rotation_);
     }
@@ -93,7 +93,7 @@ public:
     int64_t contacts = 0;
 
 private:
-    const BodySpec& spec_;
+    const BodyPlan& plan_;
     gf::Vec2 position_;
     float rotation_;
 };
@@ -115,7 +115,7 @@ private:
 };
 
 void BM_EngineFrame(benchmark::State& state) {
-    const std::vector<BodySpec> specs = PeakLoad();
+    const std::vector<BodyPlan> plans = PeakLoad();
     gf::HeadlessBackend backend;
     gf::Engine engine(backend, 1);
     std::vector<Mover*> movers;
@@ -125,7 +125,7 @@ void BM_EngineFrame(benchmark::State& state) {
             for (int b = 0; b < gf::kLayerCount; ++b) gf::Physics::SetLayersCollide(a, b, Meet(a, b));
         gf::Physics::SetLayerName(kAsteroid, "Asteroid");
         std::vector<gf::SceneObject*> rayOrigins;
-        for (const BodySpec& s : specs) {
+        for (const BodyPlan& s : plans) {
             gf::SceneObject& o = scene.CreateObject("Body");
             o.SetLayer(s.layer);
             o.SetPosition({s.position.x, s.position.y, 0});
@@ -154,19 +154,19 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 struct BareWorld : b2ContactListener, b2ContactFilter {
     struct Body {
-        const BodySpec* spec;
+        const BodyPlan* plan;
         b2Body* body;
         gf::Vec2 position;
         float rotation;
         int64_t contacts = 0;
     };
 
-    explicit BareWorld(const std::vector<BodySpec>& specs) : world(b2Vec2(0, 0)) {
+    explicit BareWorld(const std::vector<BodyPlan>& plans) : world(b2Vec2(0, 0)) {
         world.SetContactListener(this);
         world.SetContactFilter(this);
         world.SetAllowSleeping(false);
-        bodies.reserve(specs.size());
-        for (const BodySpec& s : specs) {
+        bodies.reserve(plans.size());
+        for (const BodyPlan& s : plans) {
             b2BodyDef bd;
             bd.type = b2_dynamicBody;
             bd.allowSleep = false;
@@ -190,7 +190,7 @@ struct BareWorld : b2ContactListener, b2ContactFilter {
     }
 
     Body& Of(b2Fixture* f) { return bodies[f->GetUserData().pointer]; }
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Meet(Of(a).spec->layer, Of(b).spec->layer); }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return Meet(Of(a).plan->layer, Of(b).plan->layer); }
     void BeginContact(b2Contact* c) override { begun.push_back({c->GetFixtureA(), c->GetFixtureB()}); }
 
     struct Closest : b2RayCastCallback {
@@ -198,7 +198,7 @@ struct BareWorld : b2ContactListener, b2ContactFilter {
         uint32_t mask;
         b2Fixture* best = nullptr;
         float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-            if (!(mask & (1u << owner->Of(f).spec->layer))) return -1;
+            if (!(mask & (1u << owner->Of(f).plan->layer))) return -1;
             best = f;
             return fraction;
         }
@@ -206,7 +206,7 @@ struct BareWorld : b2ContactListener, b2ContactFilter {
 
     void Frame() {
         for (Body& b : bodies) {
-            Advance(b.position, b.rotation, *b.spec);
+            Advance(b.position, b.rotation, *b.plan);
             b.body->SetTransform(b2Vec2(b.position.x / kUnitsPerMetre, b.position.y / kUnitsPerMetre), b.rotation * kDegToRad);
         }
         world.Step(kDt, 1, 1);
@@ -236,8 +236,8 @@ struct BareWorld : b2ContactListener, b2ContactFilter {
 };
 
 void BM_BareBox2dFrame(benchmark::State& state) {
-    const std::vector<BodySpec> specs = PeakLoad();
-    BareWorld bare(specs);
+    const std::vector<BodyPlan> plans = PeakLoad();
+    BareWorld bare(plans);
     for (int i = 0; i < 60; ++i) bare.Frame();
     for (auto& b : bare.bodies) b.contacts = 0;
     bare.hits = 0;
