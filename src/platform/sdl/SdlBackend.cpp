@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <limits>
@@ -179,6 +182,11 @@ void SdlBackend::Present(const Scene& scene) {
         const Vec2 size = ScreenSize();
         Log::Info(std::string("RENDER: ") + (info.name ? info.name : "unknown") + " renderer, " +
                   std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + " pixels");
+#ifdef __GLIBC__
+        // Start-up's scratch (drawing the art and sounds on their threads, converting pictures
+        // for upload) is freed by now but kept by the allocator; hand it back once.
+        malloc_trim(0);
+#endif
     }
 }
 
