@@ -77,63 +77,28 @@ std::vector<Vec2> UprightOutline(const gf::Sprite& sprite) {
     return points;
 }
 
-
 gf::ParticleSystem::Settings Dust(Color color) {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 22;
-    s.lifetimeMin = 0.4f;
-    s.lifetimeMax = 1.1f;
-    s.speedMin = 60;
-    s.speedMax = 360;
-    s.sizeStart = 30;
-    s.sizeEnd = 8;
-    s.colorStart = color;
-    s.colorEnd = {color.r, color.g, color.b, 0};
-    return s;
+    return {.burstCount = 22, .lifetimeMin = 0.4f, .lifetimeMax = 1.1f, .speedMin = 60, .speedMax = 360,
+            .sizeStart = 30, .sizeEnd = 8, .colorStart = color, .colorEnd = {color.r, color.g, color.b, 0}};
 }
 
 gf::ParticleSystem::Settings EnemySparks() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 16;
-    s.lifetimeMin = 0.2f;
-    s.lifetimeMax = 0.6f;
-    s.speedMin = 120;
-    s.speedMax = 420;
-    s.spread = 120;  // turned half about with its copy: the sparks fly back along the field
-    s.sizeStart = 14;
-    s.sizeEnd = 3;
-    s.colorStart = Color::Hex(0xFFF1B8);
-    s.colorEnd = Color::Hex(0xFF5A1F, 0);
-    return s;
+    // The copy is turned half about, so the sparks fly back along the field.
+    return {.burstCount = 16, .lifetimeMin = 0.2f, .lifetimeMax = 0.6f, .speedMin = 120, .speedMax = 420,
+            .spread = 120, .sizeStart = 14, .sizeEnd = 3, .colorStart = Color::Hex(0xFFF1B8),
+            .colorEnd = Color::Hex(0xFF5A1F, 0)};
 }
 
 gf::ParticleSystem::Settings EnemyExplosion() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 70;
-    s.lifetimeMin = 0.5f;
-    s.lifetimeMax = 1.3f;
-    s.speedMin = 60;
-    s.speedMax = 480;
-    s.sizeStart = 28;
-    s.sizeEnd = 5;
-    s.colorStart = Color::Hex(0xFFC46B);
-    s.colorEnd = Color::Hex(0xB0241A, 0);
-    s.drag = 1.8f;
-    return s;
+    return {.burstCount = 70, .lifetimeMin = 0.5f, .lifetimeMax = 1.3f, .speedMin = 60, .speedMax = 480,
+            .sizeStart = 28, .sizeEnd = 5, .colorStart = Color::Hex(0xFFC46B),
+            .colorEnd = Color::Hex(0xB0241A, 0), .drag = 1.8f};
 }
 
 gf::ParticleSystem::Settings PlasmaSplash() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 10;
-    s.lifetimeMin = 0.15f;
-    s.lifetimeMax = 0.4f;
-    s.speedMin = 60;
-    s.speedMax = 240;
-    s.sizeStart = 12;
-    s.sizeEnd = 2;
-    s.colorStart = Color::Hex(0xFFD08A);
-    s.colorEnd = Color::Hex(0xFF4A1A, 0);
-    return s;
+    return {.burstCount = 10, .lifetimeMin = 0.15f, .lifetimeMax = 0.4f, .speedMin = 60, .speedMax = 240,
+            .sizeStart = 12, .sizeEnd = 2, .colorStart = Color::Hex(0xFFD08A),
+            .colorEnd = Color::Hex(0xFF4A1A, 0)};
 }
 
 // A burst that its maker moves and removes; its own lifetime removes it too, should its maker

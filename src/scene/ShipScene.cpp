@@ -46,48 +46,22 @@ constexpr int kBulletOrder = 18;
 
 
 gf::ParticleSystem::Settings HitSparks() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 24;
-    s.lifetimeMin = 0.3f;
-    s.lifetimeMax = 0.8f;
-    s.speedMin = 120;
-    s.speedMax = 420;
-    s.sizeStart = 16;
-    s.sizeEnd = 3;
-    s.colorStart = Color::Hex(0xFFE9A8);
-    s.colorEnd = Color::Hex(0xFF6A2B, 0);
-    return s;
+    return {.burstCount = 24, .lifetimeMin = 0.3f, .lifetimeMax = 0.8f, .speedMin = 120, .speedMax = 420,
+            .sizeStart = 16, .sizeEnd = 3, .colorStart = Color::Hex(0xFFE9A8),
+            .colorEnd = Color::Hex(0xFF6A2B, 0)};
 }
 
 gf::ParticleSystem::Settings Explosion() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 90;
-    s.lifetimeMin = 0.5f;
-    s.lifetimeMax = 1.4f;
-    s.speedMin = 60;
-    s.speedMax = 520;
-    s.sizeStart = 30;
-    s.sizeEnd = 6;
-    s.colorStart = Color::Hex(0xFFD27A);
-    s.colorEnd = Color::Hex(0xC2361B, 0);
-    s.drag = 1.8f;
-    return s;
+    return {.burstCount = 90, .lifetimeMin = 0.5f, .lifetimeMax = 1.4f, .speedMin = 60, .speedMax = 520,
+            .sizeStart = 30, .sizeEnd = 6, .colorStart = Color::Hex(0xFFD27A),
+            .colorEnd = Color::Hex(0xC2361B, 0), .drag = 1.8f};
 }
 
 gf::ParticleSystem::Settings BulletHit() {
-    gf::ParticleSystem::Settings s;
-    s.burstCount = 10;
-    s.lifetimeMin = 0.15f;
-    s.lifetimeMax = 0.4f;
-    s.speedMin = 60;
-    s.speedMax = 260;
-    s.direction = 180;  // back towards the gun
-    s.spread = 140;
-    s.sizeStart = 12;
-    s.sizeEnd = 2;
-    s.colorStart = Color::Hex(0xC8FBFF);
-    s.colorEnd = Color::Hex(0x2BC7FF, 0);
-    return s;
+    // The sparks fly back towards the gun.
+    return {.burstCount = 10, .lifetimeMin = 0.15f, .lifetimeMax = 0.4f, .speedMin = 60, .speedMax = 260,
+            .direction = 180, .spread = 140, .sizeStart = 12, .sizeEnd = 2, .colorStart = Color::Hex(0xC8FBFF),
+            .colorEnd = Color::Hex(0x2BC7FF, 0)};
 }
 
 gf::SpawnTemplate BulletTemplate(const GameArt& art) {
