@@ -102,13 +102,9 @@ void SceneRenderer::Sign(const void* data, size_t size) {
 
 void SceneRenderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend) {
     if (probing_) {
-        const int kind = 1;
-        Sign(&kind, sizeof kind);
-        Sign(&t, sizeof t);
+        SignValues(1, t);
         if (src) Sign(src, sizeof *src);
-        Sign(&dst, sizeof dst);
-        Sign(&mods, sizeof mods);
-        Sign(&blend, sizeof blend);
+        SignValues(dst, mods, blend);
         return;
     }
     SetMods(t, mods);
@@ -119,15 +115,7 @@ void SceneRenderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& d
 void SceneRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods,
                                bool blend) {
     if (probing_) {
-        const int kind = 2;
-        Sign(&kind, sizeof kind);
-        Sign(&t, sizeof t);
-        Sign(&dst, sizeof dst);
-        Sign(&degrees, sizeof degrees);
-        Sign(&centre, sizeof centre);
-        Sign(&flip, sizeof flip);
-        Sign(&mods, sizeof mods);
-        Sign(&blend, sizeof blend);
+        SignValues(2, t, dst, degrees, centre, flip, mods, blend);
         return;
     }
     SetMods(t, mods);
@@ -137,11 +125,7 @@ void SceneRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degr
 
 void SceneRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
     if (probing_) {
-        const int kind = 3;
-        Sign(&kind, sizeof kind);
-        Sign(&r, sizeof r);
-        Sign(&c, sizeof c);
-        Sign(&blend, sizeof blend);
+        SignValues(3, r, c, blend);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -152,9 +136,7 @@ void SceneRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
 void SceneRenderer::Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count) {
     if (count <= 0) return;
     if (probing_) {
-        const int kind = 4;
-        Sign(&kind, sizeof kind);
-        Sign(&t, sizeof t);
+        SignValues(4, t);
         Sign(v, sizeof *v * size_t(vertices));
         Sign(indices, sizeof *indices * size_t(count));
         return;

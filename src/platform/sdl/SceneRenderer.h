@@ -66,6 +66,11 @@ private:
 
     SDL_Texture* TextureOf(const SpritePtr& sprite);
     void Sign(const void* data, size_t size);
+    /// Sign for each value's bytes, in order.
+    template <class... T>
+    void SignValues(const T&... values) {
+        (Sign(&values, sizeof values), ...);
+    }
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend);
     void CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
     void Fill(const SDL_FRect& r, Color c, bool blend);
