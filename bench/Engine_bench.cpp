@@ -130,7 +130,7 @@ void BM_EngineFrame(benchmark::State& state) {
             o.SetLayer(s.layer);
             o.SetPosition({s.position.x, s.position.y, 0});
             o.SetRotation(s.rotation);
-            o.AddComponent<gf::Collider>(s.points, /*isTrigger=*/false);
+            o.AddComponent<gf::Collider>(s.points);
             movers.push_back(&o.AddComponent<Mover>(s));
             if (s.layer == kShip || s.layer == kEnemy) rayOrigins.push_back(&o);
         }

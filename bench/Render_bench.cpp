@@ -73,30 +73,33 @@ void BuildPlayfield(gf::Scene& scene) {
 // and four action buttons with cool-down veils and charge counts.
 void BuildHud(gf::Scene& scene) {
     const GameArt& art = GameArt::Get();
-    gf::SceneObject& hud = ui::Group(scene, "HUD", nullptr);
+    gf::SceneObject& hud = ui::Group(scene, {.name = "HUD"});
     hud.AddComponent<gf::GroupAlpha>(1.0f);
-    ui::Label(scene, "Points", &hud, {975, 1020}, {600, 80}, "12345", 64).bold = true;
-    ui::Label(scene, "Time", &hud, {975, 960}, {400, 60}, "03:27", 44);
-    ui::Image(scene, "Emerald Icon", &hud, {1560, 1020}, {56, 56}, S(art.emeraldIcon));
-    ui::Label(scene, "Emeralds", &hud, {1700, 1020}, {200, 60}, "1024", 44, gf::TextLabel::Align::Left);
+    ui::Label(scene, {.name = "Points", .parent = &hud, .pos = {975, 1020}, .size = {600, 80}, .text = "12345",
+                      .fontSize = 64, .bold = true});
+    ui::Label(scene, {.name = "Time", .parent = &hud, .pos = {975, 960}, .size = {400, 60}, .text = "03:27", .fontSize = 44});
+    ui::Image(scene, {.name = "Emerald Icon", .parent = &hud, .pos = {1560, 1020}, .size = {56, 56}, .sprite = S(art.emeraldIcon)});
+    ui::Label(scene, {.name = "Emeralds", .parent = &hud, .pos = {1700, 1020}, .size = {200, 60}, .text = "1024",
+                      .fontSize = 44, .align = gf::TextLabel::Align::Left});
     for (int i = 0; i < 5; ++i)
-        ui::Image(scene, "Life", &hud, {70.0f + float(i) * 64.0f, 1020}, {56, 56}, S(i < 3 ? art.lifeFull : art.lifeEmpty));
-    ui::Image(scene, "Level Frame", &hud, {975, 60}, {600, 36}, S(art.progressFrame));
-    auto& fill = ui::Image(scene, "Level Fill", &hud, {975, 60}, {600, 36}, S(art.progressFill));
-    fill.fillMethod = gf::UiImage::Fill::Horizontal;
-    fill.fillAmount = 0.62f;
-    ui::Label(scene, "Level", &hud, {975, 110}, {300, 50}, "Level 17", 36);
-    auto& pause = ui::Button(scene, "Pause", &hud, {1870, 1000}, {150, 150}, S(art.buttonSquare));
-    ui::Image(scene, "Pause Icon", &pause.object(), {1870, 1000}, {96, 96}, S(art.iconPause));
+        ui::Image(scene, {.name = "Life", .parent = &hud, .pos = {70.0f + float(i) * 64.0f, 1020}, .size = {56, 56},
+                          .sprite = S(i < 3 ? art.lifeFull : art.lifeEmpty)});
+    ui::Image(scene, {.name = "Level Frame", .parent = &hud, .pos = {975, 60}, .size = {600, 36}, .sprite = S(art.progressFrame)});
+    ui::Image(scene, {.name = "Level Fill", .parent = &hud, .pos = {975, 60}, .size = {600, 36}, .sprite = S(art.progressFill),
+                      .fillMethod = gf::UiImage::Fill::Horizontal, .fillAmount = 0.62f});
+    ui::Label(scene, {.name = "Level", .parent = &hud, .pos = {975, 110}, .size = {300, 50}, .text = "Level 17", .fontSize = 36});
+    auto& pause = ui::Button(scene, {.name = "Pause", .parent = &hud, .pos = {1870, 1000}, .size = {150, 150},
+                                     .background = S(art.buttonSquare)});
+    ui::Image(scene, {.name = "Pause Icon", .parent = &pause.object(), .pos = {1870, 1000}, .size = {96, 96}, .sprite = S(art.iconPause)});
     const GameArt::ImagePtr icons[4] = {art.iconFire, art.iconShield, art.iconBoost, art.iconLaser};
     for (int i = 0; i < 4; ++i) {
         const gf::Vec2 at{1460.0f + float(i) * 160.0f, 110};
-        auto& b = ui::Button(scene, "Action", &hud, at, {150, 150}, S(art.buttonRound));
-        ui::Image(scene, "Icon", &b.object(), at, {96, 96}, S(icons[i]));
-        auto& veil = ui::Image(scene, "Cooldown", &b.object(), at, {150, 150}, S(art.cooldownOverlay));
-        veil.fillMethod = gf::UiImage::Fill::Radial;
-        veil.fillAmount = 0.25f * float(i + 1) - 0.1f;
-        ui::Label(scene, "Count", &b.object(), {at.x + 50, at.y - 50}, {60, 40}, std::to_string(i + 2), 32);
+        auto& b = ui::Button(scene, {.name = "Action", .parent = &hud, .pos = at, .size = {150, 150}, .background = S(art.buttonRound)});
+        ui::Image(scene, {.name = "Icon", .parent = &b.object(), .pos = at, .size = {96, 96}, .sprite = S(icons[i])});
+        ui::Image(scene, {.name = "Cooldown", .parent = &b.object(), .pos = at, .size = {150, 150}, .sprite = S(art.cooldownOverlay),
+                          .fillMethod = gf::UiImage::Fill::Radial, .fillAmount = 0.25f * float(i + 1) - 0.1f});
+        ui::Label(scene, {.name = "Count", .parent = &b.object(), .pos = {at.x + 50, at.y - 50}, .size = {60, 40},
+                          .text = std::to_string(i + 2), .fontSize = 32});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "scene/ManagerScene.h"
 #include "scene/MenuScene.h"
 #include "scene/SceneRefs.h"
+#include "scene/ScriptControls.h"
 #include "scene/ShipScene.h"
 
 void BuildGameScene(gf::Scene& scene) {
@@ -23,4 +24,5 @@ void BuildGameScene(gf::Scene& scene) {
     BuildHudScene(scene, refs);
     BuildMenuScene(scene, refs);
     LinkManagerScene(scene, refs);
+    RegisterScriptControls(refs);
 }

@@ -115,7 +115,7 @@ SpawnTemplate EmeraldTemplate(const GameArt& art) {
     return SpawnTemplate("Emerald", [sprite](SceneObject& root) {
         root.SetLayer(layers::kHarmless);
         root.AddComponent<gf::SpriteRenderer>(sprite, kPickupOrder);
-        root.AddComponent<gf::Collider>(*sprite, true);
+        root.AddComponent<gf::Collider>(gf::ColliderDef{.points = gf::CachedOutline(*sprite), .isTrigger = true});
         auto& emerald = root.AddComponent<Emerald>();
         emerald.value = kEmeraldValue;
         emerald.speed = kEmeraldSpeed;
@@ -130,7 +130,7 @@ SpawnTemplate PowerUpTemplate(const GameArt& art) {
     return SpawnTemplate("PowerUp", [images](SceneObject& root) {
         root.SetLayer(layers::kHarmless);
         root.AddComponent<gf::SpriteRenderer>(images[0], kPickupOrder);
-        root.AddComponent<gf::Collider>(*images[0], true);
+        root.AddComponent<gf::Collider>(gf::ColliderDef{.points = gf::CachedOutline(*images[0]), .isTrigger = true});
         auto& powerUp = root.AddComponent<PowerUp>();
         powerUp.speed = kPowerUpSpeed;
         powerUp.image = images;

@@ -5,42 +5,19 @@
 
 #include "game/GameManager.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
 
-using gf::Color;
+using gf::TextLabel;
 using gf::Vec2;
+namespace layout = ui::layout;
+namespace menu = ui::layout::menu;
+namespace help = ui::layout::help;
+namespace style = ui::style;
+namespace font = ui::font;
 
 namespace {
-
-// Designer values: the layout on the 1950 x 1080 canvas.
-constexpr Vec2 kCentre{975, 540};
-constexpr Vec2 kScreen{1950, 1080};
-constexpr Vec2 kTitlePos{975, 935};
-constexpr Vec2 kCardSize{600, 580};
-constexpr float kLeftCardX = 400;
-constexpr float kRightCardX = 1550;
-constexpr float kCardY = 520;
-constexpr Vec2 kStartPos{975, 590};
-constexpr Vec2 kStartSize{440, 150};
-constexpr Vec2 kUpgradesPos{975, 425};
-constexpr Vec2 kUpgradesSize{400, 110};
-constexpr Vec2 kExpBarSize{500, 36};
-constexpr Vec2 kRewardPos{1550, 450};
-constexpr Vec2 kRewardSize{500, 190};
-constexpr float kBottomRowY = 110;
-constexpr Vec2 kSquareSize{130, 130};
-constexpr Vec2 kIconSize{96, 96};
-constexpr Vec2 kToggleSize{120, 60};
-constexpr Vec2 kHelpPanelSize{1100, 780};
-
-constexpr Color kGold = Color::Hex(0xFFC94A);
-constexpr Color kGoldLight = Color::Hex(0xFFEBA6);
-constexpr Color kEmerald = Color::Hex(0x1ED27A);
-constexpr Color kText = Color::Hex(0xF4F8FF);
-constexpr Color kDim = Color::Hex(0xFFFFFF);
 
 constexpr std::array<const char*, 8> kHelpLines{
     "Hold a finger down: time slows, the target follows it.",
@@ -53,119 +30,147 @@ constexpr std::array<const char*, 8> kHelpLines{
     "Spend emeralds on lasting upgrades between runs.",
 };
 
+/// A square menu button carrying an icon.
+struct IconButtonDef {
+    std::string name{};
+    gf::SceneObject* parent = nullptr;
+    Vec2 pos = layout::kCentre;
+    gf::SpritePtr icon{};
+};
 
-void NotTouchable(gf::Widget& widget) { widget.raycastTarget = false; }
-
-/// A square button carrying an icon, and optionally the crossed-out slash over it.
-gf::Button& IconButton(gf::Scene& scene, const std::string& name, gf::SceneObject* parent, Vec2 pos,
-                       const char* iconName, const GameArt::ImagePtr& icon) {
-    const GameArt& art = GameArt::Get();
-    gf::Button& button = ui::Button(scene, name, parent, pos, kSquareSize, gf::MakeSprite("buttonSquare", art.buttonSquare));
-    NotTouchable(ui::Image(scene, name + " Icon", &button.object(), pos, kIconSize, gf::MakeSprite(iconName, icon)));
+gf::Button& IconButton(gf::Scene& scene, IconButtonDef def) {
+    gf::Button& button = ui::Button(scene, {.name = def.name, .parent = def.parent, .pos = def.pos,
+                                            .size = layout::kSquareButton,
+                                            .background = gf::MakeSprite("buttonSquare", GameArt::Get().buttonSquare)});
+    ui::Image(scene, {.name = def.name + " Icon", .parent = &button.object(), .pos = def.pos, .size = layout::kButtonIcon,
+                      .sprite = std::move(def.icon), .raycastTarget = false});
     return button;
 }
 
-gf::UiImage& MuteSlash(gf::Scene& scene, const std::string& name, gf::Button& button) {
-    gf::UiImage& slash = ui::Image(scene, name, &button.object(), button.object().Position().xy(), kIconSize,
-                                   gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash));
-    NotTouchable(slash);
-    return slash;
+/// The crossed-out slash over a sound button's icon.
+gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button) {
+    return ui::Image(scene, {.name = std::move(name), .parent = &button.object(), .pos = button.object().Position().xy(),
+                             .size = layout::kButtonIcon,
+                             .sprite = gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash),
+                             .raycastTarget = false});
 }
 
 void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
-    const float x = kLeftCardX;
-    gf::UiImage& card = ui::Image(scene, "Profile Card", &view, {x, kCardY}, kCardSize, gf::MakeSprite("panel", art.panel));
-    gf::SceneObject* c = &card.object();
+    const float x = menu::kProfileCardX;
+    gf::SceneObject* c = &ui::Image(scene, {.name = "Profile Card", .parent = &view, .pos = {x, menu::kCardY},
+                                            .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
+                              .object();
 
-    ui::Label(scene, "Level Caption", c, {x, 770}, {400, 50}, "LEVEL", 40, gf::TextLabel::Align::Center, kGoldLight);
-    manager.levelLbl = &ui::Label(scene, "Level", c, {x, 690}, {400, 120}, "1", 110, gf::TextLabel::Align::Center, kText);
-    manager.levelLbl->bold = true;
+    ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "LEVEL",
+                      .fontSize = font::kCaption, .color = style::kCaption});
+    manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120}, .text = "1",
+                                          .fontSize = font::kLevel, .color = style::kText, .bold = true});
 
-    manager.explbl = &ui::Label(scene, "Exp Caption", c, {x, 612}, {520, 40}, "EXPERIENCE", 30,
-                                gf::TextLabel::Align::Center, kGoldLight);
-    gf::UiImage& frame = ui::Image(scene, "Exp Bar Frame", c, {x, 565}, kExpBarSize, gf::MakeSprite("progressFrame", art.progressFrame));
-    manager.expBar = &ui::Image(scene, "Exp Bar", &frame.object(), {x, 565}, kExpBarSize, gf::MakeSprite("progressFill", art.progressFill));
-    manager.expBar->fillMethod = gf::UiImage::Fill::Horizontal;
-    manager.expBar->fillAmount = 0;
-    NotTouchable(*manager.expBar);
+    manager.explbl = &ui::Label(scene, {.name = "Exp Caption", .parent = c, .pos = {x, 612}, .size = {520, 40},
+                                        .text = "EXPERIENCE", .fontSize = font::kSmallCaption, .color = style::kCaption});
+    gf::UiImage& frame = ui::Image(scene, {.name = "Exp Bar Frame", .parent = c, .pos = {x, 565}, .size = menu::kExpBarSize,
+                                           .sprite = gf::MakeSprite("progressFrame", art.progressFrame)});
+    manager.expBar = &ui::Image(scene, {.name = "Exp Bar", .parent = &frame.object(), .pos = {x, 565},
+                                        .size = menu::kExpBarSize, .sprite = gf::MakeSprite("progressFill", art.progressFill),
+                                        .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
+                                        .fillAmount = 0});
 
-    ui::Label(scene, "Points Record Caption", c, {x, 490}, {520, 40}, "BEST POINTS", 32, gf::TextLabel::Align::Center,
-              kGoldLight);
-    manager.pointsRecordTxt = &ui::Label(scene, "Points Record", c, {x, 435}, {520, 70}, "0", 60,
-                                         gf::TextLabel::Align::Center, kText);
-    manager.pointsRecordTxt->bold = true;
+    ui::Label(scene, {.name = "Points Record Caption", .parent = c, .pos = {x, 490}, .size = {520, 40},
+                      .text = "BEST POINTS", .fontSize = font::kRecordCaption, .color = style::kCaption});
+    manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435}, .size = {520, 70},
+                                                 .text = "0", .fontSize = font::kRecord, .color = style::kText,
+                                                 .bold = true});
 
-    ui::Label(scene, "Time Record Caption", c, {x, 370}, {520, 40}, "BEST TIME", 32, gf::TextLabel::Align::Center,
-              kGoldLight);
+    ui::Label(scene, {.name = "Time Record Caption", .parent = c, .pos = {x, 370}, .size = {520, 40},
+                      .text = "BEST TIME", .fontSize = font::kRecordCaption, .color = style::kCaption});
     // Minutes and seconds hug the colon from either side, however many digits they grow to.
-    manager.minRecordTxt = &ui::Label(scene, "Min Record", c, {x - 100, 315}, {160, 70}, "00", 60,
-                                      gf::TextLabel::Align::Right, kText);
-    ui::Label(scene, "Time Record Colon", c, {x, 318}, {40, 70}, ":", 60, gf::TextLabel::Align::Center, kText);
-    manager.secRecordTxt = &ui::Label(scene, "Sec Record", c, {x + 100, 315}, {160, 70}, "00", 60,
-                                      gf::TextLabel::Align::Left, kText);
+    manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315}, .size = {160, 70},
+                                              .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Right,
+                                              .color = style::kText});
+    ui::Label(scene, {.name = "Time Record Colon", .parent = c, .pos = {x, 318}, .size = {40, 70}, .text = ":",
+                      .fontSize = font::kRecord, .color = style::kText});
+    manager.secRecordTxt = &ui::Label(scene, {.name = "Sec Record", .parent = c, .pos = {x + 100, 315}, .size = {160, 70},
+                                              .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Left,
+                                              .color = style::kText});
 }
 
 void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
-    const float x = kRightCardX;
-    gf::UiImage& card = ui::Image(scene, "Emerald Card", &view, {x, kCardY}, kCardSize, gf::MakeSprite("panel", art.panel));
-    gf::SceneObject* c = &card.object();
+    const float x = menu::kEmeraldCardX;
+    const Vec2 reward = menu::kRewardPos;
+    gf::SceneObject* c = &ui::Image(scene, {.name = "Emerald Card", .parent = &view, .pos = {x, menu::kCardY},
+                                            .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
+                              .object();
 
-    ui::Label(scene, "Emeralds Caption", c, {x, 770}, {400, 50}, "EMERALDS", 40, gf::TextLabel::Align::Center,
-              kGoldLight);
-    NotTouchable(ui::Image(scene, "Emeralds Icon", c, {x - 90, 680}, {80, 80}, gf::MakeSprite("emeraldIcon", art.emeraldIcon)));
-    manager.emeraldsOwnedTxt = &ui::Label(scene, "Emeralds Owned", c, {x + 110, 680}, {260, 100}, "0", 80,
-                                          gf::TextLabel::Align::Left, kEmerald);
-    manager.emeraldsOwnedTxt->bold = true;
+    ui::Label(scene, {.name = "Emeralds Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "EMERALDS",
+                      .fontSize = font::kCaption, .color = style::kCaption});
+    ui::Image(scene, {.name = "Emeralds Icon", .parent = c, .pos = {x - 90, 680}, .size = {80, 80},
+                      .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
+    manager.emeraldsOwnedTxt = &ui::Label(scene, {.name = "Emeralds Owned", .parent = c, .pos = {x + 110, 680},
+                                                  .size = {260, 100}, .text = "0", .fontSize = font::kHeadline,
+                                                  .align = TextLabel::Align::Left, .color = style::kEmeralds,
+                                                  .bold = true});
 
-    manager.rewardAdButton = &ui::Button(scene, "Reward Button", c, kRewardPos, kRewardSize,
-                                         gf::MakeSprite("buttonWide", art.buttonWide));
-    gf::SceneObject* b = &manager.rewardAdButton->object();
-    NotTouchable(ui::Image(scene, "Reward Icon", b, {x - 170, kRewardPos.y}, {110, 110}, gf::MakeSprite("iconReward", art.iconReward)));
-    ui::Label(scene, "Reward Caption", b, {x + 60, kRewardPos.y + 40}, {340, 50}, "WATCH A VIDEO", 38,
-              gf::TextLabel::Align::Center, kText);
-    NotTouchable(ui::Image(scene, "Reward Emerald", b, {x - 30, kRewardPos.y - 35}, {56, 56},
-                           gf::MakeSprite("emeraldIcon", art.emeraldIcon)));
-    manager.emeraldsRewardTxt = &ui::Label(scene, "Reward Amount", b, {x + 130, kRewardPos.y - 35}, {260, 60}, "15000",
-                                           52, gf::TextLabel::Align::Left, kEmerald);
-    manager.emeraldsRewardTxt->bold = true;
     // Rewarded videos are not in the game yet: the button shows the amount but cannot be pressed.
-    manager.rewardAdButton->interactable = false;
+    manager.rewardAdButton = &ui::Button(scene, {.name = "Reward Button", .parent = c, .pos = reward,
+                                                 .size = menu::kRewardSize,
+                                                 .background = gf::MakeSprite("buttonWide", art.buttonWide),
+                                                 .interactable = false});
+    gf::SceneObject* b = &manager.rewardAdButton->object();
+    ui::Image(scene, {.name = "Reward Icon", .parent = b, .pos = {x - 170, reward.y}, .size = {110, 110},
+                      .sprite = gf::MakeSprite("iconReward", art.iconReward), .raycastTarget = false});
+    ui::Label(scene, {.name = "Reward Caption", .parent = b, .pos = {x + 60, reward.y + 40}, .size = {340, 50},
+                      .text = "WATCH A VIDEO", .fontSize = font::kIconCaption, .color = style::kText});
+    ui::Image(scene, {.name = "Reward Emerald", .parent = b, .pos = {x - 30, reward.y - 35}, .size = {56, 56},
+                      .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
+    manager.emeraldsRewardTxt = &ui::Label(scene, {.name = "Reward Amount", .parent = b, .pos = {x + 130, reward.y - 35},
+                                                   .size = {260, 60}, .text = "15000", .fontSize = font::kAmount,
+                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds,
+                                                   .bold = true});
 }
 
 void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
-    manager.changeMusic = &IconButton(scene, "Music Button", &view, {110, kBottomRowY}, "iconMusic", art.iconMusic);
+    manager.changeMusic = &IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
+                                              .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
     manager.mutedMusicImg = &MuteSlash(scene, "Music Muted", *manager.changeMusic);
-    manager.changeSound = &IconButton(scene, "Sound Button", &view, {270, kBottomRowY}, "iconSound", art.iconSound);
+    manager.changeSound = &IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
+                                              .icon = gf::MakeSprite("iconSound", art.iconSound)});
     manager.mutedSoundImg = &MuteSlash(scene, "Sound Muted", *manager.changeSound);
 
-    ui::Label(scene, "Pull Caption", &view, {520, kBottomRowY}, {280, 50}, "PULL STEERING", 34,
-              gf::TextLabel::Align::Right, kText);
-    manager.pullToggle = &ui::Toggle(scene, "Pull Toggle", &view, {740, kBottomRowY}, kToggleSize,
-                                     gf::MakeSprite("toggleOff", art.toggleOff), gf::MakeSprite("toggleOn", art.toggleOn), true);
+    ui::Label(scene, {.name = "Pull Caption", .parent = &view, .pos = menu::kPullCaptionPos, .size = {280, 50},
+                      .text = "PULL STEERING", .fontSize = font::kBody, .align = TextLabel::Align::Right,
+                      .color = style::kText});
+    manager.pullToggle = &ui::Toggle(scene, {.name = "Pull Toggle", .parent = &view, .pos = menu::kPullTogglePos,
+                                             .size = layout::kToggle,
+                                             .background = gf::MakeSprite("toggleOff", art.toggleOff),
+                                             .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
 
-    manager.helpButton = &IconButton(scene, "Help Button", &view, {1840, kBottomRowY}, "iconHelp", art.iconHelp);
+    manager.helpButton = &IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
+                                             .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
 }
 
 void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     const GameArt& art = GameArt::Get();
-    gf::SceneObject& help = ui::Group(scene, "Help View", nullptr, kCentre);
+    gf::SceneObject& view = ui::Group(scene, {.name = "Help View"});
     // The veil takes every touch, so nothing under the help view reacts.
-    ui::Image(scene, "Help Veil", &help, kCentre, kScreen, gf::MakeSprite("screenDim", art.screenDim), kDim);
-    ui::Image(scene, "Help Panel", &help, kCentre, kHelpPanelSize, gf::MakeSprite("panel", art.panel));
-    gf::TextLabel& title = ui::Label(scene, "Help Title", &help, {975, 855}, {800, 80}, "HOW TO PLAY", 64,
-                                     gf::TextLabel::Align::Center, kGold);
-    title.bold = true;
-    float y = 745;
+    ui::Image(scene, {.name = "Help Veil", .parent = &view, .size = layout::kScreen,
+                      .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
+    ui::Image(scene, {.name = "Help Panel", .parent = &view, .size = help::kPanelSize,
+                      .sprite = gf::MakeSprite("panel", art.panel)});
+    ui::Label(scene, {.name = "Help Title", .parent = &view, .pos = help::kTitlePos, .size = help::kTitleSize,
+                      .text = "HOW TO PLAY", .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+    float y = help::kFirstLineY;
     for (const char* line : kHelpLines) {
-        ui::Label(scene, "Help Line", &help, {975, y}, {960, 50}, line, 34, gf::TextLabel::Align::Left, kText);
-        y -= 72;
+        ui::Label(scene, {.name = "Help Line", .parent = &view, .pos = {layout::kCentre.x, y}, .size = help::kLineSize,
+                          .text = line, .fontSize = font::kBody, .align = TextLabel::Align::Left, .color = style::kText});
+        y -= help::kLineSpacing;
     }
-    manager.closeHelpButton = &IconButton(scene, "Close Help Button", &help, {1430, 845}, "iconClose", art.iconClose);
-    manager.helpViewObj = &help;
-    help.SetActive(false);
+    manager.closeHelpButton = &IconButton(scene, {.name = "Close Help Button", .parent = &view, .pos = help::kClosePos,
+                                                  .icon = gf::MakeSprite("iconClose", art.iconClose)});
+    manager.helpViewObj = &view;
+    view.SetActive(false);
 }
 
 }  // namespace
@@ -174,34 +179,28 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     const GameArt& art = GameArt::Get();
     GameManager& manager = *refs.gameManager;
 
-    gf::SceneObject& view = ui::Group(scene, "Main View", nullptr, kCentre);
+    gf::SceneObject& view = ui::Group(scene, {.name = "Main View"});
     // The veil takes every touch, so the run's controls beneath stay out of reach.
-    ui::Image(scene, "Main Veil", &view, kCentre, kScreen, gf::MakeSprite("screenDim", art.screenDim), kDim);
-    gf::TextLabel& title = ui::Label(scene, "Title", &view, kTitlePos, {1200, 140}, "GLIDEFIRE", 120,
-                                     gf::TextLabel::Align::Center, kGold);
-    title.bold = true;
+    ui::Image(scene, {.name = "Main Veil", .parent = &view, .size = layout::kScreen,
+                      .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
+    ui::Label(scene, {.name = "Title", .parent = &view, .pos = menu::kTitlePos, .size = menu::kTitleSize,
+                      .text = "GLIDEFIRE", .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});
 
     BuildProfileCard(scene, view, manager);
 
-    manager.startGame = &ui::Button(scene, "Start Button", &view, kStartPos, kStartSize,
-                                    gf::MakeSprite("buttonWide", art.buttonWide), "START", 80);
-    manager.upgradesButton = &ui::Button(scene, "Upgrades Button", &view, kUpgradesPos, kUpgradesSize,
-                                         gf::MakeSprite("buttonWide", art.buttonWide), "UPGRADES", 48);
+    manager.startGame = &ui::Button(scene, {.name = "Start Button", .parent = &view, .pos = menu::kStartPos,
+                                            .size = menu::kStartSize,
+                                            .background = gf::MakeSprite("buttonWide", art.buttonWide),
+                                            .caption = "START", .captionSize = font::kHeadline});
     // The shop is not in the game yet: the button stays in its place but cannot be pressed.
-    manager.upgradesButton->interactable = false;
+    manager.upgradesButton = &ui::Button(scene, {.name = "Upgrades Button", .parent = &view, .pos = menu::kUpgradesPos,
+                                                 .size = menu::kUpgradesSize,
+                                                 .background = gf::MakeSprite("buttonWide", art.buttonWide),
+                                                 .caption = "UPGRADES", .interactable = false});
 
     BuildEmeraldCard(scene, view, manager);
     BuildSettingsRow(scene, view, manager);
     manager.mainView = &view;
 
     BuildHelpView(scene, manager);
-
-    gf::Ui::RegisterControl("GameManager.startGame", *manager.startGame);
-    gf::Ui::RegisterControl("GameManager.rewardAdButton", *manager.rewardAdButton);
-    gf::Ui::RegisterControl("GameManager.upgradesButton", *manager.upgradesButton);
-    gf::Ui::RegisterControl("GameManager.helpButton", *manager.helpButton);
-    gf::Ui::RegisterControl("GameManager.closeHelpButton", *manager.closeHelpButton);
-    gf::Ui::RegisterControl("GameManager.changeMusic", *manager.changeMusic);
-    gf::Ui::RegisterControl("GameManager.changeSound", *manager.changeSound);
-    gf::Ui::RegisterControl("GameManager.pullToggle", *manager.pullToggle);
 }

@@ -7,7 +7,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Ui.h"
 #include "scene/Layers.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
@@ -22,6 +21,7 @@
 using gf::Color;
 using gf::Vec2;
 using gf::Vec3;
+namespace hud = ui::layout::hud;
 
 namespace {
 
@@ -37,8 +37,8 @@ constexpr float kGunVolume = 0.7f;  // fired often, so it sits under the hits
 // Muzzles ahead of the wings, one above and one below the hull.
 constexpr Vec3 kGunLeftOffset{62, 26, 0};
 constexpr Vec3 kGunRightOffset{62, -26, 0};
-constexpr Vec2 kFireButtonPos{1800, 150};
-constexpr Vec2 kFireButtonSize{150, 150};
+constexpr Vec2 kIndicatorSize{70, 70};
+constexpr int kFireSlot = 0;  // nearest the thumb, in the screen's corner
 
 constexpr int kShipOrder = 20;
 constexpr int kShieldOrder = 21;
@@ -88,9 +88,11 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     const GameArt& art = GameArt::Get();
 
     // Made before the ship, so it has followed the ship by the time the steering reads it.
-    gf::UiImage& indicatorImage = ui::Image(scene, "Target Indicator", nullptr, {kShipStart.x, kShipStart.y},
-                                            {70, 70}, gf::MakeSprite("targetIndicator", art.targetIndicator));
-    indicatorImage.raycastTarget = false;  // the finger under it must still steer
+    // The finger under it must still steer.
+    gf::UiImage& indicatorImage = ui::Image(scene, {.name = "Target Indicator", .pos = {kShipStart.x, kShipStart.y},
+                                                    .size = kIndicatorSize,
+                                                    .sprite = gf::MakeSprite("targetIndicator", art.targetIndicator),
+                                                    .raycastTarget = false});
     auto& indicator = indicatorImage.object().AddComponent<FollowWorld>();
     indicatorImage.object().SetActive(false);
 
@@ -128,14 +130,15 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     gf::SoundSource& gunSound = sound("Gun Sound", sounds.gunShot);
     gunSound.volume = kGunVolume;
 
-    gf::Button& fireBtn = ui::Button(scene, "Fire Button", nullptr, kFireButtonPos, kFireButtonSize,
-                                     gf::MakeSprite("buttonRound", art.buttonRound));
-    ui::Image(scene, "Fire Icon", &fireBtn.object(), kFireButtonPos, {96, 96}, gf::MakeSprite("iconFire", art.iconFire))
-        .raycastTarget = false;
-    gf::UiImage& fireCantUse = ui::Image(scene, "Fire Cant Use", &fireBtn.object(), kFireButtonPos, kFireButtonSize,
-                                         gf::MakeSprite("cooldownOverlay", art.cooldownOverlay));
-    fireCantUse.raycastTarget = false;
-    gf::Ui::RegisterControl("Controls.openFireBtn", fireBtn);
+    const gf::Vec2 firePos = hud::ActionButtonPos(kFireSlot);
+    gf::Button& fireBtn = ui::Button(scene, {.name = "Fire Button", .pos = firePos, .size = hud::kActionButtonSize,
+                                             .background = gf::MakeSprite("buttonRound", art.buttonRound)});
+    ui::Image(scene, {.name = "Fire Icon", .parent = &fireBtn.object(), .pos = firePos, .size = ui::layout::kButtonIcon,
+                      .sprite = gf::MakeSprite("iconFire", art.iconFire), .raycastTarget = false});
+    gf::UiImage& fireCantUse = ui::Image(scene, {.name = "Fire Cant Use", .parent = &fireBtn.object(), .pos = firePos,
+                                                 .size = hud::kActionButtonSize,
+                                                 .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
+                                                 .raycastTarget = false});
 
     auto& controls = ship.AddComponent<Controls>();
     controls.indicator = &indicator;

@@ -5,54 +5,62 @@
 
 namespace ui {
 
-gf::SceneObject& Group(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos) {
-    gf::SceneObject& o = scene.CreateObject(std::move(name), parent);
-    o.SetPosition({pos.x, pos.y, 0});
+gf::SceneObject& Group(gf::Scene& scene, GroupDef def) {
+    gf::SceneObject& o = scene.CreateObject(std::move(def.name), def.parent);
+    o.SetPosition({def.pos.x, def.pos.y, 0});
     return o;
 }
 
-gf::UiImage& Image(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr sprite, gf::Color color) {
-    return Group(scene, std::move(name), parent, pos).AddComponent<gf::UiImage>(std::move(sprite), size, color);
+gf::UiImage& Image(gf::Scene& scene, ImageDef def) {
+    auto& image = Group(scene, {.name = std::move(def.name), .parent = def.parent, .pos = def.pos})
+                      .AddComponent<gf::UiImage>(std::move(def.sprite), def.size, def.color);
+    image.raycastTarget = def.raycastTarget;
+    image.fillMethod = def.fillMethod;
+    image.fillAmount = def.fillAmount;
+    return image;
 }
 
-gf::TextLabel& Label(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                     std::string text, float fontSize, gf::TextLabel::Align align, gf::Color color) {
-    auto& label = Group(scene, std::move(name), parent, pos).AddComponent<gf::TextLabel>(std::move(text), fontSize, size, align);
-    label.color = color;
+gf::TextLabel& Label(gf::Scene& scene, LabelDef def) {
+    auto& label = Group(scene, {.name = std::move(def.name), .parent = def.parent, .pos = def.pos})
+                      .AddComponent<gf::TextLabel>(std::move(def.text), def.fontSize, def.size, def.align);
+    label.color = def.color;
+    label.bold = def.bold;
     return label;
 }
 
-gf::Button& Button(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr background, std::string caption, float fontSize, gf::Color color) {
-    gf::UiImage& image = Image(scene, name, parent, pos, size, std::move(background), color);
-    auto& button = image.object().AddComponent<gf::Button>(size);
+gf::Button& Button(gf::Scene& scene, ButtonDef def) {
+    gf::UiImage& image = Image(scene, {.name = def.name, .parent = def.parent, .pos = def.pos, .size = def.size,
+                                       .sprite = std::move(def.background), .color = def.color});
+    auto& button = image.object().AddComponent<gf::Button>(def.size);
     // The image is the raycast target; the button only handles.
     button.raycastTarget = false;
-    if (!caption.empty()) Label(scene, name + " Label", &image.object(), pos, size, std::move(caption), fontSize);
+    button.interactable = def.interactable;
+    if (!def.caption.empty())
+        Label(scene, {.name = def.name + " Label", .parent = &image.object(), .pos = def.pos, .size = def.size,
+                      .text = std::move(def.caption), .fontSize = def.captionSize});
     return button;
 }
 
-gf::Toggle& Toggle(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr background, gf::SpritePtr checkmark, bool on) {
-    gf::UiImage& image = Image(scene, name, parent, pos, size, std::move(background));
-    auto& toggle = image.object().AddComponent<gf::Toggle>(size, on);
+gf::Toggle& Toggle(gf::Scene& scene, ToggleDef def) {
+    gf::UiImage& image = Image(scene, {.name = def.name, .parent = def.parent, .pos = def.pos, .size = def.size,
+                                       .sprite = std::move(def.background)});
+    auto& toggle = image.object().AddComponent<gf::Toggle>(def.size, def.isOn);
     toggle.raycastTarget = false;
-    gf::UiImage& mark = Image(scene, name + " Checkmark", &image.object(), pos, size, std::move(checkmark));
-    mark.raycastTarget = false;
+    gf::UiImage& mark = Image(scene, {.name = def.name + " Checkmark", .parent = &image.object(), .pos = def.pos,
+                                      .size = def.size, .sprite = std::move(def.checkmark), .raycastTarget = false});
     toggle.checkmark = &mark.object();
-    toggle.SetIsOnWithoutNotify(on);
+    toggle.SetIsOnWithoutNotify(def.isOn);
     return toggle;
 }
 
-gf::Slider& Slider(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr track, float min, float max, float value) {
-    gf::UiImage& image = Image(scene, name, parent, pos, size, std::move(track));
-    auto& slider = image.object().AddComponent<gf::Slider>(size, min, max, value);
+gf::Slider& Slider(gf::Scene& scene, SliderDef def) {
+    gf::UiImage& image = Image(scene, {.name = def.name, .parent = def.parent, .pos = def.pos, .size = def.size,
+                                       .sprite = std::move(def.track)});
+    auto& slider = image.object().AddComponent<gf::Slider>(def.size, def.minValue, def.maxValue, def.value);
     slider.raycastTarget = false;
     // Every slider of the game wears the same lit track and handle.
-    slider.fillSprite = gf::MakeSprite(name + " Fill", GameArt::Get().sliderFill);
-    slider.handleSprite = gf::MakeSprite(name + " Handle", GameArt::Get().sliderHandle);
+    slider.fillSprite = gf::MakeSprite(def.name + " Fill", GameArt::Get().sliderFill);
+    slider.handleSprite = gf::MakeSprite(def.name + " Handle", GameArt::Get().sliderHandle);
     return slider;
 }
 

@@ -9,32 +9,134 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "scene/UiLayout.h"
+#include "scene/UiStyle.h"
 
 namespace gf {
 class Scene;
 class SceneObject;
 }  // namespace gf
 
-/// Small builders for the scene's interface. Positions are canvas units of the 1950 x 1080
-/// field (centre of the element, y up), whatever the parent.
+/// Builders for the scene's interface, each made from a definition with named fields, so a
+/// view reads as a level editor's data. Positions are canvas units of the 1950 x 1080 field
+/// (centre of the element, y up), whatever the parent. The defaults are the widgets' own.
 namespace ui {
 
-/// An empty container object at a position.
-gf::SceneObject& Group(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos = {975, 540});
-/// A picture, or a plain rectangle of `color` when `sprite` is null.
-gf::UiImage& Image(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr sprite, gf::Color color = {});
-gf::TextLabel& Label(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                     std::string text, float fontSize, gf::TextLabel::Align align = gf::TextLabel::Align::Center,
-                     gf::Color color = {});
-/// A button with a background picture; `caption` (if any) becomes a child label.
-gf::Button& Button(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr background, std::string caption = {}, float fontSize = 44, gf::Color color = {});
-/// A switch: background and a checkmark child shown while on.
-gf::Toggle& Toggle(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr background, gf::SpritePtr checkmark, bool on);
-/// A horizontal slider with a track picture, the game's lit fill and its handle.
-gf::Slider& Slider(gf::Scene& scene, std::string name, gf::SceneObject* parent, gf::Vec2 pos, gf::Vec2 size,
-                   gf::SpritePtr track, float min, float max, float value);
+/// An empty container object.
+struct GroupDef {
+    /// The object's name in the scene.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+};
+
+/// A picture, or a plain rectangle of `color` when it has no sprite.
+struct ImageDef {
+    /// The object's name in the scene.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its size in canvas units.
+    gf::Vec2 size{100, 100};
+    /// The picture; none draws a plain rectangle.
+    gf::SpritePtr sprite{};
+    /// Tint of the picture; white draws it as it is.
+    gf::Color color{};
+    /// Whether touches over it stop at it. Off for decoration over a control or the field.
+    bool raycastTarget = true;
+    /// How a fill amount below 1 crops the picture.
+    gf::UiImage::Fill fillMethod = gf::UiImage::Fill::None;
+    /// 0..1: the shown part of the picture along the fill method.
+    float fillAmount = 1.0f;
+};
+
+/// A line of text. Text never takes touches.
+struct LabelDef {
+    /// The object's name in the scene.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// The centre of its box on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its box in canvas units; `align` places the text inside it.
+    gf::Vec2 size{100, 100};
+    /// What it says at first; the game's components rewrite most labels.
+    std::string text{};
+    /// Height of the font in canvas units.
+    float fontSize = 48;
+    gf::TextLabel::Align align = gf::TextLabel::Align::Center;
+    /// White by default.
+    gf::Color color{};
+    bool bold = false;
+};
+
+/// A button: its background picture takes the touches.
+struct ButtonDef {
+    /// The object's name in the scene; a caption's object is named after it.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its size in canvas units, the background's and the touch area's.
+    gf::Vec2 size{100, 100};
+    /// The picture it wears.
+    gf::SpritePtr background{};
+    /// Tint of the background; white draws it as it is.
+    gf::Color color{};
+    /// Text across the whole button, in white, as a child label; none when empty.
+    std::string caption{};
+    /// Height of the caption's font in canvas units.
+    float captionSize = font::kButton;
+    /// A button that is not interactable is drawn dimmed and ignores clicks.
+    bool interactable = true;
+};
+
+/// An on/off switch: its background takes the touches, a checkmark over it shows while on.
+struct ToggleDef {
+    /// The object's name in the scene; the checkmark's object is named after it.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its size in canvas units, the background's, the checkmark's and the touch area's.
+    gf::Vec2 size{100, 100};
+    /// The picture of the switch while off.
+    gf::SpritePtr background{};
+    /// The picture laid over the background while on.
+    gf::SpritePtr checkmark{};
+    /// The value it starts with; its listeners hear nothing of it.
+    bool isOn = true;
+};
+
+/// A horizontal slider over a track picture, wearing the game's lit fill and handle.
+struct SliderDef {
+    /// The object's name in the scene; the fill's and handle's sprites are named after it.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its size in canvas units, the track's and the touch area's.
+    gf::Vec2 size{100, 100};
+    /// The picture of the whole track.
+    gf::SpritePtr track{};
+    float minValue = 0;
+    float maxValue = 1;
+    /// The value it starts with.
+    float value = 0;
+};
+
+gf::SceneObject& Group(gf::Scene& scene, GroupDef def);
+gf::UiImage& Image(gf::Scene& scene, ImageDef def);
+gf::TextLabel& Label(gf::Scene& scene, LabelDef def);
+gf::Button& Button(gf::Scene& scene, ButtonDef def);
+gf::Toggle& Toggle(gf::Scene& scene, ToggleDef def);
+gf::Slider& Slider(gf::Scene& scene, SliderDef def);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -8,17 +9,26 @@
 
 namespace gf {
 
+/// How a collider is made; the defaults give an empty solid shape.
+struct ColliderDef {
+    /// The shape in local units, any order (the convex hull is used); CachedOutline gives a sprite's.
+    std::vector<Vec2> points{};
+    /// A trigger reports OnTriggerEntered to both sides instead of OnContact.
+    bool isTrigger = false;
+};
+
 /// A convex polygon collision shape on its object. It follows the object's position, rotation
 /// and scale; it reports contacts while the component is enabled on an active object.
 class Collider : public Component {
 public:
     Collider() = default;
-    /// A shape from given points (local units, any order; the convex hull is used).
-    explicit Collider(std::vector<Vec2> points, bool isTrigger = false);
+    explicit Collider(ColliderDef def);
+    /// A solid shape from given points (local units, any order; the convex hull is used).
+    explicit Collider(std::vector<Vec2> points) : Collider(ColliderDef{.points = std::move(points)}) {}
     ~Collider() override;
 
-    /// The outline of a sprite's opaque pixels (traced once per picture).
-    explicit Collider(const Sprite& sprite, bool isTrigger = false);
+    /// A solid shape: the outline of a sprite's opaque pixels (traced once per picture).
+    explicit Collider(const Sprite& sprite);
 
     void SetPoints(std::vector<Vec2> points);
     const std::vector<Vec2>& Points() const { return points_; }

@@ -224,11 +224,11 @@ RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32
 
 // Collider and the static layer API live here too: they are thin fronts of this world.
 
-Collider::Collider(std::vector<Vec2> points, bool trigger) : isTrigger(trigger), points_(std::move(points)) {
+Collider::Collider(ColliderDef def) : isTrigger(def.isTrigger), points_(std::move(def.points)) {
     Engine::Current().physics().Register(*this);
 }
 
-Collider::Collider(const Sprite& sprite, bool trigger) : Collider(CachedOutline(sprite), trigger) {}
+Collider::Collider(const Sprite& sprite) : Collider(CachedOutline(sprite)) {}
 
 Collider::~Collider() {
     if (Engine* e = Engine::TryCurrent()) e->physics().Unregister(*this);

@@ -31,7 +31,7 @@ protected:
         SceneObject& o = scene().CreateObject(std::move(name));
         o.SetLayer(layer);
         o.SetPosition({at.x, at.y, 0});
-        o.AddComponent<Collider>(Box(half.x, half.y), trigger);
+        o.AddComponent<Collider>(gf::ColliderDef{.points = Box(half.x, half.y), .isTrigger = trigger});
         o.AddComponent<ContactRecorder>();
         return o;
     }

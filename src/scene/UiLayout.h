@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+/// Where the interface stands on the 1950 x 1080 canvas (centres of elements, y up), shared by
+/// the menu, the HUD and every view over them, so a new view lines up with the others.
+namespace ui::layout {
+
+using gf::Vec2;
+
+inline constexpr Vec2 kCentre{975, 540};
+/// A veil the size of the screen takes every touch, so nothing beneath it reacts.
+inline constexpr Vec2 kScreen{1950, 1080};
+
+inline constexpr Vec2 kSquareButton{130, 130};  // a menu's icon button
+inline constexpr Vec2 kButtonIcon{96, 96};      // the icon on a square or round button
+inline constexpr Vec2 kToggle{120, 60};
+
+/// The main menu: the title, a card on either side of the start button, a row of settings.
+namespace menu {
+inline constexpr Vec2 kTitlePos{975, 935};
+inline constexpr Vec2 kTitleSize{1200, 140};
+inline constexpr Vec2 kCardSize{600, 580};
+inline constexpr float kCardY = 520;
+inline constexpr float kProfileCardX = 400;
+inline constexpr float kEmeraldCardX = 1550;
+inline constexpr Vec2 kStartPos{975, 590};
+inline constexpr Vec2 kStartSize{440, 150};
+inline constexpr Vec2 kUpgradesPos{975, 425};
+inline constexpr Vec2 kUpgradesSize{400, 110};
+inline constexpr Vec2 kExpBarSize{500, 36};
+inline constexpr Vec2 kRewardPos{kEmeraldCardX, 450};
+inline constexpr Vec2 kRewardSize{500, 190};
+inline constexpr float kSettingsRowY = 110;
+inline constexpr Vec2 kMusicPos{110, kSettingsRowY};
+inline constexpr Vec2 kSoundPos{270, kSettingsRowY};
+inline constexpr Vec2 kPullCaptionPos{520, kSettingsRowY};
+inline constexpr Vec2 kPullTogglePos{740, kSettingsRowY};
+inline constexpr Vec2 kHelpPos{1840, kSettingsRowY};
+}  // namespace menu
+
+/// The help view: a panel of lines over the menu.
+namespace help {
+inline constexpr Vec2 kPanelSize{1100, 780};
+inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kTitleSize{800, 80};
+inline constexpr Vec2 kClosePos{1430, 845};
+inline constexpr float kFirstLineY = 745;
+inline constexpr float kLineSpacing = 72;
+inline constexpr Vec2 kLineSize{960, 50};
+}  // namespace help
+
+/// The in-run screen: lives, clock, emeralds and points along the top, the pause button in the
+/// top-right corner, the ship's action buttons in the bottom-right one.
+namespace hud {
+inline constexpr float kTopRowY = 1020;
+inline constexpr float kFirstLifeX = 70;
+inline constexpr float kLifeSpacing = 64;
+inline constexpr Vec2 kLifeSize{56, 56};
+inline constexpr Vec2 kCounterSize{120, 70};  // minutes or seconds of the clock
+inline constexpr Vec2 kMinutesPos{895, kTopRowY};
+inline constexpr Vec2 kColonPos{975, kTopRowY + 3};  // a colon sits a little high on the digits
+inline constexpr Vec2 kSecondsPos{1055, kTopRowY};
+inline constexpr Vec2 kEmeraldIconPos{1330, kTopRowY};
+inline constexpr Vec2 kEmeraldsPos{1480, kTopRowY};
+inline constexpr Vec2 kPointsPos{1640, kTopRowY};
+inline constexpr Vec2 kPausePos{1875, 1010};
+inline constexpr Vec2 kPauseSize{100, 100};
+inline constexpr Vec2 kSmallIcon{72, 72};  // the pause and emerald icons
+/// The ship's round action buttons stand in a row leftwards from the fire button (slot 0).
+inline constexpr Vec2 kActionButtonSize{150, 150};
+inline constexpr float kActionSpacing = 170;
+constexpr Vec2 ActionButtonPos(int slot) { return {1800 - kActionSpacing * float(slot), 150}; }
+}  // namespace hud
+
+/// A view over the run (game over; a pause view follows the same frame): a veil over the
+/// playfield, a panel a little above the centre, its title near the panel's top.
+namespace overRun {
+inline constexpr Vec2 kPanelPos{975, 560};
+inline constexpr Vec2 kPanelSize{900, 620};
+inline constexpr Vec2 kTitlePos{975, 775};
+inline constexpr Vec2 kTitleSize{800, 120};
+}  // namespace overRun
+
+/// The game-over view's offer of an extra life and its way back to the menu.
+namespace gameOver {
+inline constexpr Vec2 kRewardPos{975, 585};
+inline constexpr Vec2 kRewardSize{560, 160};
+inline constexpr Vec2 kRestartPos{975, 395};
+inline constexpr Vec2 kRestartSize{420, 120};
+}  // namespace gameOver
+
+}  // namespace ui::layout
