@@ -77,27 +77,34 @@ void BuildHud(gf::Scene& scene) {
     hud.AddComponent<gf::GroupAlpha>(1.0f);
     ui::Label(scene, {.name = "Points", .parent = &hud, .pos = {975, 1020}, .size = {600, 80}, .text = "12345",
                       .fontSize = 64, .bold = true});
-    ui::Label(scene, {.name = "Time", .parent = &hud, .pos = {975, 960}, .size = {400, 60}, .text = "03:27", .fontSize = 44});
-    ui::Image(scene, {.name = "Emerald Icon", .parent = &hud, .pos = {1560, 1020}, .size = {56, 56}, .sprite = S(art.emeraldIcon)});
+    ui::Label(scene, {.name = "Time", .parent = &hud, .pos = {975, 960}, .size = {400, 60}, .text = "03:27",
+                      .fontSize = 44});
+    ui::Image(scene, {.name = "Emerald Icon", .parent = &hud, .pos = {1560, 1020}, .size = {56, 56},
+                      .sprite = S(art.emeraldIcon)});
     ui::Label(scene, {.name = "Emeralds", .parent = &hud, .pos = {1700, 1020}, .size = {200, 60}, .text = "1024",
                       .fontSize = 44, .align = gf::TextLabel::Align::Left});
     for (int i = 0; i < 5; ++i)
         ui::Image(scene, {.name = "Life", .parent = &hud, .pos = {70.0f + float(i) * 64.0f, 1020}, .size = {56, 56},
                           .sprite = S(i < 3 ? art.lifeFull : art.lifeEmpty)});
-    ui::Image(scene, {.name = "Level Frame", .parent = &hud, .pos = {975, 60}, .size = {600, 36}, .sprite = S(art.progressFrame)});
-    ui::Image(scene, {.name = "Level Fill", .parent = &hud, .pos = {975, 60}, .size = {600, 36}, .sprite = S(art.progressFill),
-                      .fillMethod = gf::UiImage::Fill::Horizontal, .fillAmount = 0.62f});
-    ui::Label(scene, {.name = "Level", .parent = &hud, .pos = {975, 110}, .size = {300, 50}, .text = "Level 17", .fontSize = 36});
+    ui::Image(scene, {.name = "Level Frame", .parent = &hud, .pos = {975, 60}, .size = {600, 36},
+                      .sprite = S(art.progressFrame)});
+    ui::Image(scene, {.name = "Level Fill", .parent = &hud, .pos = {975, 60}, .size = {600, 36},
+                      .sprite = S(art.progressFill), .fillMethod = gf::UiImage::Fill::Horizontal, .fillAmount = 0.62f});
+    ui::Label(scene, {.name = "Level", .parent = &hud, .pos = {975, 110}, .size = {300, 50}, .text = "Level 17",
+                      .fontSize = 36});
     auto& pause = ui::Button(scene, {.name = "Pause", .parent = &hud, .pos = {1870, 1000}, .size = {150, 150},
                                      .background = S(art.buttonSquare)});
-    ui::Image(scene, {.name = "Pause Icon", .parent = &pause.object(), .pos = {1870, 1000}, .size = {96, 96}, .sprite = S(art.iconPause)});
+    ui::Image(scene, {.name = "Pause Icon", .parent = &pause.object(), .pos = {1870, 1000}, .size = {96, 96},
+                      .sprite = S(art.iconPause)});
     const GameArt::ImagePtr icons[4] = {art.iconFire, art.iconShield, art.iconBoost, art.iconLaser};
     for (int i = 0; i < 4; ++i) {
         const gf::Vec2 at{1460.0f + float(i) * 160.0f, 110};
-        auto& b = ui::Button(scene, {.name = "Action", .parent = &hud, .pos = at, .size = {150, 150}, .background = S(art.buttonRound)});
+        auto& b = ui::Button(scene, {.name = "Action", .parent = &hud, .pos = at, .size = {150, 150},
+                                     .background = S(art.buttonRound)});
         ui::Image(scene, {.name = "Icon", .parent = &b.object(), .pos = at, .size = {96, 96}, .sprite = S(icons[i])});
-        ui::Image(scene, {.name = "Cooldown", .parent = &b.object(), .pos = at, .size = {150, 150}, .sprite = S(art.cooldownOverlay),
-                          .fillMethod = gf::UiImage::Fill::Radial, .fillAmount = 0.25f * float(i + 1) - 0.1f});
+        ui::Image(scene, {.name = "Cooldown", .parent = &b.object(), .pos = at, .size = {150, 150},
+                          .sprite = S(art.cooldownOverlay), .fillMethod = gf::UiImage::Fill::Radial,
+                          .fillAmount = 0.25f * float(i + 1) - 0.1f});
         ui::Label(scene, {.name = "Count", .parent = &b.object(), .pos = {at.x + 50, at.y - 50}, .size = {60, 40},
                           .text = std::to_string(i + 2), .fontSize = 32});
     }

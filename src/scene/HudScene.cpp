@@ -25,11 +25,12 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons) {
 
     manager.fullLife = gf::MakeSprite("lifeFull", art.lifeFull);
     manager.emptyLife = gf::MakeSprite("lifeEmpty", art.lifeEmpty);
-    for (int i = 0; i < lifeIcons; ++i)
+    for (int i = 0; i < lifeIcons; ++i) {
+        const gf::Vec2 at{hud::kFirstLifeX + hud::kLifeSpacing * float(i), hud::kTopRowY};
         manager.lifesUI.push_back(&ui::Image(scene, {.name = "Life " + std::to_string(i + 1), .parent = &view,
-                                                     .pos = {hud::kFirstLifeX + hud::kLifeSpacing * float(i), hud::kTopRowY},
-                                                     .size = hud::kLifeSize, .sprite = manager.emptyLife,
+                                                     .pos = at, .size = hud::kLifeSize, .sprite = manager.emptyLife,
                                                      .raycastTarget = false}));
+    }
 
     manager.minsLbl = &ui::Label(scene, {.name = "Minutes", .parent = &view, .pos = hud::kMinutesPos,
                                          .size = hud::kCounterSize, .text = "00", .fontSize = font::kCounter,
@@ -65,9 +66,10 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     // The veil takes every touch, so the run's controls beneath stay out of reach.
     ui::Image(scene, {.name = "Game Over Veil", .parent = &view, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kRunVeil});
-    ui::Image(scene, {.name = "Game Over Panel", .parent = &view, .pos = overRun::kPanelPos, .size = overRun::kPanelSize,
-                      .sprite = gf::MakeSprite("panel", art.panel)});
-    ui::Label(scene, {.name = "Game Over Title", .parent = &view, .pos = overRun::kTitlePos, .size = overRun::kTitleSize,
+    ui::Image(scene, {.name = "Game Over Panel", .parent = &view, .pos = overRun::kPanelPos,
+                      .size = overRun::kPanelSize, .sprite = gf::MakeSprite("panel", art.panel)});
+    ui::Label(scene, {.name = "Game Over Title", .parent = &view, .pos = overRun::kTitlePos,
+                      .size = overRun::kTitleSize,
                       .text = "GAME OVER", .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true});
 
     // Rewarded videos are not in the game yet: the button shows the offer but cannot be pressed.
@@ -79,7 +81,8 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     ui::Image(scene, {.name = "Extra Life Icon", .parent = b, .pos = {reward.x - 190, reward.y},
                       .size = layout::kButtonIcon, .sprite = gf::MakeSprite("iconReward", art.iconReward),
                       .raycastTarget = false});
-    ui::Label(scene, {.name = "Extra Life Caption", .parent = b, .pos = {reward.x + 50, reward.y + 30}, .size = {400, 56},
+    ui::Label(scene, {.name = "Extra Life Caption", .parent = b, .pos = {reward.x + 50, reward.y + 30},
+                      .size = {400, 56},
                       .text = "EXTRA LIFE", .fontSize = font::kOffer, .color = style::kText, .bold = true});
     manager.emeraldsRewardGOTxt = &ui::Label(scene, {.name = "Extra Life Reward", .parent = b,
                                                      .pos = {reward.x + 50, reward.y - 35}, .size = {400, 44},

@@ -42,15 +42,15 @@ gf::Button& IconButton(gf::Scene& scene, IconButtonDef def) {
     gf::Button& button = ui::Button(scene, {.name = def.name, .parent = def.parent, .pos = def.pos,
                                             .size = layout::kSquareButton,
                                             .background = gf::MakeSprite("buttonSquare", GameArt::Get().buttonSquare)});
-    ui::Image(scene, {.name = def.name + " Icon", .parent = &button.object(), .pos = def.pos, .size = layout::kButtonIcon,
-                      .sprite = std::move(def.icon), .raycastTarget = false});
+    ui::Image(scene, {.name = def.name + " Icon", .parent = &button.object(), .pos = def.pos,
+                      .size = layout::kButtonIcon, .sprite = std::move(def.icon), .raycastTarget = false});
     return button;
 }
 
 /// The crossed-out slash over a sound button's icon.
 gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button) {
-    return ui::Image(scene, {.name = std::move(name), .parent = &button.object(), .pos = button.object().Position().xy(),
-                             .size = layout::kButtonIcon,
+    return ui::Image(scene, {.name = std::move(name), .parent = &button.object(),
+                             .pos = button.object().Position().xy(), .size = layout::kButtonIcon,
                              .sprite = gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash),
                              .raycastTarget = false});
 }
@@ -64,33 +64,39 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 
     ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "LEVEL",
                       .fontSize = font::kCaption, .color = style::kCaption});
-    manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120}, .text = "1",
-                                          .fontSize = font::kLevel, .color = style::kText, .bold = true});
+    manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120},
+                                          .text = "1", .fontSize = font::kLevel, .color = style::kText, .bold = true});
 
     manager.explbl = &ui::Label(scene, {.name = "Exp Caption", .parent = c, .pos = {x, 612}, .size = {520, 40},
-                                        .text = "EXPERIENCE", .fontSize = font::kSmallCaption, .color = style::kCaption});
-    gf::UiImage& frame = ui::Image(scene, {.name = "Exp Bar Frame", .parent = c, .pos = {x, 565}, .size = menu::kExpBarSize,
+                                        .text = "EXPERIENCE", .fontSize = font::kSmallCaption,
+                                        .color = style::kCaption});
+    gf::UiImage& frame = ui::Image(scene, {.name = "Exp Bar Frame", .parent = c, .pos = {x, 565},
+                                           .size = menu::kExpBarSize,
                                            .sprite = gf::MakeSprite("progressFrame", art.progressFrame)});
     manager.expBar = &ui::Image(scene, {.name = "Exp Bar", .parent = &frame.object(), .pos = {x, 565},
-                                        .size = menu::kExpBarSize, .sprite = gf::MakeSprite("progressFill", art.progressFill),
+                                        .size = menu::kExpBarSize,
+                                        .sprite = gf::MakeSprite("progressFill", art.progressFill),
                                         .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
                                         .fillAmount = 0});
 
     ui::Label(scene, {.name = "Points Record Caption", .parent = c, .pos = {x, 490}, .size = {520, 40},
                       .text = "BEST POINTS", .fontSize = font::kRecordCaption, .color = style::kCaption});
-    manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435}, .size = {520, 70},
+    manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435},
+                                                 .size = {520, 70},
                                                  .text = "0", .fontSize = font::kRecord, .color = style::kText,
                                                  .bold = true});
 
     ui::Label(scene, {.name = "Time Record Caption", .parent = c, .pos = {x, 370}, .size = {520, 40},
                       .text = "BEST TIME", .fontSize = font::kRecordCaption, .color = style::kCaption});
     // Minutes and seconds hug the colon from either side, however many digits they grow to.
-    manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315}, .size = {160, 70},
+    manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315},
+                                              .size = {160, 70},
                                               .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Right,
                                               .color = style::kText});
     ui::Label(scene, {.name = "Time Record Colon", .parent = c, .pos = {x, 318}, .size = {40, 70}, .text = ":",
                       .fontSize = font::kRecord, .color = style::kText});
-    manager.secRecordTxt = &ui::Label(scene, {.name = "Sec Record", .parent = c, .pos = {x + 100, 315}, .size = {160, 70},
+    manager.secRecordTxt = &ui::Label(scene, {.name = "Sec Record", .parent = c, .pos = {x + 100, 315},
+                                              .size = {160, 70},
                                               .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Left,
                                               .color = style::kText});
 }
@@ -124,7 +130,8 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                       .text = "WATCH A VIDEO", .fontSize = font::kIconCaption, .color = style::kText});
     ui::Image(scene, {.name = "Reward Emerald", .parent = b, .pos = {x - 30, reward.y - 35}, .size = {56, 56},
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
-    manager.emeraldsRewardTxt = &ui::Label(scene, {.name = "Reward Amount", .parent = b, .pos = {x + 130, reward.y - 35},
+    manager.emeraldsRewardTxt = &ui::Label(scene, {.name = "Reward Amount", .parent = b,
+                                                   .pos = {x + 130, reward.y - 35},
                                                    .size = {260, 60}, .text = "15000", .fontSize = font::kAmount,
                                                    .align = TextLabel::Align::Left, .color = style::kEmeralds,
                                                    .bold = true});
@@ -164,7 +171,8 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     float y = help::kFirstLineY;
     for (const char* line : kHelpLines) {
         ui::Label(scene, {.name = "Help Line", .parent = &view, .pos = {layout::kCentre.x, y}, .size = help::kLineSize,
-                          .text = line, .fontSize = font::kBody, .align = TextLabel::Align::Left, .color = style::kText});
+                          .text = line, .fontSize = font::kBody, .align = TextLabel::Align::Left,
+                          .color = style::kText});
         y -= help::kLineSpacing;
     }
     manager.closeHelpButton = &IconButton(scene, {.name = "Close Help Button", .parent = &view, .pos = help::kClosePos,

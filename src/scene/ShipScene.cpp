@@ -87,8 +87,8 @@ gf::SpawnTemplate BulletTemplate(const GameArt& art) {
 void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     const GameArt& art = GameArt::Get();
 
-    // Made before the ship, so it has followed the ship by the time the steering reads it.
-    // The finger under it must still steer.
+    // Made before the ship, so it has followed the ship by the time the steering reads it; it
+    // takes no touches, so the finger under it still steers.
     gf::UiImage& indicatorImage = ui::Image(scene, {.name = "Target Indicator", .pos = {kShipStart.x, kShipStart.y},
                                                     .size = kIndicatorSize,
                                                     .sprite = gf::MakeSprite("targetIndicator", art.targetIndicator),

@@ -59,7 +59,8 @@ TEST_F(UiBuildersTest, AnImageCarriesItsFillAndTint) {
 class UiToggleStart : public UiBuildersTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(UiToggleStart, ShowsItsCheckmarkOnlyWhileOnAndTellsNoListener) {
-    gf::Toggle& toggle = ui::Toggle(scene(), {.name = "Pull", .pos = {300, 300}, .size = {120, 60}, .isOn = GetParam()});
+    gf::Toggle& toggle = ui::Toggle(scene(), {.name = "Pull", .pos = {300, 300}, .size = {120, 60},
+                                              .isOn = GetParam()});
     int changes = 0;
     toggle.AddListener([&](bool) { ++changes; });
     ASSERT_NE(toggle.checkmark, nullptr);
