@@ -10,6 +10,8 @@
 #include "game/ScoringRules.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
+#include "menus/PauseView.h"
+#include "menus/UpgradesView.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
@@ -56,8 +59,9 @@ void GameManager::OnCreate() {
     restartGameBtn->AddListener([this] { BackToMainMenu(); });
     pauseBtn->AddListener([this] { OnPauseButtonClick(); });
     startGame->AddListener([this] { StartGame(); });
-    // rewardAdButton and rewardAdButtonGameOver start a rewarded ad, and upgradesButton opens the
-    // shop: neither is in the game yet, so the scene makes those buttons not interactable.
+    // rewardAdButton and rewardAdButtonGameOver start a rewarded ad: the ads are not in the game
+    // yet, so the scene makes those buttons not interactable.
+    upgradesButton->AddListener([this] { OpenUpgradesView(); });
     helpButton->AddListener([this] { OpenHelpView(); });
     closeHelpButton->AddListener([this] { CloseHelpView(); });
     changeMusic->AddListener([this] { ChangeMusicState(); });
@@ -87,7 +91,8 @@ void GameManager::OnFirstFrame() {
     levelLbl->SetText(std::to_string(level));
     // The ad manager's template would be copied here; the rewarded ads are not in the game yet.
     FillMainView();
-    // The shop's view would be refreshed here once the shop is in the game.
+    // Shows or hides the laser's objects from the first frame, before the shop is ever opened.
+    upgradesView->RefreshUI();
 }
 
 void GameManager::OnFrame() {
@@ -171,7 +176,7 @@ void GameManager::ExtraLife() {
 
 void GameManager::OnPauseButtonClick() {
     gf::Time::SetScale(0);
-    // The pause view's object would be switched on here; the pause view is not in the game yet.
+    pauseView->object().SetActive(true);
     inPause = true;
 }
 
@@ -288,6 +293,7 @@ void GameManager::LoadPlayer() {
     musicOn = data->musicOn;
 
     SetPlayerSpeed(data->speedMovement);
+    pauseView->movementSlider->SetValue(data->speedMovement);
 
     // Upgrade levels start at 1: a 0 in the file counts as the first level.
     for (int* upgrade : {&slowTimeLvl, &shieldLvl, &boostLvl, &movementLvl})
@@ -296,7 +302,7 @@ void GameManager::LoadPlayer() {
     // The toggle's own change notification may run ChangeMovementMode once more; same outcome.
     pullToggle->SetIsOn(data->pullMovement);
     ChangeMovementMode();
-    // The pause view's toggle would be carried over here as well (ChangeMovementModePause).
+    ChangeMovementModePause();
 }
 
 // Views and settings
@@ -345,14 +351,14 @@ void GameManager::RefreshLifesUI() {
 void GameManager::CheckForMusicOn() {
     musicBG->object().SetActive(musicOn);
     mutedMusicImg->object().SetActive(!musicOn);
-    if (mutedMusicImgPause) mutedMusicImgPause->object().SetActive(!musicOn);
+    mutedMusicImgPause->object().SetActive(!musicOn);
 }
 
 void GameManager::CheckForSoundOn() {
     // Muting switches the sources' objects off: a source on an inactive object is silent.
     for (gf::SoundSource* source : allSFX) source->object().SetActive(soundOn);
     mutedSoundImg->object().SetActive(!soundOn);
-    if (mutedSoundImgPause) mutedSoundImgPause->object().SetActive(!soundOn);
+    mutedSoundImgPause->object().SetActive(!soundOn);
 }
 
 void GameManager::ChangeMusicState() {
@@ -373,14 +379,26 @@ void GameManager::ChangeMovementMode() {
     const bool pull = pullToggle->IsOn();
     playerControls->pullMovement = pull;
     pullMovement = pull;
-    // The pause view's toggle would be set to the same mode here.
+    // Each toggle notifies only on a change, so the mirrored one's handler runs once and ends
+    // the chain.
+    pauseView->pullToggle->SetIsOn(pull);
+    SaveSystem::SavePlayer(*this);
+    RefreshMainView();
+}
+
+void GameManager::ChangeMovementModePause() {
+    const bool pull = pauseView->pullToggle->IsOn();
+    playerControls->pullMovement = pull;
+    pullMovement = pull;
+    pullToggle->SetIsOn(pull);
     SaveSystem::SavePlayer(*this);
     RefreshMainView();
 }
 
 void GameManager::SetPlayerSpeed(float speed) {
     playerControls->movementSpeed = speed;
-    // The pause view's speed slider would follow here.
+    // The slider notifies only on a change, so its own handler coming back here ends the chain.
+    pauseView->movementSlider->SetValue(speed);
 }
 
 float GameManager::GetPlayerSpeed() const { return playerControls->movementSpeed; }
@@ -402,6 +420,8 @@ void GameManager::PlayAsteroidExplosion() {
     // The draw excludes its upper end: with several variants the last one never plays.
     asteroidExpSound[size_t(gf::Random::Range(0, int(asteroidExpSound.size()) - 1))]->Play();
 }
+
+void GameManager::OpenUpgradesView() { upgradesView->object().SetActive(true); }
 
 void GameManager::OpenHelpView() { helpViewObj->SetActive(true); }
 

@@ -110,9 +110,9 @@ public:
     gf::TextLabel* emeraldsRewardTxt = nullptr;
     gf::TextLabel* emeraldsRewardGOTxt = nullptr;
     gf::UiImage* mutedMusicImg = nullptr;
-    gf::UiImage* mutedMusicImgPause = nullptr;  ///< on the pause view; may be missing
+    gf::UiImage* mutedMusicImgPause = nullptr;  ///< on the pause view
     gf::UiImage* mutedSoundImg = nullptr;
-    gf::UiImage* mutedSoundImgPause = nullptr;  ///< on the pause view; may be missing
+    gf::UiImage* mutedSoundImgPause = nullptr;  ///< on the pause view
     gf::SoundSource* musicBG = nullptr;
     std::vector<gf::SoundSource*> allSFX;  ///< every source the sound switch silences
     gf::SoundSource* laserSound = nullptr;
@@ -169,14 +169,18 @@ public:
     void CheckForSoundOn();
     void ChangeMusicState();
     void ChangeSoundState();
-    /// Carries the main menu's movement toggle into the ship and the profile.
+    /// Carries the main menu's movement toggle into the ship, the pause view and the profile.
     void ChangeMovementMode();
+    /// Carries the pause view's movement toggle into the ship, the main menu and the profile.
+    void ChangeMovementModePause();
+    /// Sets the ship's movement speed and the pause view's slider; saved with the next save.
     void SetPlayerSpeed(float speed);
     float GetPlayerSpeed() const;
     /// Starts the laser sound unless it is already playing; cheap to call every frame.
     void PlayLaserSound();
     void StopLaserSound();
     void PlayAsteroidExplosion();
+    void OpenUpgradesView();
     void OpenHelpView();
     void CloseHelpView();
 

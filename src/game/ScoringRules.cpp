@@ -65,6 +65,11 @@ std::int32_t ScoringRules::EmeraldsForAd(std::int32_t level) {
     return Mul(15000, level / 4);
 }
 
+std::int32_t ScoringRules::UpgradeCost(std::int32_t level, std::int32_t base) {
+    const float l = static_cast<float>(level);
+    return Truncate(l * l * static_cast<float>(base));
+}
+
 ScoringRules::Records ScoringRules::UpdateRecords(Records records, std::int32_t gamePoints, float timeOfGame) {
     if (gamePoints > records.pointRecord) records.pointRecord = gamePoints;
     if (timeOfGame > records.timeRecord) records.timeRecord = timeOfGame;

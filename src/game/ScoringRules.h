@@ -41,6 +41,9 @@ public:
     /// The emeralds a rewarded ad is based on (`emeraldsForAd`).
     static std::int32_t EmeraldsForAd(std::int32_t level);
 
+    /// The shop's price of a levelled upgrade: level² × base in single precision, truncated.
+    static std::int32_t UpgradeCost(std::int32_t level, std::int32_t base);
+
     struct Records {
         std::int32_t pointRecord;
         float timeRecord;

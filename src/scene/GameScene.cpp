@@ -7,9 +7,12 @@
 #include "scene/Layers.h"
 #include "scene/ManagerScene.h"
 #include "scene/MenuScene.h"
+#include "scene/PauseScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
 #include "scene/ShipScene.h"
+#include "scene/ShopScene.h"
+#include "scene/UiBuilders.h"
 
 void BuildGameScene(gf::Scene& scene) {
     SetUpLayers();
@@ -18,11 +21,15 @@ void BuildGameScene(gf::Scene& scene) {
     BuildManagerScene(scene, refs);
     scene.CreateObject("Main Camera");
     BuildBackground(scene, refs);
+    refs.inRunControls = &ui::Group(scene, {.name = "In-Run Controls"});
     BuildShip(scene, refs);
     BuildHazards(scene, refs);
-    // The interface over the playfield, the main menu on top of it all.
+    // The interface over the playfield, the pause view over the run's, the main menu and its
+    // shop on top of it all.
     BuildHudScene(scene, refs);
+    BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
+    BuildShopScene(scene, refs);
     LinkManagerScene(scene, refs);
     RegisterScriptControls(refs);
 }

@@ -1,9 +1,13 @@
 #include "scene/GameStateDump.h"
 
 #include "game/GameManager.h"
+#include "menus/PauseView.h"
+#include "menus/UpgradesView.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
@@ -47,6 +51,21 @@ nlohmann::json Sounds(const std::vector<gf::SoundSource*>& sources) {
 
 nlohmann::json SpriteName(const gf::SpritePtr& sprite) { return sprite ? nlohmann::json(sprite->name) : nlohmann::json(); }
 
+nlohmann::json Toggle(const gf::Toggle* t) { return t ? nlohmann::json(t->IsOn()) : nlohmann::json(); }
+
+nlohmann::json Slider(const gf::Slider* s) {
+    if (!s) return nullptr;
+    return {{"value", s->Value()}, {"minValue", s->minValue}, {"maxValue", s->maxValue}};
+}
+
+/// Level pips as a player reads them: "full" or "empty".
+nlohmann::json Pips(const std::vector<gf::UiImage*>& pips, const gf::SpritePtr& full) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const gf::UiImage* pip : pips)
+        out.push_back(!pip ? nlohmann::json() : nlohmann::json(pip->sprite == full ? "full" : "empty"));
+    return out;
+}
+
 nlohmann::json DumpGameManager(const GameManager& m) {
     nlohmann::json lifes = nlohmann::json::array();
     for (const gf::UiImage* icon : m.lifesUI)
@@ -88,7 +107,7 @@ nlohmann::json DumpGameManager(const GameManager& m) {
         {"closeHelpButton", Button(m.closeHelpButton)},
         {"changeMusic", Button(m.changeMusic)},
         {"changeSound", Button(m.changeSound)},
-        {"pullToggle", m.pullToggle ? nlohmann::json(m.pullToggle->IsOn()) : nlohmann::json()},
+        {"pullToggle", Toggle(m.pullToggle)},
         {"pauseView", m.pauseView != nullptr},
         {"mainView", Object(m.mainView)},
         {"upgradesView", m.upgradesView != nullptr},
@@ -144,11 +163,66 @@ nlohmann::json DumpGameManager(const GameManager& m) {
 
 nlohmann::json DumpPlayer(const Player& p) {
     const gf::Vec3 at = p.object().Position();
-    return {{"lifes", p.lifes}, {"gameOver", p.gameOver}, {"shield", p.shield}, {"position", {at.x, at.y}}};
+    return {{"lifes", p.lifes},
+            {"gameOver", p.gameOver},
+            {"shield", p.shield},
+            {"position", {at.x, at.y}},
+            {"coll", p.coll ? nlohmann::json({{"enabled", p.coll->Enabled()}}) : nlohmann::json()}};
 }
 
 nlohmann::json DumpControls(const Controls& c) {
     return {{"pullMovement", c.pullMovement}, {"movementSpeed", c.movementSpeed}, {"inputofMove", c.inputofMove}};
+}
+
+nlohmann::json DumpUpgradesView(const UpgradesView& v) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const gf::Button* b : v.upgradesButtons) items.push_back(Button(b));
+    nlohmann::json laserObjs = nlohmann::json::array();
+    for (const gf::SceneObject* o : v.laserObjs) laserObjs.push_back(Object(o));
+    return {
+        {"active", v.object().ActiveInHierarchy()},
+        {"backBtn", Button(v.backBtn)},
+        {"buyBtn", Button(v.buyBtn)},
+        {"upgradesButtons", items},
+        {"selectionBg", v.selectionBg ? Object(&v.selectionBg->object()) : nlohmann::json()},
+        {"selectedUpgrade", v.selectedUpgrade},
+        {"boostCost", v.boostCost},
+        {"shieldCost", v.shieldCost},
+        {"lifeCost", v.lifeCost},
+        {"lvlImgsLifes", Pips(v.lvlImgsLifes, v.fullLvl)},
+        {"txtCostLifes", Text(v.txtCostLifes)},
+        {"slowMotionCost", v.slowMotionCost},
+        {"lvlImgsSlowMotion", Pips(v.lvlImgsSlowMotion, v.fullLvl)},
+        {"txtCostSlowMotion", Text(v.txtCostSlowMotion)},
+        {"shieldDurationCost", v.shieldDurationCost},
+        {"lvlImgShieldDuration", Pips(v.lvlImgShieldDuration, v.fullLvl)},
+        {"txtCostShieldDuration", Text(v.txtCostShieldDuration)},
+        {"boostDurationCost", v.boostDurationCost},
+        {"lvlImgBoostDuration", Pips(v.lvlImgBoostDuration, v.fullLvl)},
+        {"txtCostBoostDuration", Text(v.txtCostBoostDuration)},
+        {"movementCost", v.movementCost},
+        {"lvlImgMovement", Pips(v.lvlImgMovement, v.fullLvl)},
+        {"txtCostMovement", Text(v.txtCostMovement)},
+        {"txtBoostQuantity", Text(v.txtBoostQuantity)},
+        {"txtShieldQuantity", Text(v.txtShieldQuantity)},
+        {"txtLaserCost", Text(v.txtLaserCost)},
+        {"emptyLvl", SpriteName(v.emptyLvl)},
+        {"fullLvl", SpriteName(v.fullLvl)},
+        {"laserObjs", laserObjs},
+    };
+}
+
+nlohmann::json DumpPauseView(const PauseView& v) {
+    return {
+        {"active", v.object().ActiveInHierarchy()},
+        {"resumeBtn", Button(v.resumeBtn)},
+        {"backToMainMenuBtn", Button(v.backToMainMenuBtn)},
+        {"immortalTestTog", Toggle(v.immortalTestTog)},
+        {"movementSlider", Slider(v.movementSlider)},
+        {"changeMusic", Button(v.changeMusic)},
+        {"changeSound", Button(v.changeSound)},
+        {"pullToggle", Toggle(v.pullToggle)},
+    };
 }
 
 }  // namespace
@@ -160,5 +234,9 @@ nlohmann::json DumpGameState() {
         state["Player"] = DumpPlayer(*manager->player);
     if (const GameManager* manager = GameManager::Instance; manager && manager->playerControls)
         state["Controls"] = DumpControls(*manager->playerControls);
+    if (const GameManager* manager = GameManager::Instance; manager && manager->upgradesView)
+        state["UpgradesView"] = DumpUpgradesView(*manager->upgradesView);
+    if (const GameManager* manager = GameManager::Instance; manager && manager->pauseView)
+        state["PauseView"] = DumpPauseView(*manager->pauseView);
     return state;
 }

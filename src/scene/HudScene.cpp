@@ -19,9 +19,9 @@ namespace font = ui::font;
 
 namespace {
 
-void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons) {
+void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneObject* inRunControls) {
     const GameArt& art = GameArt::Get();
-    gf::SceneObject& view = ui::Group(scene, {.name = "HUD"});
+    gf::SceneObject& view = ui::Group(scene, {.name = "HUD", .parent = inRunControls});
 
     manager.fullLife = gf::MakeSprite("lifeFull", art.lifeFull);
     manager.emptyLife = gf::MakeSprite("lifeEmpty", art.lifeEmpty);
@@ -102,6 +102,6 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
 
 void BuildHudScene(gf::Scene& scene, SceneRefs& refs) {
     GameManager& manager = *refs.gameManager;
-    BuildHud(scene, manager, refs.player->maxLifes);
+    BuildHud(scene, manager, refs.player->maxLifes, refs.inRunControls);
     BuildGameOverView(scene, manager);
 }

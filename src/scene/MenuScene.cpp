@@ -5,6 +5,7 @@
 
 #include "game/GameManager.h"
 #include "platform/scene/Scene.h"
+#include "scene/HideWhileActive.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -29,31 +30,6 @@ constexpr std::array<const char*, 8> kHelpLines{
     "Slingshot steering: drag back from the ship and let go.",
     "Spend emeralds on lasting upgrades between runs.",
 };
-
-/// A square menu button carrying an icon.
-struct IconButtonDef {
-    std::string name{};
-    gf::SceneObject* parent = nullptr;
-    Vec2 pos = layout::kCentre;
-    gf::SpritePtr icon{};
-};
-
-gf::Button& IconButton(gf::Scene& scene, IconButtonDef def) {
-    gf::Button& button = ui::Button(scene, {.name = def.name, .parent = def.parent, .pos = def.pos,
-                                            .size = layout::kSquareButton,
-                                            .background = gf::MakeSprite("buttonSquare", GameArt::Get().buttonSquare)});
-    ui::Image(scene, {.name = def.name + " Icon", .parent = &button.object(), .pos = def.pos,
-                      .size = layout::kButtonIcon, .sprite = std::move(def.icon), .raycastTarget = false});
-    return button;
-}
-
-/// The crossed-out slash over a sound button's icon.
-gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button) {
-    return ui::Image(scene, {.name = std::move(name), .parent = &button.object(),
-                             .pos = button.object().Position().xy(), .size = layout::kButtonIcon,
-                             .sprite = gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash),
-                             .raycastTarget = false});
-}
 
 void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
@@ -139,12 +115,12 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 
 void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
-    manager.changeMusic = &IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
+    manager.changeMusic = &ui::IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
                                               .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
-    manager.mutedMusicImg = &MuteSlash(scene, "Music Muted", *manager.changeMusic);
-    manager.changeSound = &IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
+    manager.mutedMusicImg = &ui::MuteSlash(scene, "Music Muted", *manager.changeMusic);
+    manager.changeSound = &ui::IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
                                               .icon = gf::MakeSprite("iconSound", art.iconSound)});
-    manager.mutedSoundImg = &MuteSlash(scene, "Sound Muted", *manager.changeSound);
+    manager.mutedSoundImg = &ui::MuteSlash(scene, "Sound Muted", *manager.changeSound);
 
     ui::Label(scene, {.name = "Pull Caption", .parent = &view, .pos = menu::kPullCaptionPos, .size = {280, 50},
                       .text = "PULL STEERING", .fontSize = font::kBody, .align = TextLabel::Align::Right,
@@ -154,7 +130,7 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                              .background = gf::MakeSprite("toggleOff", art.toggleOff),
                                              .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
 
-    manager.helpButton = &IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
+    manager.helpButton = &ui::IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
                                              .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
 }
 
@@ -175,7 +151,8 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
                           .color = style::kText});
         y -= help::kLineSpacing;
     }
-    manager.closeHelpButton = &IconButton(scene, {.name = "Close Help Button", .parent = &view, .pos = help::kClosePos,
+    manager.closeHelpButton = &ui::IconButton(scene, {.name = "Close Help Button", .parent = &view,
+                                                      .pos = help::kClosePos,
                                                   .icon = gf::MakeSprite("iconClose", art.iconClose)});
     manager.helpViewObj = &view;
     view.SetActive(false);
@@ -188,6 +165,8 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     GameManager& manager = *refs.gameManager;
 
     gf::SceneObject& view = ui::Group(scene, {.name = "Main View"});
+    // The run's controls would show through the veil and sit under the menu's own buttons.
+    view.AddComponent<HideWhileActive>().hidden = refs.inRunControls;
     // The veil takes every touch, so the run's controls beneath stay out of reach.
     ui::Image(scene, {.name = "Main Veil", .parent = &view, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
@@ -200,11 +179,10 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
                                             .size = menu::kStartSize,
                                             .background = gf::MakeSprite("buttonWide", art.buttonWide),
                                             .caption = "START", .captionSize = font::kHeadline});
-    // The shop is not in the game yet: the button stays in its place but cannot be pressed.
     manager.upgradesButton = &ui::Button(scene, {.name = "Upgrades Button", .parent = &view, .pos = menu::kUpgradesPos,
                                                  .size = menu::kUpgradesSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = "UPGRADES", .interactable = false});
+                                                 .caption = "UPGRADES"});
 
     BuildEmeraldCard(scene, view, manager);
     BuildSettingsRow(scene, view, manager);

@@ -3,6 +3,7 @@
 #include <vector>
 
 namespace gf {
+class SceneObject;
 class SoundSource;
 }  // namespace gf
 class Controls;
@@ -19,4 +20,8 @@ struct SceneRefs {
     Generator* generator = nullptr;      // HazardScene
     /// Effect sources the sound switch silences, each on an object that holds nothing else (every part adds its own).
     std::vector<gf::SoundSource*> soundEffects;
+    /// Parent of the run's controls (the HUD, the ship's buttons): hidden while the main menu is up.
+    gf::SceneObject* inRunControls = nullptr;  // GameScene
+    /// Objects shown only while the laser is owned, handed to the shop.
+    std::vector<gf::SceneObject*> laserObjs;
 };

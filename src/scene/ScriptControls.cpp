@@ -1,7 +1,10 @@
 #include "scene/ScriptControls.h"
 
 #include "game/GameManager.h"
+#include "menus/PauseView.h"
+#include "menus/UpgradesView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
@@ -10,6 +13,8 @@
 std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     const GameManager& manager = *refs.gameManager;
     const Controls& controls = *refs.playerControls;
+    const UpgradesView& shop = *manager.upgradesView;
+    const PauseView& pause = *manager.pauseView;
     return {
         // The main menu and its help view.
         {"GameManager.startGame", manager.startGame},
@@ -26,6 +31,25 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
         {"GameManager.rewardAdButtonGameOver", manager.rewardAdButtonGameOver},
         // The ship's buttons.
         {"Controls.openFireBtn", controls.openFireBtn},
+        // The shop.
+        {"UpgradesView.backBtn", shop.backBtn},
+        {"UpgradesView.buyBtn", shop.buyBtn},
+        {"UpgradesView.upgradesButtons[0]", shop.upgradesButtons[0]},
+        {"UpgradesView.upgradesButtons[1]", shop.upgradesButtons[1]},
+        {"UpgradesView.upgradesButtons[2]", shop.upgradesButtons[2]},
+        {"UpgradesView.upgradesButtons[3]", shop.upgradesButtons[3]},
+        {"UpgradesView.upgradesButtons[4]", shop.upgradesButtons[4]},
+        {"UpgradesView.upgradesButtons[5]", shop.upgradesButtons[5]},
+        {"UpgradesView.upgradesButtons[6]", shop.upgradesButtons[6]},
+        {"UpgradesView.upgradesButtons[7]", shop.upgradesButtons[7]},
+        // The pause view.
+        {"PauseView.resumeBtn", pause.resumeBtn},
+        {"PauseView.backToMainMenuBtn", pause.backToMainMenuBtn},
+        {"PauseView.immortalTestTog", pause.immortalTestTog},
+        {"PauseView.movementSlider", pause.movementSlider},
+        {"PauseView.changeMusic", pause.changeMusic},
+        {"PauseView.changeSound", pause.changeSound},
+        {"PauseView.pullToggle", pause.pullToggle},
     };
 }
 

@@ -131,7 +131,8 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     gunSound.volume = kGunVolume;
 
     const gf::Vec2 firePos = hud::ActionButtonPos(kFireSlot);
-    gf::Button& fireBtn = ui::Button(scene, {.name = "Fire Button", .pos = firePos, .size = hud::kActionButtonSize,
+    gf::Button& fireBtn = ui::Button(scene, {.name = "Fire Button", .parent = refs.inRunControls, .pos = firePos,
+                                             .size = hud::kActionButtonSize,
                                              .background = gf::MakeSprite("buttonRound", art.buttonRound)});
     ui::Image(scene, {.name = "Fire Icon", .parent = &fireBtn.object(), .pos = firePos, .size = ui::layout::kButtonIcon,
                       .sprite = gf::MakeSprite("iconFire", art.iconFire), .raycastTarget = false});

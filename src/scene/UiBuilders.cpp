@@ -64,4 +64,19 @@ gf::Slider& Slider(gf::Scene& scene, SliderDef def) {
     return slider;
 }
 
+gf::Button& IconButton(gf::Scene& scene, IconButtonDef def) {
+    gf::Button& button = Button(scene, {.name = def.name, .parent = def.parent, .pos = def.pos, .size = def.size,
+                                        .background = gf::MakeSprite("buttonSquare", GameArt::Get().buttonSquare)});
+    Image(scene, {.name = def.name + " Icon", .parent = &button.object(), .pos = def.pos, .size = def.iconSize,
+                  .sprite = std::move(def.icon), .raycastTarget = false});
+    return button;
+}
+
+gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button) {
+    return Image(scene, {.name = std::move(name), .parent = &button.object(), .pos = button.object().Position().xy(),
+                         .size = layout::kButtonIcon,
+                         .sprite = gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash),
+                         .raycastTarget = false});
+}
+
 }  // namespace ui

@@ -132,11 +132,29 @@ struct SliderDef {
     float value = 0;
 };
 
+/// A square button carrying an icon, which takes no touches of its own.
+struct IconButtonDef {
+    /// The object's name in the scene; the icon's object is named after it.
+    std::string name{};
+    /// The object it hangs under; none for a root of the scene.
+    gf::SceneObject* parent = nullptr;
+    /// Its centre on the canvas.
+    gf::Vec2 pos = layout::kCentre;
+    /// Its size in canvas units, the face's and the touch area's.
+    gf::Vec2 size = layout::kSquareButton;
+    /// The icon, centred on the face.
+    gf::SpritePtr icon{};
+    gf::Vec2 iconSize = layout::kButtonIcon;
+};
+
 gf::SceneObject& Group(gf::Scene& scene, GroupDef def);
 gf::UiImage& Image(gf::Scene& scene, ImageDef def);
 gf::TextLabel& Label(gf::Scene& scene, LabelDef def);
 gf::Button& Button(gf::Scene& scene, ButtonDef def);
 gf::Toggle& Toggle(gf::Scene& scene, ToggleDef def);
 gf::Slider& Slider(gf::Scene& scene, SliderDef def);
+gf::Button& IconButton(gf::Scene& scene, IconButtonDef def);
+/// The crossed-out slash over a sound button's icon (music, sound), shown while muted.
+gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button);
 
 }  // namespace ui

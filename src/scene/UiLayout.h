@@ -73,8 +73,8 @@ inline constexpr float kActionSpacing = 170;
 constexpr Vec2 ActionButtonPos(int slot) { return {1800 - kActionSpacing * float(slot), 150}; }
 }  // namespace hud
 
-/// A view over the run (game over; a pause view follows the same frame): a veil over the
-/// playfield, a panel a little above the centre, its title near the panel's top.
+/// A view over the run (game over): a veil over the playfield, a panel a little above the
+/// centre, its title near the panel's top.
 namespace overRun {
 inline constexpr Vec2 kPanelPos{975, 560};
 inline constexpr Vec2 kPanelSize{900, 620};
@@ -89,5 +89,70 @@ inline constexpr Vec2 kRewardSize{560, 160};
 inline constexpr Vec2 kRestartPos{975, 395};
 inline constexpr Vec2 kRestartSize{420, 120};
 }  // namespace gameOver
+
+/// The pause view: a wider panel over the run, the way on or out on its left, the settings in
+/// rows on its right.
+namespace paused {
+inline constexpr Vec2 kPanelSize{1300, 720};
+inline constexpr Vec2 kTitlePos{975, 825};
+inline constexpr Vec2 kTitleSize{800, 110};
+inline constexpr float kLeftX = 620;
+inline constexpr Vec2 kResumePos{kLeftX, 590};
+inline constexpr Vec2 kResumeSize{440, 140};
+inline constexpr Vec2 kMenuPos{kLeftX, 410};
+inline constexpr Vec2 kMenuSize{440, 110};
+inline constexpr Vec2 kDividerPos{885, 500};
+inline constexpr Vec2 kDividerSize{3, 440};
+inline constexpr float kCaptionX = 1110;  // the settings' names, left-aligned in their boxes
+inline constexpr Vec2 kCaptionSize{340, 50};
+inline constexpr float kSoundRowY = 680;
+inline constexpr float kPullRowY = 560;
+inline constexpr float kSpeedRowY = 440;
+inline constexpr float kImmortalRowY = 320;
+inline constexpr float kSwitchX = 1520;  // the toggles and the sound button, flush right
+inline constexpr float kMusicX = kSwitchX - 150;
+inline constexpr Vec2 kSliderPos{1440, kSpeedRowY};
+inline constexpr Vec2 kSliderSize{300, 24};
+}  // namespace paused
+
+/// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
+/// top, eight item cards four to a row, the buy button below them. Each card holds the item's
+/// button on its left and a column of name, level and price on its right.
+namespace shop {
+inline constexpr float kTopRowY = 985;
+inline constexpr Vec2 kTitlePos{975, kTopRowY};
+inline constexpr Vec2 kTitleSize{900, 110};
+inline constexpr Vec2 kClosePos{1840, kTopRowY};
+inline constexpr Vec2 kEmeraldIconPos{95, kTopRowY};
+inline constexpr Vec2 kEmeraldIconSize{72, 72};
+inline constexpr Vec2 kEmeraldsPos{295, kTopRowY};
+inline constexpr Vec2 kEmeraldsSize{330, 90};
+inline constexpr Vec2 kBuyPos{975, 120};
+inline constexpr Vec2 kBuySize{420, 120};
+inline constexpr float kColumnX[] = {285, 745, 1205, 1665};
+inline constexpr float kRowY[] = {690, 390};
+inline constexpr Vec2 kCardSize{440, 260};
+inline constexpr Vec2 kItemSize{150, 150};
+inline constexpr Vec2 kItemIconSize{104, 104};
+inline constexpr Vec2 kBadgeSize{52, 52};       // the stopwatch over a duration's icon
+inline constexpr Vec2 kBadgeOffset{42, -42};    // from the item's centre
+inline constexpr Vec2 kFrameSize{170, 170};     // the selection frame around an item's button
+// The rest of a card, from its centre.
+inline constexpr float kItemDx = -125;
+inline constexpr float kInfoDx = 85;
+inline constexpr Vec2 kInfoSize{240, 50};
+inline constexpr float kNameDy = 78;
+inline constexpr float kLevelDy = 8;
+inline constexpr float kPriceDy = -68;
+inline constexpr Vec2 kPipSize{26, 26};
+inline constexpr float kPipStep = 30;
+// A charge's count stands where a levelled item's pips do, after its caption.
+inline constexpr Vec2 kOwnedCaptionOffset{-35, 0};
+inline constexpr Vec2 kOwnedCaptionSize{130, 44};
+inline constexpr Vec2 kOwnedOffset{85, 0};
+inline constexpr Vec2 kOwnedSize{90, 50};
+/// Until the first selection the frame waits off the canvas: nothing hides it.
+inline constexpr Vec2 kFrameParked{-500, -500};
+}  // namespace shop
 
 }  // namespace ui::layout

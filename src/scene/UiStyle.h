@@ -19,6 +19,11 @@ inline constexpr gf::Color kWarning = Tint(art::palette::kWarning);       // the
 inline constexpr gf::Color kMenuVeil = gf::Color::Hex(0xFFFFFF);
 /// The veil of a view over a run lets the frozen playfield show through a little.
 inline constexpr gf::Color kRunVeil = gf::Color::Hex(0xFFFFFF, 0.85f);
+/// Behind a view that covers the main menu whole (the shop): none of the menu's words show through.
+inline constexpr gf::Color kBackdrop = Tint(art::palette::kSpaceTop);
+inline constexpr gf::Color kSmallPrint = Tint(art::palette::kStarBlue);  // a caption beside a value
+/// A thin line between the parts of a panel.
+inline constexpr gf::Color kDivider = Tint(art::palette::kGold.WithAlpha(0.35f));
 
 }  // namespace ui::style
 
@@ -27,18 +32,21 @@ namespace ui::font {
 
 inline constexpr float kGameTitle = 120;     // the game's name on the menu
 inline constexpr float kLevel = 110;         // the level on the profile card
-inline constexpr float kViewTitle = 96;      // the title of a view over the run
-inline constexpr float kHeadline = 80;       // the start button, the emeralds owned
-inline constexpr float kPanelTitle = 64;     // the title of a panel
+inline constexpr float kViewTitle = 96;      // the title of a view over the run or the menu
+inline constexpr float kHeadline = 80;       // the start, resume and buy buttons, the emeralds owned
+inline constexpr float kPanelTitle = 64;     // the title of a panel, the shop's emeralds to spend
 inline constexpr float kRecord = 60;         // the records on the profile card
 inline constexpr float kCounter = 56;        // the HUD's clock and points
 inline constexpr float kAmount = 52;         // an amount on a reward button
 inline constexpr float kButton = 48;         // a wide button's caption, the HUD's emeralds
 inline constexpr float kOffer = 46;          // an offer's name on a reward button
 inline constexpr float kCaption = 40;        // a card's caption
+inline constexpr float kPrice = 40;          // a price or a count on a shop card
 inline constexpr float kIconCaption = 38;    // a caption beside an icon on a reward button
 inline constexpr float kBody = 34;           // help lines, setting names, an offer's small print
 inline constexpr float kRecordCaption = 32;  // the records' captions
 inline constexpr float kSmallCaption = 30;   // the experience bar's caption
+inline constexpr float kItemName = 28;       // a shop item's name
+inline constexpr float kSmallPrint = 26;     // a caption beside a value on a shop card
 
 }  // namespace ui::font

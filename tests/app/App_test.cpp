@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,36 @@ TEST_F(AppTest, TheSameSeedAndInputGiveByteIdenticalDumps) {
     EXPECT_TRUE(dump.at("counts").at("tags").is_object());
     EXPECT_TRUE(dump.at("counts").at("components").is_object());
     EXPECT_TRUE(dump.at("log").is_array());
+}
+
+TEST_F(AppTest, AScriptReachesTheShopAndThePauseView) {
+    const std::string input = Script(
+        "3 click GameManager.upgradesButton\n"
+        "4 click UpgradesView.upgradesButtons[3]\n"
+        "5 click UpgradesView.buyBtn\n"
+        "6 click UpgradesView.backBtn\n"
+        "8 click GameManager.startGame\n"
+        "20 click GameManager.pauseBtn\n"
+        "21 toggle PauseView.immortalTestTog on\n"
+        "22 slider PauseView.movementSlider 3.5\n"
+        "23 toggle PauseView.pullToggle off\n"
+        "24 click PauseView.resumeBtn\n");
+    const Result r = Run("--headless --frames 30 --input " + Quoted(input) + " --dump-state -");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump.at("UpgradesView").at("selectedUpgrade"), 3);
+    EXPECT_EQ(dump.at("UpgradesView").at("active"), false);
+    EXPECT_EQ(dump.at("PauseView").at("active"), false);
+    EXPECT_EQ(dump.at("PauseView").at("immortalTestTog"), true);
+    EXPECT_EQ(dump.at("Controls").at("movementSpeed"), 3.5);
+    EXPECT_EQ(dump.at("Controls").at("pullMovement"), false);
+    EXPECT_EQ(dump.at("GameManager").at("pullToggle"), false);
+    EXPECT_EQ(dump.at("GameManager").at("inPause"), false);
+    EXPECT_EQ(dump.at("timeScale"), 1.0);
+    // The selection's log line, and no event ignored on the way.
+    const nlohmann::json& log = dump.at("log");
+    EXPECT_NE(std::find(log.begin(), log.end(), "3"), log.end());
+    for (const auto& line : log) EXPECT_EQ(line.get<std::string>().find("INPUT:"), std::string::npos) << line;
 }
 
 TEST_F(AppTest, ADumpCanGoToAFile) {

@@ -171,6 +171,16 @@ INSTANTIATE_TEST_SUITE_P(ScoringRules, GetResponseInPercTest,
                          ::testing::Values(ChanceCase{35, 50, 16}, ChanceCase{0, 99, 100}, ChanceCase{0, 15, 16},
                                            ChanceCase{50, 35, 0}, ChanceCase{100, 120, 0}, ChanceCase{99, 99, 1}));
 
+TEST(ScoringRules, UpgradeCostsAreSquaredInSinglePrecision) {
+    EXPECT_EQ(ScoringRules::UpgradeCost(8, 20000), 1280000);
+    EXPECT_EQ(ScoringRules::UpgradeCost(5, 25000), 625000);
+    // 4097² = 16785409 has no single-precision float; the nearest is 16785408.
+    EXPECT_EQ(ScoringRules::UpgradeCost(4097, 1), 16785408);
+    EXPECT_EQ(ScoringRules::UpgradeCost(-3, 12500), 112500);
+    // A level no shop reaches (a foreign profile) prices beyond any int without undefined behaviour.
+    EXPECT_EQ(ScoringRules::UpgradeCost(1000000, 20000), INT_MIN);
+}
+
 TEST(ScoringRules, OverflowWrapsInsteadOfBeingUndefined) {
     EXPECT_EQ(ScoringRules::AddPoints(INT_MAX, 1, 1), INT_MIN);
     EXPECT_EQ(ScoringRules::AddPoints(0, 0x40000000, 100), INT_MIN);  // 2^30 × 2

@@ -34,6 +34,53 @@ TEST_F(GameStateDumpTest, CarriesEveryFieldOfTheManagerByItsOwnName) {
         EXPECT_TRUE(manager.contains(name)) << name;
 }
 
+TEST_F(GameStateDumpTest, CarriesTheShopAndThePauseViewByTheirFieldNames) {
+    const nlohmann::json dump = DumpGameState();
+    ASSERT_TRUE(dump.contains("UpgradesView"));
+    for (const char* name :
+         {"active", "backBtn", "buyBtn", "upgradesButtons", "selectionBg", "selectedUpgrade", "boostCost", "shieldCost",
+          "lifeCost", "lvlImgsLifes", "txtCostLifes", "slowMotionCost", "lvlImgsSlowMotion", "txtCostSlowMotion",
+          "shieldDurationCost", "lvlImgShieldDuration", "txtCostShieldDuration", "boostDurationCost",
+          "lvlImgBoostDuration", "txtCostBoostDuration", "movementCost", "lvlImgMovement", "txtCostMovement",
+          "txtBoostQuantity", "txtShieldQuantity", "txtLaserCost", "emptyLvl", "fullLvl", "laserObjs"})
+        EXPECT_TRUE(dump["UpgradesView"].contains(name)) << name;
+    ASSERT_TRUE(dump.contains("PauseView"));
+    for (const char* name : {"active", "resumeBtn", "backToMainMenuBtn", "immortalTestTog", "movementSlider",
+                             "changeMusic", "changeSound", "pullToggle"})
+        EXPECT_TRUE(dump["PauseView"].contains(name)) << name;
+    EXPECT_TRUE(dump["Player"].contains("coll"));
+}
+
+TEST_F(GameStateDumpTest, FollowsTheShop) {
+    Manager().emeralds = 30000;
+    Click("GameManager.upgradesButton");
+    Click("UpgradesView.upgradesButtons[4]");
+    Click("UpgradesView.buyBtn");
+    const nlohmann::json shop = DumpGameState()["UpgradesView"];
+    EXPECT_EQ(shop["active"], true);
+    EXPECT_EQ(shop["selectedUpgrade"], 4);
+    EXPECT_EQ(shop["buyBtn"]["interactable"], true);
+    EXPECT_EQ(shop["shieldDurationCost"], 59000);
+    EXPECT_EQ(shop["txtCostShieldDuration"], "59000");
+    EXPECT_EQ(shop["lvlImgShieldDuration"][0], "full");
+    EXPECT_EQ(shop["lvlImgShieldDuration"][1], "empty");
+    EXPECT_EQ(shop["upgradesButtons"].size(), 8u);
+    EXPECT_EQ(DumpGameState()["GameManager"]["emeralds"], 30000 - 14750);
+}
+
+TEST_F(GameStateDumpTest, FollowsThePause) {
+    StartSafeRun();
+    EXPECT_EQ(DumpGameState()["PauseView"]["active"], false);
+    Click("GameManager.pauseBtn");
+    SetToggle("PauseView.immortalTestTog", true);
+    SetSlider("PauseView.movementSlider", 3);
+    const nlohmann::json dump = DumpGameState();
+    EXPECT_EQ(dump["PauseView"]["active"], true);
+    EXPECT_EQ(dump["PauseView"]["immortalTestTog"], true);
+    EXPECT_EQ(dump["PauseView"]["movementSlider"]["value"], 3.0f);
+    EXPECT_EQ(dump["Player"]["coll"]["enabled"], false);
+}
+
 TEST_F(GameStateDumpTest, FollowsTheRun) {
     StartSafeRun();
     StepSeconds(2);

@@ -139,9 +139,24 @@ TEST_F(MainMenu, SavedSettingsComeBackAfterAReload) {
     EXPECT_FALSE(Steering().pullMovement);
 }
 
-TEST_F(MainMenu, TheButtonsOfTheShopAndTheAdsCannotBePressedWhileThoseAreMissing) {
-    EXPECT_FALSE(Manager().upgradesButton->Click());
+TEST_F(MainMenu, TheRewardButtonCannotBePressedWhileTheAdsAreMissing) {
     EXPECT_FALSE(Manager().rewardAdButton->Click());
+}
+
+TEST_F(MainMenu, TheRunsControlsStayOutOfSightAndReachUntilARunStarts) {
+    gf::SceneObject& fire = Steering().openFireBtn->object();
+    EXPECT_FALSE(Manager().pauseBtn->object().ActiveInHierarchy());
+    EXPECT_FALSE(Manager().pointsIndicator->object().ActiveInHierarchy());
+    EXPECT_FALSE(fire.ActiveInHierarchy());
+    EXPECT_FALSE(Manager().pauseBtn->Click());
+    // The help button shares the corner with the fire button: only the menu's own answers there.
+    const gf::Vec3 help = Manager().helpButton->object().Position();
+    EXPECT_EQ(&engine.ui().HitTest({help.x, help.y})->object(), &Manager().helpButton->object());
+
+    Click("GameManager.startGame");
+    EXPECT_TRUE(Manager().pauseBtn->object().ActiveInHierarchy());
+    EXPECT_TRUE(Manager().pointsIndicator->object().ActiveInHierarchy());
+    EXPECT_TRUE(fire.ActiveInHierarchy());
 }
 
 TEST_F(MainMenu, StartingARunHidesTheMenu) {

@@ -3,6 +3,8 @@
 #include "platform/files/Files.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
 #include "scene/GameScene.h"
 
@@ -28,4 +30,18 @@ void GameFixture::Click(const std::string& control) {
     auto* button = dynamic_cast<gf::Button*>(gf::Ui::FindControl(control));
     ASSERT_NE(button, nullptr) << "no button named " << control;
     EXPECT_TRUE(button->Click()) << control << " is not clickable now";
+}
+
+void GameFixture::SetToggle(const std::string& control, bool on) {
+    auto* toggle = dynamic_cast<gf::Toggle*>(gf::Ui::FindControl(control));
+    ASSERT_NE(toggle, nullptr) << "no toggle named " << control;
+    ASSERT_TRUE(toggle->interactable && toggle->IsActiveAndEnabled()) << control << " is out of reach now";
+    toggle->SetIsOn(on);
+}
+
+void GameFixture::SetSlider(const std::string& control, float value) {
+    auto* slider = dynamic_cast<gf::Slider*>(gf::Ui::FindControl(control));
+    ASSERT_NE(slider, nullptr) << "no slider named " << control;
+    ASSERT_TRUE(slider->interactable && slider->IsActiveAndEnabled()) << control << " is out of reach now";
+    slider->SetValue(value);
 }

@@ -29,6 +29,11 @@ protected:
     void StepSeconds(double seconds) { Step(int(seconds * 60.0 + 0.5)); }
     /// Clicks a named control (as `--input`'s "click") at once; fails the test if unknown.
     void Click(const std::string& control);
+    /// Switches a named toggle (as `--input`'s "toggle") at once; fails the test if unknown or out of
+    /// reach.
+    void SetToggle(const std::string& control, bool on);
+    /// Moves a named slider (as `--input`'s "slider") at once; fails the test if unknown or out of reach.
+    void SetSlider(const std::string& control, float value);
     /// Queues a touch (screen pixels, y up) for the next frame.
     void Touch(int finger, gf::TouchPhase phase, float x, float y) { pending_.touches.push_back({finger, phase, {x, y}}); }
     /// Queues a back-key press for the next frame.

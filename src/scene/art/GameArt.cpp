@@ -76,6 +76,10 @@ GameArt::GameArt() {
     iconShield = Keep(art::MakeIcon(Icon::Shield));
     iconBoost = Keep(art::MakeIcon(Icon::Boost));
     iconLaser = Keep(art::MakeIcon(Icon::Laser));
+    iconLife = Keep(art::MakeIcon(Icon::Life));
+    iconSlowMotion = Keep(art::MakeIcon(Icon::SlowMotion));
+    iconGlide = Keep(art::MakeIcon(Icon::Glide));
+    iconStopwatch = Keep(art::MakeIcon(Icon::Stopwatch));
 
     backgroundFar = Keep(art::BackgroundFar());
     backgroundMid = Keep(art::BackgroundMid());
@@ -111,6 +115,8 @@ std::vector<GameArt::Named> GameArt::List() const {
         {"iconSound", iconSound.get()},           {"iconMuteSlash", iconMuteSlash.get()},
         {"iconFire", iconFire.get()},             {"iconShield", iconShield.get()},
         {"iconBoost", iconBoost.get()},           {"iconLaser", iconLaser.get()},
+        {"iconLife", iconLife.get()},             {"iconSlowMotion", iconSlowMotion.get()},
+        {"iconGlide", iconGlide.get()},           {"iconStopwatch", iconStopwatch.get()},
         {"backgroundFar", backgroundFar.get()},   {"backgroundMid", backgroundMid.get()},
         {"backgroundNear", backgroundNear.get()},
     };

@@ -76,6 +76,10 @@ struct GameArt {
     ImagePtr iconShield;
     ImagePtr iconBoost;
     ImagePtr iconLaser;
+    ImagePtr iconLife;
+    ImagePtr iconSlowMotion;
+    ImagePtr iconGlide;
+    ImagePtr iconStopwatch;  ///< gold on a dark disc, a badge over the shield or boost icon
 
     // Star field, each covering the 1950 x 1080 field, seamless when repeated
     ImagePtr backgroundFar;   ///< 975 x 540 (soft, so at half resolution), opaque: gradient, nebula, faint stars

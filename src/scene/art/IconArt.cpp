@@ -108,6 +108,35 @@ void Laser(Canvas& c, const Paint& paint, float dy) {
                   paint);
 }
 
+void Life(Canvas& c, const Paint& paint, float dy) { c.FillPolygon(HeartOutline({48, 50 + dy}, 72), paint); }
+
+void SlowMotion(Canvas& c, const Paint& paint, float dy) {
+    c.FillRoundedRect(20, 12 + dy, 56, 9, 4, paint);
+    c.FillRoundedRect(20, 75 + dy, 56, 9, 4, paint);
+    // Two glass bulbs meeting at the neck, the sand run mostly into the lower one.
+    c.StrokePolyline({{27, 21 + dy}, {27, 30 + dy}, {44, 48 + dy}, {27, 66 + dy}, {27, 75 + dy}}, 6, false, paint);
+    c.StrokePolyline({{69, 21 + dy}, {69, 30 + dy}, {52, 48 + dy}, {69, 66 + dy}, {69, 75 + dy}}, 6, false, paint);
+    c.FillPolygon({{36, 31 + dy}, {60, 31 + dy}, {48, 43 + dy}}, paint);
+    c.FillPolygon({{48, 56 + dy}, {64, 71 + dy}, {32, 71 + dy}}, paint);
+}
+
+void Glide(Canvas& c, const Paint& paint, float dy) {
+    const std::vector<Point> arrow = {{44, 26 + dy}, {82, 48 + dy}, {44, 70 + dy}, {54, 48 + dy}};
+    c.FillPolygon(arrow, paint);
+    c.StrokePolyline(arrow, 4, true, paint);
+    c.DrawLine({12, 36 + dy}, {38, 36 + dy}, 6, paint);
+    c.DrawLine({20, 48 + dy}, {44, 48 + dy}, 6, paint);
+    c.DrawLine({12, 60 + dy}, {38, 60 + dy}, 6, paint);
+}
+
+void Stopwatch(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeCircle({48, 54 + dy}, 30, 9, paint);
+    c.FillRoundedRect(40, 8 + dy, 16, 10, 3, paint);
+    c.DrawLine({48, 18 + dy}, {48, 24 + dy}, 7, paint);
+    c.DrawLine({48, 54 + dy}, {48, 36 + dy}, 7, paint);
+    c.DrawLine({48, 54 + dy}, {60, 62 + dy}, 7, paint);
+}
+
 }  // namespace
 
 gf::Image MakeIcon(Icon icon) {
@@ -136,6 +165,17 @@ gf::Image MakeIcon(Icon icon) {
         }
         case Icon::Boost: return WithShadow(Boost);
         case Icon::Laser: return WithShadow(Laser);
+        case Icon::Life: return WithShadow(Life);
+        case Icon::SlowMotion: return WithShadow(SlowMotion);
+        case Icon::Glide: return WithShadow(Glide);
+        case Icon::Stopwatch: {
+            // A dark disc behind the glyph, so the badge reads over the icon it is laid on.
+            Canvas c(kIconSize, kIconSize);
+            c.FillCircle({48, 50}, 46, p::kPanelDeep);
+            c.SetFeather(1);
+            Stopwatch(c, p::kGoldLight, 0);
+            return c.Take();
+        }
         case Icon::MuteSlash: {
             // A red bar with a dark edge, laid over the music or sound icon.
             Canvas c(kIconSize, kIconSize);

@@ -5,7 +5,13 @@
 /// Interface icons: white glyphs with a soft shadow, readable on any button and tintable.
 namespace art {
 
-enum class Icon { Pause, Play, Help, Close, Upgrades, Reward, Music, Sound, MuteSlash, Fire, Shield, Boost, Laser };
+enum class Icon {
+    Pause, Play, Help, Close, Upgrades, Reward, Music, Sound, MuteSlash, Fire, Shield, Boost, Laser,
+    Life,        ///< a heart: the shop's starting life
+    SlowMotion,  ///< an hourglass
+    Glide,       ///< a ship's arrow with speed lines: faster glides
+    Stopwatch,   ///< laid small over the shield or boost icon: their durations
+};
 
 /// The icon as a 96 x 96 picture.
 gf::Image MakeIcon(Icon icon);

@@ -67,7 +67,8 @@ std::vector<SizeCase> SizeCases() {
         {"backgroundNear", 1950, 1080},
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
-                             "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser"})
+                             "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser", "iconLife",
+                             "iconSlowMotion", "iconGlide", "iconStopwatch"})
         cases.push_back({icon, 96, 96});
     for (int k = 0; k < 10; ++k) cases.push_back({"asteroids[" + std::to_string(k) + "]", 128, 128});
     for (int k = 0; k < 3; ++k) cases.push_back({"powerUps[" + std::to_string(k) + "]", 60, 60});

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace gf {
+class Button;
+class SceneObject;
+class TextLabel;
+class UiImage;
+}  // namespace gf
+
+/// The upgrade shop on its view's object: an item is selected by its button and bought with
+/// emeralds by the buy button. Every value it reads and changes lives on the game manager.
+class UpgradesView : public gf::Component {
+public:
+    /// Item indices: positions in `upgradesButtons` and values of `selectedUpgrade`.
+    static constexpr int kBoostCharge = 0;
+    static constexpr int kShieldCharge = 1;
+    static constexpr int kStartingLife = 2;
+    static constexpr int kSlowMotion = 3;
+    static constexpr int kShieldDuration = 4;
+    static constexpr int kBoostDuration = 5;
+    static constexpr int kMovement = 6;
+    static constexpr int kLaser = 7;
+    static constexpr int kItemCount = 8;
+    static constexpr int kNoSelection = 99;
+
+    gf::Button* backBtn = nullptr;
+    /// Not interactable until the first item is selected.
+    gf::Button* buyBtn = nullptr;
+    std::vector<gf::Button*> upgradesButtons;  ///< one per item, by item index
+    /// Selection frame, kept on the selected item's button.
+    gf::UiImage* selectionBg = nullptr;
+    int selectedUpgrade = kNoSelection;
+    int boostCost = 75000;
+    int shieldCost = 12000;
+    int lifeCost = 0;
+    std::vector<gf::UiImage*> lvlImgsLifes;  ///< one pip per starting life (at least 5)
+    gf::TextLabel* txtCostLifes = nullptr;
+    int slowMotionCost = 0;
+    std::vector<gf::UiImage*> lvlImgsSlowMotion;  ///< one pip per level above 1 (at least 8), as the next three
+    gf::TextLabel* txtCostSlowMotion = nullptr;
+    int shieldDurationCost = 0;
+    std::vector<gf::UiImage*> lvlImgShieldDuration;
+    gf::TextLabel* txtCostShieldDuration = nullptr;
+    int boostDurationCost = 0;
+    std::vector<gf::UiImage*> lvlImgBoostDuration;
+    gf::TextLabel* txtCostBoostDuration = nullptr;
+    int movementCost = 0;
+    std::vector<gf::UiImage*> lvlImgMovement;
+    gf::TextLabel* txtCostMovement = nullptr;
+    gf::TextLabel* txtBoostQuantity = nullptr;
+    gf::TextLabel* txtShieldQuantity = nullptr;
+    /// Keeps the scene's price text until the laser is owned, then reads "Max level".
+    gf::TextLabel* txtLaserCost = nullptr;
+    /// Pip look of a level not yet bought: the pips start with it and nothing assigns it.
+    gf::SpritePtr emptyLvl;
+    gf::SpritePtr fullLvl;
+    /// Shown only while the laser is owned (the laser button and its indicators).
+    std::vector<gf::SceneObject*> laserObjs;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Logs the index and makes the buy button interactable.
+    void SelectUpgrade(int index);
+    /// Buys the selected item when it is affordable and below its cap; with a selection it
+    /// always saves and refreshes, bought or not.
+    void BuyUpgrade();
+    /// Pips, prices, labels, charge counts and the laser's objects from the manager's values.
+    void RefreshUI();
+    /// Closes the shop; the selection stays for the next opening.
+    void CloseView();
+};

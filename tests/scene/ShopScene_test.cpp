@@ -1,0 +1,67 @@
+#include "scene/ShopScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ManagerFixture.h"
+#include "menus/UpgradesView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+using ShopScene = ManagerFixture;
+
+bool Overlap(const gf::Rect& a, const gf::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Inside(const gf::Rect& inner, const gf::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+gf::Rect RectOf(const gf::SceneObject& o) { return o.GetComponent<gf::Widget>()->CanvasRect(); }
+
+TEST_F(ShopScene, EachCardHoldsItsPartsApartAndTheCardsStayApartOnTheCanvas) {
+    const UpgradesView& shop = *Manager().upgradesView;
+    const gf::Rect canvas{0, 0, 1950, 1080};
+    const std::vector<gf::Rect> around = {RectOf(shop.buyBtn->object()), RectOf(shop.backBtn->object())};
+    std::vector<gf::Rect> cards;
+    for (const gf::Button* button : shop.upgradesButtons) {
+        const gf::SceneObject& card = *button->object().Parent();
+        const gf::Rect cardRect = RectOf(card);
+        EXPECT_TRUE(Inside(cardRect, canvas)) << card.Name();
+        for (const gf::Rect& other : around) EXPECT_FALSE(Overlap(cardRect, other)) << card.Name();
+        for (const gf::Rect& other : cards) EXPECT_FALSE(Overlap(cardRect, other)) << card.Name();
+        cards.push_back(cardRect);
+
+        // The button, the name, every pip, the price and the counts: each inside the card, none over another.
+        std::vector<const gf::SceneObject*> parts;
+        for (const gf::SceneObject* child : card.Children())
+            if (child->GetComponent<gf::Widget>()) parts.push_back(child);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(RectOf(*parts[i]), cardRect)) << parts[i]->Name();
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(RectOf(*parts[i]), RectOf(*parts[j])))
+                    << parts[i]->Name() << " / " << parts[j]->Name();
+        }
+    }
+}
+
+TEST_F(ShopScene, ItsHeaderCountsTheEmeraldsAsTheMainMenuDoes) {
+    Manager().AddEmerals(1000);
+    Manager().RefreshMainView();
+    Click("GameManager.upgradesButton");
+    Step();
+    const gf::SceneObject* header = nullptr;
+    for (const auto& o : engine.scene().Objects())
+        if (o->Name() == "Upgrades Emeralds") header = o.get();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetComponent<gf::TextLabel>()->text, Manager().emeraldsOwnedTxt->text);
+    EXPECT_EQ(header->GetComponent<gf::TextLabel>()->text, std::to_string(Manager().emeralds));
+}
+
+}  // namespace
