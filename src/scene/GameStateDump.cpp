@@ -58,18 +58,15 @@ nlohmann::json Slider(const gf::Slider* s) {
     return {{"value", s->Value()}, {"minValue", s->minValue}, {"maxValue", s->maxValue}};
 }
 
-/// Level pips as a player reads them: "full" or "empty".
-nlohmann::json Pips(const std::vector<gf::UiImage*>& pips, const gf::SpritePtr& full) {
+/// Life icons or level pips as a player reads them: "full" or "empty".
+nlohmann::json FullOrEmpty(const std::vector<gf::UiImage*>& images, const gf::SpritePtr& full) {
     nlohmann::json out = nlohmann::json::array();
-    for (const gf::UiImage* pip : pips)
-        out.push_back(!pip ? nlohmann::json() : nlohmann::json(pip->sprite == full ? "full" : "empty"));
+    for (const gf::UiImage* image : images)
+        out.push_back(!image ? nlohmann::json() : nlohmann::json(image->sprite == full ? "full" : "empty"));
     return out;
 }
 
 nlohmann::json DumpGameManager(const GameManager& m) {
-    nlohmann::json lifes = nlohmann::json::array();
-    for (const gf::UiImage* icon : m.lifesUI)
-        lifes.push_back(!icon ? nlohmann::json() : nlohmann::json(icon->sprite == m.fullLife ? "full" : "empty"));
     nlohmann::json expBar;
     if (m.expBar) expBar = {{"shown", m.expBar->object().ActiveInHierarchy()}, {"fillAmount", m.expBar->fillAmount}};
 
@@ -137,7 +134,7 @@ nlohmann::json DumpGameManager(const GameManager& m) {
         // Main menu, HUD and sounds
         {"emptyLife", SpriteName(m.emptyLife)},
         {"fullLife", SpriteName(m.fullLife)},
-        {"lifesUI", lifes},
+        {"lifesUI", FullOrEmpty(m.lifesUI, m.fullLife)},
         {"expBar", expBar},
         {"explbl", Text(m.explbl)},
         {"levelLbl", Text(m.levelLbl)},
@@ -189,19 +186,19 @@ nlohmann::json DumpUpgradesView(const UpgradesView& v) {
         {"boostCost", v.boostCost},
         {"shieldCost", v.shieldCost},
         {"lifeCost", v.lifeCost},
-        {"lvlImgsLifes", Pips(v.lvlImgsLifes, v.fullLvl)},
+        {"lvlImgsLifes", FullOrEmpty(v.lvlImgsLifes, v.fullLvl)},
         {"txtCostLifes", Text(v.txtCostLifes)},
         {"slowMotionCost", v.slowMotionCost},
-        {"lvlImgsSlowMotion", Pips(v.lvlImgsSlowMotion, v.fullLvl)},
+        {"lvlImgsSlowMotion", FullOrEmpty(v.lvlImgsSlowMotion, v.fullLvl)},
         {"txtCostSlowMotion", Text(v.txtCostSlowMotion)},
         {"shieldDurationCost", v.shieldDurationCost},
-        {"lvlImgShieldDuration", Pips(v.lvlImgShieldDuration, v.fullLvl)},
+        {"lvlImgShieldDuration", FullOrEmpty(v.lvlImgShieldDuration, v.fullLvl)},
         {"txtCostShieldDuration", Text(v.txtCostShieldDuration)},
         {"boostDurationCost", v.boostDurationCost},
-        {"lvlImgBoostDuration", Pips(v.lvlImgBoostDuration, v.fullLvl)},
+        {"lvlImgBoostDuration", FullOrEmpty(v.lvlImgBoostDuration, v.fullLvl)},
         {"txtCostBoostDuration", Text(v.txtCostBoostDuration)},
         {"movementCost", v.movementCost},
-        {"lvlImgMovement", Pips(v.lvlImgMovement, v.fullLvl)},
+        {"lvlImgMovement", FullOrEmpty(v.lvlImgMovement, v.fullLvl)},
         {"txtCostMovement", Text(v.txtCostMovement)},
         {"txtBoostQuantity", Text(v.txtBoostQuantity)},
         {"txtShieldQuantity", Text(v.txtShieldQuantity)},

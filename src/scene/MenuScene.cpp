@@ -116,10 +116,10 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     manager.changeMusic = &ui::IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
-                                              .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
+                                                  .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
     manager.mutedMusicImg = &ui::MuteSlash(scene, "Music Muted", *manager.changeMusic);
     manager.changeSound = &ui::IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
-                                              .icon = gf::MakeSprite("iconSound", art.iconSound)});
+                                                  .icon = gf::MakeSprite("iconSound", art.iconSound)});
     manager.mutedSoundImg = &ui::MuteSlash(scene, "Sound Muted", *manager.changeSound);
 
     ui::Label(scene, {.name = "Pull Caption", .parent = &view, .pos = menu::kPullCaptionPos, .size = {280, 50},
@@ -131,7 +131,7 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                              .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
 
     manager.helpButton = &ui::IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
-                                             .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
+                                                 .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
 }
 
 void BuildHelpView(gf::Scene& scene, GameManager& manager) {
@@ -153,7 +153,7 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     }
     manager.closeHelpButton = &ui::IconButton(scene, {.name = "Close Help Button", .parent = &view,
                                                       .pos = help::kClosePos,
-                                                  .icon = gf::MakeSprite("iconClose", art.iconClose)});
+                                                      .icon = gf::MakeSprite("iconClose", art.iconClose)});
     manager.helpViewObj = &view;
     view.SetActive(false);
 }
