@@ -9,6 +9,7 @@
 #include "scene/MenuScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
+#include "scene/ShipPowersScene.h"
 #include "scene/ShipScene.h"
 
 void BuildGameScene(gf::Scene& scene) {
@@ -19,6 +20,7 @@ void BuildGameScene(gf::Scene& scene) {
     scene.CreateObject("Main Camera");
     BuildBackground(scene, refs);
     BuildShip(scene, refs);
+    BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
     // The interface over the playfield, the main menu on top of it all.
     BuildHudScene(scene, refs);

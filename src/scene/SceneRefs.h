@@ -3,6 +3,7 @@
 #include <vector>
 
 namespace gf {
+class SceneObject;
 class SoundSource;
 }  // namespace gf
 class Controls;
@@ -19,4 +20,6 @@ struct SceneRefs {
     Generator* generator = nullptr;      // HazardScene
     /// Effect sources the sound switch silences, each on an object that holds nothing else (every part adds its own).
     std::vector<gf::SoundSource*> soundEffects;
+    /// The laser button and its indicators, shown only while the laser is owned.
+    std::vector<gf::SceneObject*> laserObjs;  // ShipPowersScene
 };
