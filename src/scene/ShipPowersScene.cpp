@@ -1,5 +1,7 @@
 #include "scene/ShipPowersScene.h"
 
+#include <string>
+
 #include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -50,13 +52,17 @@ constexpr Vec2 kShieldBarSize{320, 22};
 // The emitters, ahead of the cockpit, one above and one below the hull's line.
 constexpr Vec3 kTopEmitter{66, 12, 0};
 constexpr Vec3 kDownEmitter{66, -12, 0};
-constexpr float kBeamWidth = 18;
+constexpr float kBeamWidth = 24;
+constexpr float kGlowWidth = 72;
+constexpr float kGlowAlpha = 0.4f;
 constexpr Vec2 kMarkerSize{64, 64};
+constexpr int kGlowOrder = 18;
 constexpr int kBeamOrder = 19;    // under the ship, so a beam leaves from inside the hull
 constexpr int kMarkerOrder = 22;  // over the targets
 
 constexpr Color kShieldCyan = Color::Hex(0x2FD8FF);
 constexpr Color kBeamTint = Color::Hex(0xE8FCFF);
+constexpr Color kGlowTint = Color::Hex(0x2FD8FF, kGlowAlpha);
 constexpr Color kBadgeText = Color::Hex(0xF4F8FF);
 
 struct PowerButton {
@@ -116,17 +122,26 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
     gf::Ui::RegisterControl("Controls.useBoostBtn", *boost.button);
 }
 
-gf::LineRenderer& Beam(gf::Scene& scene, const char* name, gf::SceneObject& emitter, const gf::SpritePtr& sprite) {
+gf::LineRenderer& Line(gf::SceneObject& o, float width, Color color, const gf::SpritePtr& sprite, int order) {
+    auto& line = o.AddComponent<gf::LineRenderer>();
+    line.width = width;
+    line.color = color;
+    line.sprite = sprite;
+    line.sortingOrder = order;
+    return line;
+}
+
+gf::LineRenderer& Beam(gf::Scene& scene, const std::string& name, gf::SceneObject& emitter, const gf::SpritePtr& sprite) {
     // On the emitter, so a collapsed beam sits where the next one will start.
     gf::SceneObject& o = scene.CreateObject(name, &emitter);
-    auto& line = o.AddComponent<gf::LineRenderer>();
-    line.width = kBeamWidth;
-    line.color = kBeamTint;
-    line.sprite = sprite;
-    line.sortingOrder = kBeamOrder;
-    o.AddComponent<BeamPulse>().width = kBeamWidth;
+    gf::LineRenderer& beam = Line(o, kBeamWidth, kBeamTint, sprite, kBeamOrder);
+    auto& pulse = o.AddComponent<BeamPulse>();
+    pulse.width = kBeamWidth;
+    pulse.glowWidth = kGlowWidth;
+    pulse.glowAlpha = kGlowAlpha;
+    pulse.glow = &Line(scene.CreateObject(name + " Glow", &o), kGlowWidth, kGlowTint, sprite, kGlowOrder);
     o.SetActive(false);
-    return line;
+    return beam;
 }
 
 gf::SceneObject& Marker(gf::Scene& scene, const char* name, const gf::SpritePtr& sprite) {
