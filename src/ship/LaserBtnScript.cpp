@@ -8,6 +8,7 @@
 #include "hazards/Enemy.h"
 #include "platform/app/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -29,6 +30,14 @@ constexpr gf::Color kFiring{0, 1, 0, 1};
 constexpr gf::Color kIdle{1, 0, 0, 1};
 
 bool NamesObject(const gf::RayHit& hit) { return hit.hit && hit.object.IsValid(); }
+
+// A target destroyed during the wait, by the other beam or by a shot, counts as gone although its
+// explosion still shows: its shape is off, or its removal is due. Else both beams on one asteroid
+// would score it twice.
+bool StillStanding(const gf::SceneObject& o) {
+    const auto* shape = o.GetComponent<gf::Collider>();
+    return !o.IsBeingDestroyed() && (!shape || shape->Enabled());
+}
 
 Vec3 EndOf(const gf::RayHit& hit, const gf::SceneObject& emitter) {
     if (NamesObject(hit)) return {hit.point.x, hit.point.y, 0};
@@ -132,7 +141,7 @@ gf::Sequence LaserBtnScript::LaserHit(const gf::RayHit& hit, bool& checkActive) 
     co_await gf::WaitRealSeconds{timeForDestroyLaser};  // real time: slow motion does not stretch it
     // Only the beam's latest ray counts, whatever it met in between; a target gone since is none.
     gf::SceneObject* o = hit.object.Get();
-    if (hit.hit && o && pressed && hit.object == target) {
+    if (hit.hit && o && pressed && hit.object == target && StillStanding(*o)) {
         if (o->Tag() == "Asteroid") {
             o->GetComponent<AsteroidScript>()->DestroyMe();
         } else if (o->Tag() == "Enemy") {
