@@ -9,6 +9,7 @@ class SoundSource;
 class Controls;
 class GameManager;
 class Generator;
+class LaserBtnScript;
 class Player;
 
 /// References the scene's builders hand each other, as a level editor's inspector would:
@@ -20,6 +21,7 @@ struct SceneRefs {
     Generator* generator = nullptr;      // HazardScene
     /// Effect sources the sound switch silences, each on an object that holds nothing else (every part adds its own).
     std::vector<gf::SoundSource*> soundEffects;
+    LaserBtnScript* laser = nullptr;     // ShipPowersScene
     /// The laser button and its indicators, shown only while the laser is owned.
     std::vector<gf::SceneObject*> laserObjs;  // ShipPowersScene
 };

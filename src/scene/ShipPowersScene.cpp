@@ -7,7 +7,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/Ui.h"
 #include "scene/BeamPulse.h"
 #include "scene/LaserOwnedShow.h"
 #include "scene/SceneRefs.h"
@@ -20,34 +19,18 @@
 using gf::Color;
 using gf::Vec2;
 using gf::Vec3;
+namespace hud = ui::layout::hud;
+namespace style = ui::style;
+namespace font = ui::font;
 
 namespace {
 
 // Designer values.
 constexpr float kTimeForDestroyLaser = 0.6f;  // real seconds on one target
 constexpr float kMaxTimeLaser = 4;            // bursts of up to three game seconds, two to drain
-
-// The action buttons fan out around the fire button (1800, 150) in the bottom-right corner,
-// within a right thumb's sweep and clear of each other.
-constexpr Vec2 kLaserPos{1590, 125};
-constexpr Vec2 kLaserSize{150, 150};
-constexpr Vec2 kBoostPos{1640, 340};
-constexpr Vec2 kShieldPos{1830, 380};
-constexpr Vec2 kPowerSize{130, 130};
-constexpr Vec2 kPowerIconSize{80, 80};
-constexpr Vec2 kLaserIconSize{96, 96};
-constexpr Vec2 kBadgeOffset{46, 46};
-constexpr Vec2 kBadgeSize{52, 52};
-constexpr float kBadgeFont = 30;
-// The laser's meter: a bar between the laser and boost buttons.
-constexpr Vec2 kMeterPos{1590, 222};
-constexpr Vec2 kMeterSize{140, 18};
-// The shield bar under the row of lives.
-constexpr float kShieldBarY = 952;
-constexpr Vec2 kShieldIconPos{70, kShieldBarY};
-constexpr Vec2 kShieldIconSize{48, 48};
-constexpr Vec2 kShieldBarPos{270, kShieldBarY};
-constexpr Vec2 kShieldBarSize{320, 22};
+constexpr int kLaserSlot = 1;
+constexpr int kBoostSlot = 2;
+constexpr int kShieldSlot = 3;
 
 // The emitters, ahead of the cockpit, one above and one below the hull's line.
 constexpr Vec3 kTopEmitter{66, 12, 0};
@@ -55,15 +38,12 @@ constexpr Vec3 kDownEmitter{66, -12, 0};
 constexpr float kBeamWidth = 24;
 constexpr float kGlowWidth = 72;
 constexpr float kGlowAlpha = 0.4f;
+constexpr Color kBeamTint = Color::Hex(0xE8FCFF);
+constexpr Color kGlowTint = Color::Hex(0x2FD8FF, kGlowAlpha);
 constexpr Vec2 kMarkerSize{64, 64};
 constexpr int kGlowOrder = 18;
 constexpr int kBeamOrder = 19;    // under the ship, so a beam leaves from inside the hull
 constexpr int kMarkerOrder = 22;  // over the targets
-
-constexpr Color kShieldCyan = Color::Hex(0x2FD8FF);
-constexpr Color kBeamTint = Color::Hex(0xE8FCFF);
-constexpr Color kGlowTint = Color::Hex(0x2FD8FF, kGlowAlpha);
-constexpr Color kBadgeText = Color::Hex(0xF4F8FF);
 
 struct PowerButton {
     gf::Button* button;
@@ -73,21 +53,25 @@ struct PowerButton {
 
 // A round action button with its icon, a radial cool-down fill (hidden until it is locked)
 // and a badge with the charges left, drawn in that order.
-PowerButton MakePowerButton(gf::Scene& scene, const std::string& name, Vec2 pos, const GameArt::ImagePtr& icon) {
+PowerButton MakePowerButton(gf::Scene& scene, const std::string& name, int slot, const GameArt::ImagePtr& icon) {
     const GameArt& art = GameArt::Get();
-    gf::Button& button = ui::Button(scene, name + " Button", nullptr, pos, kPowerSize, gf::MakeSprite("buttonRound", art.buttonRound));
+    const Vec2 pos = hud::ActionButtonPos(slot);
+    gf::Button& button = ui::Button(scene, {.name = name + " Button", .pos = pos, .size = hud::kActionButtonSize,
+                                            .background = gf::MakeSprite("buttonRound", art.buttonRound)});
     gf::SceneObject* b = &button.object();
-    ui::Image(scene, name + " Icon", b, pos, kPowerIconSize, gf::MakeSprite(name + "Icon", icon)).raycastTarget = false;
-    gf::UiImage& coolDown =
-        ui::Image(scene, name + " Cant Use", b, pos, kPowerSize, gf::MakeSprite("cooldownOverlay", art.cooldownOverlay));
-    coolDown.raycastTarget = false;
-    coolDown.fillMethod = gf::UiImage::Fill::Radial;
+    ui::Image(scene, {.name = name + " Icon", .parent = b, .pos = pos, .size = ui::layout::kButtonIcon,
+                      .sprite = gf::MakeSprite("icon" + name, icon), .raycastTarget = false});
+    gf::UiImage& coolDown = ui::Image(scene, {.name = name + " Cant Use", .parent = b, .pos = pos,
+                                              .size = hud::kActionButtonSize,
+                                              .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
+                                              .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Radial});
     coolDown.object().SetActive(false);
-    const Vec2 badge = pos + kBadgeOffset;
-    ui::Image(scene, name + " Badge", b, badge, kBadgeSize, gf::MakeSprite("buttonRound", art.buttonRound)).raycastTarget = false;
-    gf::TextLabel& count = ui::Label(scene, name + " Count", b, badge, kBadgeSize, "0", kBadgeFont,
-                                     gf::TextLabel::Align::Center, kBadgeText);
-    count.bold = true;
+    const Vec2 badge = pos + hud::kChargeBadgeOffset;
+    ui::Image(scene, {.name = name + " Badge", .parent = b, .pos = badge, .size = hud::kChargeBadgeSize,
+                      .sprite = gf::MakeSprite("buttonRound", art.buttonRound), .raycastTarget = false});
+    gf::TextLabel& count = ui::Label(scene, {.name = name + " Count", .parent = b, .pos = badge,
+                                             .size = hud::kChargeBadgeSize, .text = "0",
+                                             .fontSize = font::kSmallCaption, .color = style::kText, .bold = true});
     return {&button, &coolDown, &count};
 }
 
@@ -96,8 +80,8 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
     Controls& controls = *refs.playerControls;
     Player& player = *refs.player;
 
-    const PowerButton shield = MakePowerButton(scene, "Shield", kShieldPos, art.iconShield);
-    const PowerButton boost = MakePowerButton(scene, "Boost", kBoostPos, art.iconBoost);
+    const PowerButton shield = MakePowerButton(scene, "Shield", kShieldSlot, art.iconShield);
+    const PowerButton boost = MakePowerButton(scene, "Boost", kBoostSlot, art.iconBoost);
     controls.useShieldBtn = shield.button;
     controls.useBoostBtn = boost.button;
     controls.txtShieldQuantity = shield.count;
@@ -105,21 +89,18 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
     player.cantUseShield = shield.coolDown;
     player.cantUseBoost = boost.coolDown;
 
-    gf::SceneObject& container = ui::Group(scene, "Shield Bar", nullptr, kShieldBarPos);
-    ui::Image(scene, "Shield Bar Icon", &container, kShieldIconPos, kShieldIconSize, gf::MakeSprite("shieldIcon", art.iconShield),
-              kShieldCyan)
-        .raycastTarget = false;
-    ui::Image(scene, "Shield Bar Frame", &container, kShieldBarPos, kShieldBarSize, gf::MakeSprite("progressFrame", art.progressFrame))
-        .raycastTarget = false;
-    gf::UiImage& bar = ui::Image(scene, "Shield Bar Fill", &container, kShieldBarPos, kShieldBarSize,
-                                 gf::MakeSprite("meterFill", art.meterFill), kShieldCyan);
-    bar.raycastTarget = false;
-    bar.fillMethod = gf::UiImage::Fill::Horizontal;
-    player.shieldBar = &bar;
+    gf::SceneObject& container = ui::Group(scene, {.name = "Shield Bar", .pos = hud::kShieldBarPos});
+    ui::Image(scene, {.name = "Shield Bar Icon", .parent = &container, .pos = hud::kShieldIconPos,
+                      .size = hud::kShieldIconSize, .sprite = gf::MakeSprite("iconShield", art.iconShield),
+                      .color = style::kShield, .raycastTarget = false});
+    ui::Image(scene, {.name = "Shield Bar Frame", .parent = &container, .pos = hud::kShieldBarPos,
+                      .size = hud::kShieldBarSize, .sprite = gf::MakeSprite("progressFrame", art.progressFrame),
+                      .raycastTarget = false});
+    player.shieldBar = &ui::Image(scene, {.name = "Shield Bar Fill", .parent = &container, .pos = hud::kShieldBarPos,
+                                          .size = hud::kShieldBarSize, .sprite = gf::MakeSprite("meterFill", art.meterFill),
+                                          .color = style::kShield, .raycastTarget = false,
+                                          .fillMethod = gf::UiImage::Fill::Horizontal});
     container.SetActive(false);
-
-    gf::Ui::RegisterControl("Controls.useShieldBtn", *shield.button);
-    gf::Ui::RegisterControl("Controls.useBoostBtn", *boost.button);
 }
 
 gf::LineRenderer& Line(gf::SceneObject& o, float width, Color color, const gf::SpritePtr& sprite, int order) {
@@ -162,18 +143,26 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
     const gf::SpritePtr beam = gf::MakeSprite("laserBeam", art.laserBeam);
     const gf::SpritePtr flare = gf::MakeSprite("laserHit", art.laserHit);
 
-    gf::UiImage& face = ui::Image(scene, "Laser Button", nullptr, kLaserPos, kLaserSize, gf::MakeSprite("buttonRound", art.buttonRound));
-    gf::SceneObject* b = &face.object();
-    auto& pointer = b->AddComponent<gf::PointerEvents>();
-    ui::Image(scene, "Laser Icon", b, kLaserPos, kLaserIconSize, gf::MakeSprite("iconLaser", art.iconLaser)).raycastTarget = false;
-    gf::UiImage& used = ui::Image(scene, "Laser Charge", b, kLaserPos, kLaserSize, gf::MakeSprite("cooldownOverlay", art.cooldownOverlay));
-    used.raycastTarget = false;
-    used.fillMethod = gf::UiImage::Fill::Radial;
-    ui::Image(scene, "Laser Meter Frame", b, kMeterPos, kMeterSize + Vec2{8, 8}, gf::MakeSprite("progressFrame", art.progressFrame))
-        .raycastTarget = false;
-    gf::UiImage& meter = ui::Image(scene, "Laser Meter", b, kMeterPos, kMeterSize, gf::MakeSprite("meterFill", art.meterFill));
-    meter.raycastTarget = false;
-    meter.fillMethod = gf::UiImage::Fill::Horizontal;
+    // The button is its face: the picture takes the touches, its pointer events drive the laser.
+    const Vec2 pos = hud::ActionButtonPos(kLaserSlot);
+    gf::SceneObject* b = &ui::Image(scene, {.name = "Laser Button", .pos = pos, .size = hud::kActionButtonSize,
+                                            .sprite = gf::MakeSprite("buttonRound", art.buttonRound)})
+                              .object();
+    b->AddComponent<gf::PointerEvents>();
+    ui::Image(scene, {.name = "Laser Icon", .parent = b, .pos = pos, .size = ui::layout::kButtonIcon,
+                      .sprite = gf::MakeSprite("iconLaser", art.iconLaser), .raycastTarget = false});
+    gf::UiImage& used = ui::Image(scene, {.name = "Laser Charge", .parent = b, .pos = pos, .size = hud::kActionButtonSize,
+                                          .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
+                                          .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Radial,
+                                          .fillAmount = 0});
+    ui::Image(scene, {.name = "Laser Meter Frame", .parent = b, .pos = hud::kLaserMeterPos,
+                      .size = hud::kLaserMeterSize + Vec2{8, 8},
+                      .sprite = gf::MakeSprite("progressFrame", art.progressFrame), .raycastTarget = false});
+    gf::UiImage& meter = ui::Image(scene, {.name = "Laser Meter", .parent = b, .pos = hud::kLaserMeterPos,
+                                           .size = hud::kLaserMeterSize,
+                                           .sprite = gf::MakeSprite("meterFill", art.meterFill),
+                                           .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
+                                           .fillAmount = 0});
 
     auto& laser = b->AddComponent<LaserBtnScript>();
     laser.layer_masks = gf::Physics::GetMask({"Asteroid", "Enemy", "EnemyBullet"});
@@ -188,9 +177,9 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
     laser.chargeIndicator = &used;
     laser.chargeIndicatorTop = &meter;
 
+    refs.laser = &laser;
     refs.laserObjs = {b, &used.object(), &meter.object()};
     b->SetActive(false);
-    gf::Ui::RegisterControl("LaserBtnScript", pointer);
 
     // Until the shop takes the list over.
     scene.CreateObject("Laser Owned Show").AddComponent<LaserOwnedShow>().laserObjs = refs.laserObjs;
