@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/SaveSystem.h"
 #include "platform/app/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -18,11 +19,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Ui.h"
 #include "scene/GameScene.h"
 #include "scene/art/GameArt.h"
 #include "platform/time/Time.h"
 #include "ship/Bullet.h"
+#include "ship/LaserBtnScript.h"
 #include "ship/Player.h"
 
 namespace {
@@ -30,15 +33,24 @@ namespace {
 void Click(const char* control) { static_cast<gf::Button*>(gf::Ui::FindControl(control))->Click(); }
 
 // A run held past its tenth minute: the ship never runs out of lives and fires every 0.1 s.
+// With `laser`, the profile owns the laser and its button is held with the meter kept from
+// running full, so both beams cast their rays every frame.
 class PeakRun {
 public:
-    PeakRun() {
-        const auto dir = std::filesystem::temp_directory_path() / "glidefire-bench-hazards";
+    explicit PeakRun(bool laser = false) {
+        const auto dir = std::filesystem::temp_directory_path() / (laser ? "glidefire-bench-laser" : "glidefire-bench-hazards");
         std::filesystem::create_directories(dir);
         gf::Files::SetPersistentDataPath(dir.string());
+        PlayerData profile;
+        profile.laser = laser ? 1 : 0;
+        SaveSystem::SavePlayer(profile);
         gf::Random::Seed(7);
         engine_.LoadScene(BuildGameScene);
         engine_.RunFrame();
+        if (laser) {
+            laser_ = static_cast<LaserBtnScript*>(gf::Ui::FindControl("LaserBtnScript"));
+            laser_->object().GetComponent<gf::PointerEvents>()->FireDown();
+        }
         Click("GameManager.startGame");
         GameManager::Instance->timeOfGame = 601;
         GameManager::Instance->difficultMolt = 1;
@@ -47,6 +59,7 @@ public:
 
     void Frame() {
         GameManager::Instance->player->lifes = 5;
+        if (laser_) laser_->timeRecharge = 1;
         if (frame_++ % 6 == 0) Click("Controls.openFireBtn");
         engine_.RunFrame();
     }
@@ -63,10 +76,11 @@ private:
     gf::HeadlessBackend backend_;
     gf::Engine engine_{backend_, 7};
     uint64_t frame_ = 0;
+    LaserBtnScript* laser_ = nullptr;
 };
 
-void BM_PeakLoadFrame(benchmark::State& state) {
-    PeakRun run;
+void PeakLoadFrame(benchmark::State& state, bool laser) {
+    PeakRun run(laser);
     double worst = 0, asteroids = 0, bullets = 0, enemies = 0;
     int frames = 0, samples = 0;
     for (auto _ : state) {
@@ -89,7 +103,12 @@ void BM_PeakLoadFrame(benchmark::State& state) {
     state.counters["objects"] = double(run.Objects());
     state.counters["time_scale"] = gf::Time::Scale();
 }
+void BM_PeakLoadFrame(benchmark::State& state) { PeakLoadFrame(state, false); }
 BENCHMARK(BM_PeakLoadFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The same with the laser firing throughout: two ray casts a frame more, and its hit checks.
+void BM_PeakLoadFrameLaser(benchmark::State& state) { PeakLoadFrame(state, true); }
+BENCHMARK(BM_PeakLoadFrameLaser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 // Tracing one asteroid picture's outline: done once per picture, then cached.
 void BM_TraceAsteroidOutline(benchmark::State& state) {

@@ -126,7 +126,7 @@ void GameManager::OnFrame() {
 void GameManager::StartGame() {
     rewTipe = 1;
     player->lifes = startLife + 3;
-    // The ship's shield and boost counters would be refreshed here (Controls.RefrshUI).
+    playerControls->RefrshUI();
     player->StartGame();
     RefreshLifesUI();
     mainView->SetActive(false);
@@ -144,7 +144,7 @@ void GameManager::StartGame() {
 
 void GameManager::RestartGame() {
     Start(AddPointsEverySec());
-    // The ship's shield and boost counters would be refreshed here (Controls.RefrshUI).
+    playerControls->RefrshUI();
     RefreshLifesUI();
 }
 
@@ -168,7 +168,7 @@ void GameManager::ExtraLife() {
     player->SetSprites(true);
     player->controller->SetEnabled(true);
     gameOverView->SetActive(false);
-    // The revived ship would get a fresh shield here (Player.GetShield).
+    player->GetShield();
     RestartGame();
     inGame = true;
     gf::Time::SetScale(1);
@@ -189,8 +189,15 @@ void GameManager::DestroyAllEnemys() {
 
 void GameManager::GetBoost(int boostCode) {
     dropSound->Play();
-    // The shield (1) and the boost (2) come with their own part of the ship.
-    if (boostCode == 0) player->AddLifes(1);
+    switch (boostCode) {
+        case 0: player->AddLifes(1); break;
+        case 1: player->GetShield(); break;
+        case 2:
+            player->GetBoost();
+            DestroyAllEnemys();
+            break;
+        default: break;  // an unknown code only sounds
+    }
 }
 
 gf::Sequence GameManager::AddPointsEverySec() {

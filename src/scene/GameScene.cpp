@@ -10,6 +10,7 @@
 #include "scene/PauseScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
+#include "scene/ShipPowersScene.h"
 #include "scene/ShipScene.h"
 #include "scene/ShopScene.h"
 #include "scene/UiBuilders.h"
@@ -23,6 +24,7 @@ void BuildGameScene(gf::Scene& scene) {
     BuildBackground(scene, refs);
     refs.inRunControls = &ui::Group(scene, {.name = "In-Run Controls"});
     BuildShip(scene, refs);
+    BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
     // The interface over the playfield, the pause view over the run's, the main menu and its
     // shop on top of it all.

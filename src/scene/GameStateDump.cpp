@@ -5,6 +5,8 @@
 #include "menus/UpgradesView.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
+#include "ship/LaserBtnScript.h"
 #include "ship/Player.h"
 
 namespace {
@@ -47,6 +50,29 @@ nlohmann::json Sounds(const std::vector<gf::SoundSource*>& sources) {
     nlohmann::json out = nlohmann::json::array();
     for (const gf::SoundSource* s : sources) out.push_back(Sound(s));
     return out;
+}
+
+nlohmann::json Enabled(const gf::Component* c) { return c ? nlohmann::json({{"enabled", c->Enabled()}}) : nlohmann::json(); }
+
+/// A fill image: whether it shows (its object, or the container it lives in) and how full.
+nlohmann::json Fill(const gf::UiImage* image, const gf::SceneObject* shownBy) {
+    if (!image) return nullptr;
+    return {{"shown", shownBy->ActiveInHierarchy()}, {"fillAmount", image->fillAmount}};
+}
+
+nlohmann::json Vec(gf::Vec3 v) { return {v.x, v.y}; }
+
+nlohmann::json Line(const gf::LineRenderer* l) {
+    if (!l) return nullptr;
+    return {{"active", l->object().ActiveInHierarchy()}, {"start", Vec(l->start)}, {"end", Vec(l->end)}};
+}
+
+nlohmann::json Ray(const gf::RayHit& hit) {
+    const gf::SceneObject* o = hit.object.Get();
+    return {{"hit", hit.hit},
+            {"point", {hit.point.x, hit.point.y}},
+            {"distance", hit.distance},
+            {"object", o ? nlohmann::json(o->Name()) : nlohmann::json()}};
 }
 
 nlohmann::json SpriteName(const gf::SpritePtr& sprite) { return sprite ? nlohmann::json(sprite->name) : nlohmann::json(); }
@@ -164,11 +190,63 @@ nlohmann::json DumpPlayer(const Player& p) {
             {"gameOver", p.gameOver},
             {"shield", p.shield},
             {"position", {at.x, at.y}},
-            {"coll", p.coll ? nlohmann::json({{"enabled", p.coll->Enabled()}}) : nlohmann::json()}};
+            {"maxLifes", p.maxLifes},
+            {"shieldDurate", p.shieldDurate},
+            {"boostDurate", p.boostDurate},
+            {"shieldObj", Object(p.shieldObj)},
+            {"coll", Enabled(p.coll)},
+            {"controller", Enabled(p.controller)},
+            // Whether each sequence runs: the shield, the hit invulnerability and the two cool-downs.
+            {"shieldRoutine", p.shieldRoutine.IsRunning()},
+            {"invulnerRoutine", p.invulnerRoutine.IsRunning()},
+            {"blockShieldforTime", p.blockShieldforTime.IsRunning()},
+            {"blockBoostforTime", p.blockBoostforTime.IsRunning()},
+            {"shieldBar", p.shieldBar ? Fill(p.shieldBar, p.shieldBar->object().Parent()) : nlohmann::json()},
+            {"cantUseShield", p.cantUseShield ? Fill(p.cantUseShield, &p.cantUseShield->object()) : nlohmann::json()},
+            {"cantUseBoost", p.cantUseBoost ? Fill(p.cantUseBoost, &p.cantUseBoost->object()) : nlohmann::json()},
+            {"effectiveShieldDurate", p.effectiveShieldDurate}};
 }
 
 nlohmann::json DumpControls(const Controls& c) {
-    return {{"pullMovement", c.pullMovement}, {"movementSpeed", c.movementSpeed}, {"inputofMove", c.inputofMove}};
+    return {{"pullMovement", c.pullMovement},
+            {"movementSpeed", c.movementSpeed},
+            {"inputofMove", c.inputofMove},
+            {"openFireBtn", Button(c.openFireBtn)},
+            {"useShieldBtn", Button(c.useShieldBtn)},
+            {"useBoostBtn", Button(c.useBoostBtn)},
+            {"txtBoostQuantity", Text(c.txtBoostQuantity)},
+            {"txtShieldQuantity", Text(c.txtShieldQuantity)}};
+}
+
+nlohmann::json DumpLaser(const LaserBtnScript& l) {
+    const gf::Color tint = l.chargeIndicatorTop ? l.chargeIndicatorTop->color : gf::Color{};
+    nlohmann::json top = l.chargeIndicatorTop ? Fill(l.chargeIndicatorTop, &l.chargeIndicatorTop->object()) : nlohmann::json();
+    if (l.chargeIndicatorTop) top["color"] = {tint.r, tint.g, tint.b, tint.a};
+    return {{"shown", l.object().ActiveInHierarchy()},
+            {"layer_masks", l.layer_masks},
+            {"topLaserObj", Object(l.topLaserObj)},
+            {"topLaser", Line(l.topLaser)},
+            {"topLaserCheckActive", l.topLaserCheckActive},
+            {"topLaserHit", Object(l.topLaserHit)},
+            {"hitTop", Ray(l.hitTop)},
+            {"downLaserObj", Object(l.downLaserObj)},
+            {"downLaser", Line(l.downLaser)},
+            {"downLaserCheckActive", l.downLaserCheckActive},
+            {"downLaserHit", Object(l.downLaserHit)},
+            {"hitDown", Ray(l.hitDown)},
+            {"pressed", l.pressed},
+            {"timeForDestroyLaser", l.timeForDestroyLaser},
+            {"maxTimeLaser", l.maxTimeLaser},
+            {"timeRecharge", l.timeRecharge},
+            {"chargeIndicator", l.chargeIndicator ? Fill(l.chargeIndicator, &l.chargeIndicator->object()) : nlohmann::json()},
+            {"chargeIndicatorTop", top},
+            {"canUse", l.canUse}};
+}
+
+const LaserBtnScript* FindLaser(const gf::Scene& scene) {
+    for (const auto& o : scene.Objects())
+        if (const auto* laser = o->GetComponent<LaserBtnScript>()) return laser;
+    return nullptr;
 }
 
 nlohmann::json DumpUpgradesView(const UpgradesView& v) {
@@ -235,5 +313,7 @@ nlohmann::json DumpGameState() {
         state["UpgradesView"] = DumpUpgradesView(*manager->upgradesView);
     if (const GameManager* manager = GameManager::Instance; manager && manager->pauseView)
         state["PauseView"] = DumpPauseView(*manager->pauseView);
+    if (const GameManager* manager = GameManager::Instance)
+        if (const LaserBtnScript* laser = FindLaser(manager->object().scene())) state["LaserBtnScript"] = DumpLaser(*laser);
     return state;
 }

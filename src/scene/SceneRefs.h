@@ -9,6 +9,7 @@ class SoundSource;
 class Controls;
 class GameManager;
 class Generator;
+class LaserBtnScript;
 class Player;
 
 /// References the scene's builders hand each other, as a level editor's inspector would:
@@ -22,6 +23,8 @@ struct SceneRefs {
     std::vector<gf::SoundSource*> soundEffects;
     /// Parent of the run's controls (the HUD, the ship's buttons): hidden while the main menu is up.
     gf::SceneObject* inRunControls = nullptr;  // GameScene
-    /// Objects shown only while the laser is owned, handed to the shop.
+    LaserBtnScript* laser = nullptr;           // ShipPowersScene
+    /// The laser button and its indicators (ShipPowersScene) and the shop's owned label, shown only
+    /// while the laser is owned; handed to the shop.
     std::vector<gf::SceneObject*> laserObjs;
 };

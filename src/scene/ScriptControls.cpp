@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
 #include "ship/Controls.h"
+#include "ship/LaserBtnScript.h"
 
 std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     const GameManager& manager = *refs.gameManager;
@@ -29,8 +30,11 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
         {"GameManager.pauseBtn", manager.pauseBtn},
         {"GameManager.restartGameBtn", manager.restartGameBtn},
         {"GameManager.rewardAdButtonGameOver", manager.rewardAdButtonGameOver},
-        // The ship's buttons.
+        // The ship's buttons; the laser's takes pointer down and up.
         {"Controls.openFireBtn", controls.openFireBtn},
+        {"Controls.useShieldBtn", controls.useShieldBtn},
+        {"Controls.useBoostBtn", controls.useBoostBtn},
+        {"LaserBtnScript", refs.laser},
         // The shop.
         {"UpgradesView.backBtn", shop.backBtn},
         {"UpgradesView.buyBtn", shop.buyBtn},

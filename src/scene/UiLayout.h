@@ -67,10 +67,23 @@ inline constexpr Vec2 kPointsPos{1640, kTopRowY};
 inline constexpr Vec2 kPausePos{1875, 1010};
 inline constexpr Vec2 kPauseSize{100, 100};
 inline constexpr Vec2 kSmallIcon{72, 72};  // the pause and emerald icons
-/// The ship's round action buttons stand in a row leftwards from the fire button (slot 0).
+/// The ship's round action buttons fan out from the fire button (slot 0) in the corner, all
+/// within a right thumb's sweep and clear of each other: the laser (slot 1) beside it, the
+/// boost (2) and the shield (3) above.
 inline constexpr Vec2 kActionButtonSize{150, 150};
-inline constexpr float kActionSpacing = 170;
-constexpr Vec2 ActionButtonPos(int slot) { return {1800 - kActionSpacing * float(slot), 150}; }
+inline constexpr Vec2 kActionSlots[] = {{1800, 150}, {1590, 125}, {1640, 340}, {1830, 380}};
+constexpr Vec2 ActionButtonPos(int slot) { return kActionSlots[slot]; }
+/// A round badge with the charges left, on a button's upper right.
+inline constexpr Vec2 kChargeBadgeOffset{52, 52};
+inline constexpr Vec2 kChargeBadgeSize{52, 52};
+/// The laser's use meter, a bar between the laser's button and the boost's.
+inline constexpr Vec2 kLaserMeterPos{1590, 222};
+inline constexpr Vec2 kLaserMeterSize{140, 18};
+/// The shield's time left, a bar with its icon under the row of lives.
+inline constexpr Vec2 kShieldIconPos{kFirstLifeX, 952};
+inline constexpr Vec2 kShieldIconSize{48, 48};
+inline constexpr Vec2 kShieldBarPos{270, 952};
+inline constexpr Vec2 kShieldBarSize{320, 22};
 }  // namespace hud
 
 /// A view over the run (game over): a veil over the playfield, a panel a little above the

@@ -15,6 +15,7 @@ inline constexpr gf::Color kTitle = Tint(art::palette::kGold);            // tit
 inline constexpr gf::Color kCaption = Tint(art::palette::kGoldLight);     // captions over a card's values
 inline constexpr gf::Color kEmeralds = Tint(art::palette::kEmerald);      // every amount of emeralds
 inline constexpr gf::Color kWarning = Tint(art::palette::kWarning);       // the end of a run
+inline constexpr gf::Color kShield = Tint(art::palette::kCyan);           // the shield's bar, as its picture
 /// The screenDim veil behind the menus, drawn as it is: nothing of the playfield shows through.
 inline constexpr gf::Color kMenuVeil = gf::Color::Hex(0xFFFFFF);
 /// The veil of a view over a run lets the frozen playfield show through a little.

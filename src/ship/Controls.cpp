@@ -1,5 +1,7 @@
 #include "ship/Controls.h"
 
+#include <string>
+
 #include "game/GameManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
@@ -9,9 +11,11 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiImage.h"
 #include "ship/FollowWorld.h"
+#include "ship/Player.h"
 
 using gf::Camera;
 using gf::Time;
@@ -28,6 +32,8 @@ Vec3 FieldPoint(Vec3 screen) { return Camera::Main().ScreenToWorldPoint(screen);
 
 void Controls::OnCreate() {
     openFireBtn->AddListener([this] { OnOpenFireButtonClick(); });
+    useShieldBtn->AddListener([this] { UseShield(); });
+    useBoostBtn->AddListener([this] { UseBoost(); });
 }
 
 void Controls::OnFrame() {
@@ -102,4 +108,28 @@ void Controls::OnOpenFireButtonClick() {
     }
     // The last of several gun sounds never plays.
     laserSound[size_t(gf::Random::Range(0, int(laserSound.size()) - 1))]->Play();
+}
+
+// Neither button asks whether a run is going on, nor saves: the next save takes the count along.
+void Controls::UseShield() {
+    GameManager& gm = *GameManager::Instance;
+    if (gm.shieldsAmmount < 1) return;
+    // Straight to the ship, not through the power-up dispatcher: no pickup sound.
+    object().GetComponent<Player>()->GetShield();
+    gm.shieldsAmmount -= 1;
+    RefrshUI();
+}
+
+void Controls::UseBoost() {
+    GameManager& gm = *GameManager::Instance;
+    if (gm.boostAmmount < 1) return;
+    gm.GetBoost(2);
+    gm.boostAmmount -= 1;
+    RefrshUI();
+}
+
+void Controls::RefrshUI() {
+    const GameManager& gm = *GameManager::Instance;
+    txtBoostQuantity->SetText(std::to_string(gm.boostAmmount));
+    txtShieldQuantity->SetText(std::to_string(gm.shieldsAmmount));
 }

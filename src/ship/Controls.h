@@ -52,7 +52,13 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Shows the shield and boost charges on their buttons.
+    void RefrshUI();
+
 private:
+    /// The shield and boost buttons: each spends a charge, if there is one.
+    void UseShield();
+    void UseBoost();
     void Move();
     /// Fires one pair of bullets, only at normal speed during a run.
     void OnOpenFireButtonClick();

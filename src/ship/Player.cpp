@@ -1,14 +1,22 @@
 #include "ship/Player.h"
 
+#include <charconv>
+#include <string>
+
 #include "game/GameManager.h"
+#include "hazards/Generator.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiImage.h"
 #include "scene/Layers.h"
 #include "ship/Controls.h"
 
@@ -20,12 +28,28 @@ constexpr float kSparksDrift = 1000;    // how far the hit sparks trail behind
 constexpr float kSparksLife = 1.5f;     // game seconds
 constexpr float kFadeSeconds = 0.5f;    // each half of the blink
 constexpr float kGameOverDelay = 1.5f;  // game seconds from the explosion to the game-over view
+constexpr float kBoostTimeScale = 3;
+constexpr float kBoostPerLevel = 0.77f;  // real seconds each boost level adds
+constexpr int32_t kBoostCoolDownExtra = 45;  // run seconds the boost button stays locked beyond boostDurate
+
+// A float as the log prints it: shortest form, so a whole 12 reads "12".
+std::string Number(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
+}
+
+Generator& Spawner(const gf::SceneObject& ship) {
+    return *ship.scene().FindWithTag("Generator")->GetComponent<Generator>();
+}
 }  // namespace
 
 void Player::OnCreate() {
-    // Parked, so stopping a handle whose sequence never ran does nothing. The shield and the
-    // two button cool-downs come with the shield and boost; until then their handles stay empty.
+    // Parked, so stopping a handle whose sequence never ran does nothing.
+    shieldRoutine = gf::SequenceHandle(WaitAndLeaveShield());
     invulnerRoutine = gf::SequenceHandle(WaitAndLeaveShield(1));
+    blockShieldforTime = gf::SequenceHandle(BlockShieldBtn());
+    blockBoostforTime = gf::SequenceHandle(BlockBoostBtn());
     allSprites = object().GetComponentsInChildren<gf::SpriteRenderer>();
     controller = object().GetComponent<Controls>();
     coll = object().GetComponent<gf::Collider>();
@@ -98,6 +122,81 @@ gf::Sequence Player::WaitAndLeaveShield(int32_t time) {
     co_await gf::WaitRealSeconds{float(time)};  // untouchable for real seconds, slow motion or not
     shield = false;
     shieldObj->SetActive(false);
+}
+
+void Player::GetShield() {
+    shieldObj->SetActive(true);
+    gf::Log::Info("Shield Time: " + Number(effectiveShieldDurate));
+    if (shieldObj->ActiveInHierarchy()) {
+        // Clear the way: a shield always starts afresh at its full length.
+        shieldObj->SetActive(false);
+        shield = false;
+        Stop(shieldRoutine);
+        Stop(invulnerRoutine);
+        Stop(blockShieldforTime);
+        shieldBar->object().Parent()->SetActive(false);
+    }
+    blockShieldforTime = gf::SequenceHandle(BlockShieldBtn());
+    shieldRoutine = gf::SequenceHandle(WaitAndLeaveShield());
+    Start(shieldRoutine);
+    Start(blockShieldforTime);
+}
+
+gf::Sequence Player::WaitAndLeaveShield() {
+    gf::SceneObject& container = *shieldBar->object().Parent();
+    const GameManager& gm = *GameManager::Instance;
+    container.SetActive(true);
+    const float end = gm.timeOfGame + effectiveShieldDurate;
+    gf::Log::Info("Shield Time: " + Number(effectiveShieldDurate));
+    shield = true;
+    shieldObj->SetActive(true);
+    // On the run clock: it stands still while paused and moves in whole-second steps.
+    while (gm.timeOfGame < end) {
+        shieldBar->fillAmount = gf::InverseLerp(1, effectiveShieldDurate, end - gm.timeOfGame);
+        co_await gf::NextFrame{};
+    }
+    container.SetActive(false);
+    shield = false;
+    shieldObj->SetActive(false);
+}
+
+gf::Sequence Player::BlockShieldBtn() { return BlockButton(cantUseShield, 2 * effectiveShieldDurate); }
+
+gf::Sequence Player::BlockBoostBtn() { return BlockButton(cantUseBoost, float(boostDurate + kBoostCoolDownExtra)); }
+
+gf::Sequence Player::BlockButton(gf::UiImage* overlay, float length) {
+    gf::Button& button = *overlay->object().Parent()->GetComponent<gf::Button>();
+    const GameManager& gm = *GameManager::Instance;
+    overlay->object().SetActive(true);
+    button.interactable = false;
+    const float end = gm.timeOfGame + length;
+    while (gm.timeOfGame < end) {
+        overlay->fillAmount = gf::InverseLerp(1, length, end - gm.timeOfGame);
+        co_await gf::NextFrame{};
+    }
+    button.interactable = true;
+    overlay->object().SetActive(false);
+}
+
+void Player::GetBoost() {
+    Stop(blockBoostforTime);
+    coll->SetEnabled(false);  // nothing hits the ship, and it collects nothing
+    controller->SetEnabled(false);
+    Time::SetScale(kBoostTimeScale);
+    blockBoostforTime = gf::SequenceHandle(BlockBoostBtn());
+    Start(WaitAndStopBoost());
+    Start(blockBoostforTime);
+}
+
+gf::Sequence Player::WaitAndStopBoost() {
+    const float length = kBoostPerLevel * float(GameManager::Instance->boostLvl) + float(boostDurate);
+    Spawner(object()).StopGenerateForTime(length);
+    co_await gf::WaitRealSeconds{length};
+    coll->SetEnabled(true);
+    controller->SetEnabled(true);
+    // A boost that runs out behind the pause view leaves the run frozen; resuming sets 1.
+    Time::SetScale(GameManager::Instance->inPause ? 0.0f : 1.0f);
+    Spawner(object()).GenerateEnemy();
 }
 
 gf::Sequence Player::FadeOut() {

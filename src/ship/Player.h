@@ -45,7 +45,9 @@ public:
     /// The shield button's and the boost button's cool-downs.
     gf::SequenceHandle blockShieldforTime;
     gf::SequenceHandle blockBoostforTime;
+    /// The shield's time left; its parent is the container shown and hidden with it.
     gf::UiImage* shieldBar = nullptr;
+    /// Cool-down fills, each a direct child of its button.
     gf::UiImage* cantUseShield = nullptr;
     gf::UiImage* cantUseBoost = nullptr;
     /// This run's shield duration, fixed when the run starts.
@@ -67,6 +69,13 @@ public:
     /// Shows or hides every sprite of the ship.
     void SetSprites(bool value);
 
+    /// A fresh shield of this run's full length, also over a running one; locks the shield
+    /// button for twice that. Ends a running hit invulnerability.
+    void GetShield();
+    /// Three times the pace for a few real seconds, untouchable and unsteerable, with the
+    /// spawner stopped as long; locks the boost button.
+    void GetBoost();
+
     /// Waits `time` seconds of game time, then shows the game-over view and stops time.
     gf::Sequence WaitAndStopTime(float time);
     /// The blink after a hit, in game time: the ship's own sprite fades out, then every
@@ -75,9 +84,18 @@ public:
     gf::Sequence FadeIn();
     /// Ends the hit invulnerability after `time` seconds of real time.
     gf::Sequence WaitAndLeaveShield(int32_t time);
+    /// The shield: lasts `effectiveShieldDurate` run-clock seconds, its bar emptying with them.
+    gf::Sequence WaitAndLeaveShield();
+    /// The cool-downs of the shield and the boost buttons, on the run clock.
+    gf::Sequence BlockShieldBtn();
+    gf::Sequence BlockBoostBtn();
+    /// The boost's end after its length in real time.
+    gf::Sequence WaitAndStopBoost();
 
 private:
     void HitEffect();
     void HitInvulner();
     void GetShieldForTime(int32_t time);
+    /// Locks the button that is `overlay`'s parent for `length` run-clock seconds.
+    gf::Sequence BlockButton(gf::UiImage* overlay, float length);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "hazards/EnemyBullet.h"
@@ -24,12 +25,14 @@ protected:
         e.AI->player = target.Handle();
         return *e.AI;
     }
-    /// A small still body on the asteroid layer where ray `i` of `ai` will look from the station.
-    void Block(EnemyAI& ai, size_t i) {
+    /// A small still body on the asteroid layer where ray `i` of `ai` will look from the station,
+    /// `ahead` units to the right of the ray's marker (the ray itself starts 100 units ahead).
+    gf::SceneObject& Block(EnemyAI& ai, size_t i, float ahead = 300) {
         const gf::Vec3 offset = ai.rays[i]->Position() - ai.object().Position();
         gf::SceneObject& rock = Body(layers::kAsteroid);
-        rock.SetPosition({1500 + offset.x + 300, ai.object().Position().y + offset.y, 0});
+        rock.SetPosition({1500 + offset.x + ahead, ai.object().Position().y + offset.y, 0});
         rock.AddComponent<gf::Collider>(std::vector<gf::Vec2>{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}});
+        return rock;
     }
     /// Runs frames until the first steering step has ended; the ship's height then.
     float FirstStep(EnemyAI& ai) {
@@ -66,6 +69,26 @@ INSTANTIATE_TEST_SUITE_P(
                     StepRow{{0, 1}, -11}, StepRow{{0, 2}, 5}, StepRow{{0, 3}, 1}, StepRow{{1, 2}, 2},
                     StepRow{{1, 3}, -2}, StepRow{{2, 3}, 14}, StepRow{{0, 1, 2}, -2}, StepRow{{0, 1, 3}, -6},
                     StepRow{{0, 2, 3}, 10}, StepRow{{1, 2, 3}, 7}, StepRow{{0, 1, 2, 3}, 11}));
+
+// A rock over a ray's start mark is sighted like one further ahead, and picks the same step.
+class EnemyAIStartMarkTest : public EnemyAITest, public testing::WithParamInterface<StepRow> {};
+
+TEST_P(EnemyAIStartMarkTest, ARockOnARaysStartIsSightedAtDistanceZero) {
+    const StepRow row = GetParam();
+    EnemyAI& ai = Enter(400, 1000);
+    const size_t ray = row.rays.front();
+    gf::SceneObject& rock = Block(ai, ray, 100);
+    EXPECT_EQ(FirstStep(ai), 400 + float(std::abs(row.moveMolt) * 30));
+    ASSERT_TRUE(ai.hits[ray]);
+    EXPECT_EQ(ai.hits[ray].object.Get(), &rock);
+    EXPECT_EQ(ai.hits[ray].distance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, EnemyAIStartMarkTest,
+                         testing::Values(StepRow{{0}, -4}, StepRow{{1}, -7}, StepRow{{2}, 9}, StepRow{{3}, 5}),
+                         [](const testing::TestParamInfo<StepRow>& info) {
+                             return "Ray" + std::to_string(info.param.rays.front());
+                         });
 
 struct HeightRow {
     float enemyY, playerY, after;

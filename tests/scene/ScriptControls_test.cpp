@@ -9,6 +9,7 @@
 #include "game/ManagerFixture.h"
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
+#include "ship/LaserBtnScript.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ protected:
         refs.gameManager = &Manager();
         refs.player = &Ship();
         refs.playerControls = &Steering();
+        refs.laser = &Get<LaserBtnScript>();
         return ScriptControls(refs);
     }
 };

@@ -27,6 +27,13 @@ struct Vec3 {
     constexpr Vec2 xy() const { return {x, y}; }
 };
 
+/// Where `value` lies from a to b, as a fraction clamped to [0, 1]; 0 when a equals b.
+constexpr float InverseLerp(float a, float b, float value) {
+    if (a == b) return 0;
+    const float t = (value - a) / (b - a);
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+
 /// Linear RGBA colour, each channel 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

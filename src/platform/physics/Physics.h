@@ -47,7 +47,8 @@ public:
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
 
     /// First collider hit by a 2D ray from `origin` along `direction` within `distance`, among
-    /// the layers of `layerMask`. Triggers count; a ray that starts inside a shape does not hit it.
+    /// the layers of `layerMask`. Triggers count; a shape that covers the origin is the first hit,
+    /// at the origin with distance 0.
     static RayHit Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
 };
 

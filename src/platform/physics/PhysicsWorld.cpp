@@ -201,6 +201,20 @@ struct ClosestRay : b2RayCastCallback {
         return frac;  // clip the ray to this hit: only nearer ones are reported after it
     }
 };
+
+// Box2D's ray cast passes through a shape that covers the ray's origin; the game counts such a
+// shape as the first body met. Of several, the oldest object's, so replays agree.
+struct CoveringOrigin : b2QueryCallback {
+    uint32_t mask;
+    b2Vec2 origin;
+    Collider* best = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+        Collider* c = ColliderOf(f);
+        if (!(mask & (1u << (c->object().Layer() & 31))) || !f->TestPoint(origin)) return true;
+        if (!best || c->object().Serial() < best->object().Serial()) best = c;
+        return true;
+    }
+};
 }  // namespace
 
 RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
@@ -210,11 +224,25 @@ RayHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32
     const Vec2 dir = direction * (1.0f / len);
     const b2Vec2 p1(origin.x * kToMetres, origin.y * kToMetres);
     const b2Vec2 p2((origin.x + dir.x * distance) * kToMetres, (origin.y + dir.y * distance) * kToMetres);
+    RayHit hit;
+    CoveringOrigin inside;
+    inside.mask = layerMask;
+    inside.origin = p1;
+    b2AABB around;
+    around.lowerBound = p1;
+    around.upperBound = p1;
+    impl_->world.QueryAABB(&inside, around);
+    if (inside.best) {
+        hit.hit = true;
+        hit.point = origin;
+        hit.distance = 0;
+        hit.object = inside.best->object().Handle();
+        return hit;
+    }
     ClosestRay cb;
     cb.mask = layerMask;
     impl_->world.RayCast(&cb, p1, p2);
     if (!cb.best) return {};
-    RayHit hit;
     hit.hit = true;
     hit.point = {cb.point.x * kUnitsPerMetre, cb.point.y * kUnitsPerMetre};
     hit.distance = cb.fraction * distance;

@@ -44,7 +44,7 @@ struct GameArt {
     ImagePtr buttonWide;       ///< 420 x 120 button face
     ImagePtr buttonSquare;     ///< 150 x 150 button face
     ImagePtr buttonRound;      ///< 150 x 150 round face for the in-run action buttons
-    ImagePtr cooldownOverlay;  ///< 150 x 150 dark veil over a button in its cool-down
+    ImagePtr cooldownOverlay;  ///< 150 x 150 dark disc over a round button in its cool-down
     ImagePtr selectionFrame;   ///< 170 x 170 gold frame around the selected 150 x 150 shop item
     ImagePtr panel;            ///< 900 x 700 window background
     ImagePtr screenDim;        ///< 195 x 108 vignette veil behind a window, stretched over the screen

@@ -56,9 +56,9 @@ gf::Image RoundButtonFace(int size) {
 }
 
 gf::Image CooldownOverlay(int size) {
-    const float s = float(size);
+    const float r = float(size) * 0.5f;
     Canvas c(size, size);
-    c.FillRoundedRect(0.5f, 0.5f, s - 1, s - 1, s * 0.24f, p::kPanelDeep.WithAlpha(0.7f));
+    c.FillCircle({r, r}, r - 0.5f, p::kPanelDeep.WithAlpha(0.7f));
     return c.Take();
 }
 

@@ -10,7 +10,8 @@ namespace art {
 gf::Image ButtonFace(int width, int height);
 /// A round button face, `size` across, for the in-run action buttons.
 gf::Image RoundButtonFace(int size);
-/// The dark see-through layer over a button in its cool-down, filled by the renderer; `size` square.
+/// The dark see-through disc over a round action button in its cool-down, filled by the renderer;
+/// `size` across.
 gf::Image CooldownOverlay(int size);
 /// The gold glow kept around the selected shop item; a 150 button fits inside its 170 x 170.
 gf::Image SelectionFrame();

@@ -292,10 +292,31 @@ TEST_F(RaycastTest, TheDirectionNeedNotBeOfUnitLength) {
     EXPECT_NEAR(hit.distance, 250, 0.5f);
 }
 
-TEST_F(RaycastTest, ARayFromInsideABodyPassesItsOwnShape) {
-    const gf::RayHit hit = Physics::Raycast({300, 0}, {1, 0}, 1000, kAll);
+TEST_F(RaycastTest, AShapeCoveringTheOriginIsTheFirstHitAtTheOrigin) {
+    for (const Vec2 origin : {Vec2{300, 0}, Vec2{260, 40}, Vec2{340, -45}}) {
+        const gf::RayHit hit = Physics::Raycast(origin, {1, 0}, 1000, kAll);
+        ASSERT_TRUE(hit) << origin.x << ", " << origin.y;
+        EXPECT_EQ(hit.object.Get(), &nearRock);
+        EXPECT_EQ(hit.point.x, origin.x);
+        EXPECT_EQ(hit.point.y, origin.y);
+        EXPECT_EQ(hit.distance, 0);
+    }
+    SceneObject& area = Body("Area", 11, {600, 0}, /*trigger=*/true, {20, 20});
+    EXPECT_EQ(Physics::Raycast({600, 0}, {1, 0}, 1000, kAll).object.Get(), &farEnemy) << "the older of two covering shapes";
+    EXPECT_EQ(Physics::Raycast({600, 0}, {1, 0}, 1000, 1u << 11).object.Get(), &area) << "a trigger covers too";
+}
+
+TEST_F(RaycastTest, ACoveringShapeOutsideTheMaskOrSwitchedOffIsPassed) {
+    gf::RayHit hit = Physics::Raycast({300, 0}, {1, 0}, 1000, 1u << 12);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object.Get(), &farEnemy);
+    EXPECT_NEAR(hit.distance, 250, 0.5f);
+    nearRock.GetComponent<Collider>()->SetEnabled(false);
+    hit = Physics::Raycast({300, 0}, {1, 0}, 1000, kAll);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object.Get(), &farEnemy);
+    EXPECT_FALSE(Physics::Raycast({300, 0}, {0, 0}, 1000, kAll)) << "still no ray without a direction";
+    EXPECT_FALSE(Physics::Raycast({600, 0}, {1, 0}, 0, kAll)) << "nor of no length";
 }
 
 TEST_F(RaycastTest, SeesObjectsWhereTheyAreNowAndSkipsSwitchedOffShapes) {
