@@ -131,6 +131,7 @@ bool InputScript::CheckControls(Error& error) const {
     for (const Event& e : events_) {
         if (e.control.empty()) continue;
         gf::Component* c = gf::Ui::FindControl(e.control);
+        if (!c && gf::Ui::IsLateControl(e.control)) continue;  // made only while it is needed
         if (!c) {
             error = {e.line, "no control named \"" + e.control + "\" in the scene"};
             return false;

@@ -1,10 +1,12 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "ads/RewardedAdsManager.h"
 #include "game/PlayerData.h"
 #include "game/SaveSystem.h"
 #include "game/ScoringRules.h"
@@ -15,12 +17,14 @@
 #include "platform/app/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
@@ -32,6 +36,7 @@ namespace {
 
 constexpr float kFullDifficultyAt = 600;  // seconds of run time
 constexpr float kQuitWindow = 0.5f;       // real seconds between two back-key presses that quit
+constexpr float kAdsNotReadyFade = 4.5f;  // real seconds for the not-ready notice to fade out
 
 /// The "00" number format: a whole number with at least two digits. The value is truncated
 /// like every other float-to-integer step of the game; printing it as a float keeps values that
@@ -40,6 +45,13 @@ std::string TwoDigits(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%02.0f", std::trunc(value));
     return text;
+}
+
+/// A float as a bare number: the shortest text that reads back as the same value.
+std::string BareNumber(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -59,14 +71,14 @@ void GameManager::OnCreate() {
     restartGameBtn->AddListener([this] { BackToMainMenu(); });
     pauseBtn->AddListener([this] { OnPauseButtonClick(); });
     startGame->AddListener([this] { StartGame(); });
-    // rewardAdButton and rewardAdButtonGameOver start a rewarded ad: the ads are not in the game
-    // yet, so the scene makes those buttons not interactable.
+    rewardAdButton->AddListener([this] { StartRewardedAD(); });
     upgradesButton->AddListener([this] { OpenUpgradesView(); });
     helpButton->AddListener([this] { OpenHelpView(); });
     closeHelpButton->AddListener([this] { CloseHelpView(); });
     changeMusic->AddListener([this] { ChangeMusicState(); });
     changeSound->AddListener([this] { ChangeSoundState(); });
     pullToggle->AddListener([this](bool) { ChangeMovementMode(); });
+    rewardAdButtonGameOver->AddListener([this] { StartRewardedAD(); });
 
     inGame = false;
     inPause = false;
@@ -89,8 +101,9 @@ void GameManager::OnFirstFrame() {
     CheckForMusicOn();
     CheckForSoundOn();
     levelLbl->SetText(std::to_string(level));
-    // The ad manager's template would be copied here; the rewarded ads are not in the game yet.
+    CopyAdsTemplate();
     FillMainView();
+    FillRewardAmount();
     // Shows or hides the laser's objects from the first frame, before the shop is ever opened.
     upgradesView->RefreshUI();
 }
@@ -138,8 +151,8 @@ void GameManager::StartGame() {
 
     SaveSystem::SavePlayer(*this);
     RefreshMainView();
-    // The reward buttons would be shown again here, and a missing ad manager copied anew, once
-    // the rewarded ads are in the game.
+    SetActiveRewardButtons(true);
+    if (!adsManager) CopyAdsTemplate();
 }
 
 void GameManager::RestartGame() {
@@ -317,13 +330,15 @@ void GameManager::LoadPlayer() {
 void GameManager::RefreshMainView() {
     CheckForLevelUP();
     FillMainView();
+    FillRewardAmount();
 }
 
 void GameManager::RefreshMainViewAfterAD() {
     CheckForLevelUP();
-    // A fresh copy of the ad manager's template belongs here, before the reward amount, so the
-    // next ad loads; the rewarded ads are not in the game yet.
     FillMainView();
+    // The shown ad is spent: a fresh manager loads the next one. The old one stays until reload.
+    CopyAdsTemplate();
+    FillRewardAmount();
 }
 
 void GameManager::FillMainView() {
@@ -342,7 +357,9 @@ void GameManager::FillMainView() {
     secRecordTxt->SetText(TwoDigits(std::fmod(timeRecord, 60.0f)));
 
     emeraldsOwnedTxt->SetText(std::to_string(emeralds));
+}
 
+void GameManager::FillRewardAmount() {
     emeraldsForAd = ScoringRules::EmeraldsForAd(level);
     emeraldsRewardTxt->SetText(std::to_string(emeraldsForAd));
     emeraldsRewardGOTxt->SetText("+ " + std::to_string(emeraldsForAd) + " emeralds");
@@ -433,3 +450,42 @@ void GameManager::OpenUpgradesView() { upgradesView->object().SetActive(true); }
 void GameManager::OpenHelpView() { helpViewObj->SetActive(true); }
 
 void GameManager::CloseHelpView() { helpViewObj->SetActive(false); }
+
+// Rewarded ads
+
+void GameManager::StartRewardedAD() {
+    if (RewardedAdsManager* ads = adsManager.Get()) {
+        ads->DisplayRewardedVideo();
+        gf::Log::Info("Show request!");  // also when the notice came up instead
+    } else {
+        // This press shows nothing; the new manager's ad can be shown once it has loaded.
+        ShowAdsNotReadyMsg();
+        CopyAdsTemplate();
+    }
+}
+
+void GameManager::CopyAdsTemplate() {
+    adsManager = gf::ComponentRef(adsTemplate.Spawn({0, 0, 0}).GetComponent<RewardedAdsManager>());
+}
+
+void GameManager::ShowAdsNotReadyMsg() {
+    // A request while the notice is up neither restarts the fade nor starts a second one.
+    if (adsNotReadyMsg->ActiveInHierarchy()) return;
+    adsNotReadyMsg->SetActive(true);
+    Start(WaitAndDeactiveAdsNotReadyMsg());
+}
+
+gf::Sequence GameManager::WaitAndDeactiveAdsNotReadyMsg() {
+    gf::GroupAlpha& alpha = *adsNotReadyMsg->GetComponent<gf::GroupAlpha>();
+    float t = kAdsNotReadyFade;
+    // Real time: the menus stand at time scale 0. The first step runs in the frame of the request.
+    while (t > 0) {
+        t -= gf::Time::RealDelta();
+        gf::Log::Info(BareNumber(t));
+        alpha.alpha = std::clamp(t / kAdsNotReadyFade, 0.0f, 1.0f);
+        co_await gf::NextFrame{};
+    }
+    adsNotReadyMsg->SetActive(false);
+}
+
+void GameManager::SetActiveRewardButtons(bool active) { rewardAdButton->object().SetActive(active); }

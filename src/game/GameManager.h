@@ -184,13 +184,28 @@ public:
     void OpenHelpView();
     void CloseHelpView();
 
+    // Rewarded ads
+    /// Brings up the notice that no ad is ready, unless it is up already; it fades out over
+    /// 4.5 real seconds.
+    void ShowAdsNotReadyMsg();
+    /// Shows or hides the main menu's reward button (the game-over view's stays).
+    void SetActiveRewardButtons(bool active);
+
 private:
     gf::Sequence AddPointsEverySec();
     gf::Sequence GetSecNotScaled();
     gf::Sequence ResetCloseGameClick();
+    gf::Sequence WaitAndDeactiveAdsNotReadyMsg();
+
+    /// Both reward buttons: shows the latest manager's ad, or makes a manager when there is none.
+    void StartRewardedAD();
+    /// Copies `adsTemplate` and keeps the copy's manager in `adsManager`; the copy loads its ad.
+    void CopyAdsTemplate();
 
     /// The defaults of a first start.
     void SetFirstStartDefaults();
-    /// Everything of the main menu but the level-up check.
+    /// The main menu's labels and bar, without the level-up check and the reward amount.
     void FillMainView();
+    /// Works out `emeraldsForAd` and shows it on both reward buttons.
+    void FillRewardAmount();
 };

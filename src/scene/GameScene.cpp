@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "platform/scene/Scene.h"
+#include "scene/AdsScene.h"
 #include "scene/BackgroundScene.h"
 #include "scene/HazardScene.h"
 #include "scene/HudScene.h"
@@ -32,6 +33,7 @@ void BuildGameScene(gf::Scene& scene) {
     BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
     BuildShopScene(scene, refs);
+    BuildAdsScene(scene, refs);
     LinkManagerScene(scene, refs);
     RegisterScriptControls(refs);
 }

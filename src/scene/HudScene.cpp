@@ -72,11 +72,9 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .size = overRun::kTitleSize,
                       .text = "GAME OVER", .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true});
 
-    // Rewarded videos are not in the game yet: the button shows the offer but cannot be pressed.
     manager.rewardAdButtonGameOver = &ui::Button(scene, {.name = "Extra Life Button", .parent = &view, .pos = reward,
                                                          .size = gameOver::kRewardSize,
-                                                         .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                         .interactable = false});
+                                                         .background = gf::MakeSprite("buttonWide", art.buttonWide)});
     gf::SceneObject* b = &manager.rewardAdButtonGameOver->object();
     ui::Image(scene, {.name = "Extra Life Icon", .parent = b, .pos = {reward.x - 190, reward.y},
                       .size = layout::kButtonIcon, .sprite = gf::MakeSprite("iconReward", art.iconReward),

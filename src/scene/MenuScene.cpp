@@ -94,11 +94,9 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds,
                                                   .bold = true});
 
-    // Rewarded videos are not in the game yet: the button shows the amount but cannot be pressed.
     manager.rewardAdButton = &ui::Button(scene, {.name = "Reward Button", .parent = c, .pos = reward,
                                                  .size = menu::kRewardSize,
-                                                 .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .interactable = false});
+                                                 .background = gf::MakeSprite("buttonWide", art.buttonWide)});
     gf::SceneObject* b = &manager.rewardAdButton->object();
     ui::Image(scene, {.name = "Reward Icon", .parent = b, .pos = {x - 170, reward.y}, .size = {110, 110},
                       .sprite = gf::MakeSprite("iconReward", art.iconReward), .raycastTarget = false});

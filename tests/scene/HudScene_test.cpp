@@ -49,8 +49,7 @@ TEST_F(Hud, TheGameOverViewOffersTheRewardAndTheWayBack) {
     EXPECT_FALSE(Manager().gameOverView->ActiveInHierarchy());
     Manager().gameOverView->SetActive(true);
     EXPECT_EQ(Manager().emeraldsRewardGOTxt->text, "+ 15000 emeralds");
-    // Rewarded videos are not in the game: the offer is shown but cannot be taken.
-    EXPECT_FALSE(Manager().rewardAdButtonGameOver->Click());
+    EXPECT_TRUE(Manager().rewardAdButtonGameOver->interactable);
 
     Click("GameManager.restartGameBtn");
     Step();  // the scene reloads at the end of the frame

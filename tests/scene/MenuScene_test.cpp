@@ -139,10 +139,6 @@ TEST_F(MainMenu, SavedSettingsComeBackAfterAReload) {
     EXPECT_FALSE(Steering().pullMovement);
 }
 
-TEST_F(MainMenu, TheRewardButtonCannotBePressedWhileTheAdsAreMissing) {
-    EXPECT_FALSE(Manager().rewardAdButton->Click());
-}
-
 TEST_F(MainMenu, TheRunsControlsStayOutOfSightAndReachUntilARunStarts) {
     gf::SceneObject& fire = Steering().openFireBtn->object();
     EXPECT_FALSE(Manager().pauseBtn->object().ActiveInHierarchy());

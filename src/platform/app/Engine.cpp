@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ads/StandInAdNetwork.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/ParticleSystem.h"
@@ -14,8 +15,13 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine(Backend& backend, uint64_t seed) : backend_(backend), time_(1.0 / 60.0), previous_(gCurrent) {
+Engine::Engine(Backend& backend, uint64_t seed)
+    : backend_(backend),
+      time_(1.0 / 60.0),
+      frameQueue_(std::make_shared<FrameQueue>()),
+      previous_(gCurrent) {
     gCurrent = this;
+    SetAdNetwork(std::make_unique<StandInAdNetwork>());
     Random::Seed(seed);
     Log::Clear();
     camera_.SetScreenSize(backend_.ScreenSize());
@@ -45,11 +51,19 @@ void Engine::LoadScene(Scene::Builder builder) {
     scene_.Load(std::move(builder));
 }
 
+void Engine::SetAdNetwork(std::unique_ptr<AdNetwork> network) {
+    ads_ = std::move(network);
+    for (std::string& name : ads_->LateControls()) ui_.DeclareLate(std::move(name));
+}
+
 void Engine::UnregisterParticles(ParticleSystem& p) { std::erase(particles_, &p); }
 
 void Engine::RunFrame() {
     // 1. Input.
     time_.BeginFrame(backend_.GetClock().Now());
+    // Ad events before anything else, so the game's handlers see the frame as it begins.
+    ads_->BeginFrame(time_.realNow);
+    frameQueue_->Drain();
     camera_.SetScreenSize(backend_.ScreenSize());
     input_ = {};
     backend_.PollInput(input_);
@@ -93,6 +107,7 @@ void Engine::Run(uint64_t maxFrames) {
 
 const std::vector<Touch>& Input::Touches() { return Engine::Current().input().touches; }
 bool Input::BackKeyDown() { return Engine::Current().input().backKey; }
+AdNetwork& AdNetwork::Current() { return Engine::Current().ads(); }
 
 void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }
 void QuitApplication() { Engine::Current().Quit(); }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/app/Backend.h"
+#include "platform/app/FrameQueue.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -23,7 +25,8 @@ class ParticleSystem;
 /// One engine at a time; components reach it through the static fronts (Time, Physics, ...).
 ///
 /// One frame, in this order:
-///  1. input: time sampled, touches and keys read, interface clicks delivered;
+///  1. input: time sampled; the ad network's work due by then done and the events queued by
+///     other threads handed out; touches and keys read, interface clicks delivered;
 ///  2. physics: transforms written into Box2D, stepped by the game time (not at time scale 0),
 ///     begin-contacts dispatched to both sides;
 ///  3. first-frame steps of new components, then the per-frame steps;
@@ -51,6 +54,8 @@ public:
     void Run(uint64_t maxFrames);
 
     void SetInputSource(InputSource source) { inputSource_ = std::move(source); }
+    /// Replaces the ad network (the stand-in by default); before the scene loads.
+    void SetAdNetwork(std::unique_ptr<AdNetwork> network);
     void SetTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }
     int TargetFrameRate() const { return targetFps_; }
     void Quit() { quitRequested_ = true; }
@@ -67,6 +72,9 @@ public:
     Camera& camera() { return camera_; }
     UiSystem& ui() { return ui_; }
     AudioDevice& audio() { return backend_.Audio(); }
+    AdNetwork& ads() { return *ads_; }
+    /// Where other threads post work for the frame loop.
+    const std::shared_ptr<FrameQueue>& frameQueue() const { return frameQueue_; }
     const InputFrame& input() const { return input_; }
 
     void RegisterParticles(ParticleSystem& p) { particles_.push_back(&p); }
@@ -83,6 +91,9 @@ private:
     Scheduler scheduler_;
     PhysicsWorld physics_;
     std::vector<ParticleSystem*> particles_;
+    std::shared_ptr<FrameQueue> frameQueue_;
+    // Before the scene, so it outlives every ad that the scene's components hold.
+    std::unique_ptr<AdNetwork> ads_;
     // Last, so it is torn down first: components unregister from the systems above.
     Scene scene_;
     int targetFps_ = 60;

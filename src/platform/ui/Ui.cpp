@@ -13,6 +13,7 @@ namespace gf {
 bool Ui::IsPointerOverElement(int fingerId) { return Engine::Current().ui().IsOver(fingerId); }
 void Ui::RegisterControl(std::string name, Component& control) { Engine::Current().ui().Register(std::move(name), control); }
 Component* Ui::FindControl(const std::string& name) { return Engine::Current().ui().Find(name); }
+bool Ui::IsLateControl(const std::string& name) { return Engine::Current().ui().IsLate(name); }
 
 Widget* UiSystem::HitTest(Vec2 canvas) const {
     // Drawn in creation order, so the last hit is the one on top.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     static void RegisterControl(std::string name, Component& control);
     /// The control of that name, or nullptr when unknown or gone.
     static Component* FindControl(const std::string& name);
+    /// Whether the name belongs to a control the engine makes only at times (the ad card's
+    /// close button), which scripts may name before it exists.
+    static bool IsLateControl(const std::string& name);
 };
 
 /// The engine's side of the interface: hit-tests touches against the widgets, turns presses
@@ -37,6 +41,10 @@ public:
     void Register(std::string name, Component& control);
     Component* Find(const std::string& name) const;
     std::vector<std::string> ControlNames() const;
+    /// Names a control that exists only at times; kept across scene loads.
+    void DeclareLate(std::string name) { late_.insert(std::move(name)); }
+    bool IsLate(const std::string& name) const { return late_.contains(name); }
+    /// Forgets the scene's controls (not the late names).
     void Clear();
 
 private:
@@ -45,6 +53,7 @@ private:
         Component* control;
     };
     std::map<std::string, Named> controls_;
+    std::set<std::string> late_;
     std::map<int, ObjectHandle> pressed_;  // finger -> object whose control it pressed
     std::map<int, bool> over_;
 };

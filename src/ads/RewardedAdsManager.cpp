@@ -1,0 +1,75 @@
+#include "ads/RewardedAdsManager.h"
+
+#include "game/GameManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/log/Log.h"
+
+void RewardedAdsManager::OnFirstFrame() {
+    gf::AdNetwork::Current().Initialize(APP_ID);
+    RequestVideoAD();
+    // Subscribing after the load is safe: events reach the handlers no sooner than the next frame.
+    rewardedAd->loaded.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdLoaded(s, a); });
+    rewardedAd->failedToLoad.AddListener(
+        [this](gf::RewardedAd& s, const gf::AdError& e) { HandleRewardedAdFailedToLoad(s, e); });
+    rewardedAd->opening.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdOpening(s, a); });
+    rewardedAd->failedToShow.AddListener(
+        [this](gf::RewardedAd& s, const gf::AdError& e) { HandleRewardedAdFailedToShow(s, e); });
+    rewardedAd->userEarnedReward.AddListener(
+        [this](gf::RewardedAd& s, const gf::AdReward& r) { HandleUserEarnedReward(s, r); });
+    rewardedAd->closed.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdClosed(s, a); });
+}
+
+void RewardedAdsManager::RequestVideoAD() {
+    gf::AdNetwork& network = gf::AdNetwork::Current();
+    rewardedAd = network.CreateRewardedAd(ID_VIDEO);
+    rewardedAd->Load(network.BuildRequest());
+}
+
+void RewardedAdsManager::HandleRewardedAdLoaded(gf::RewardedAd&, const gf::AdEventArgs&) {
+    gf::Log::Info("HandleRewardedAdLoaded event received");
+}
+
+void RewardedAdsManager::HandleRewardedAdFailedToLoad(gf::RewardedAd&, const gf::AdError& error) {
+    gf::Log::Info("HandleRewardedAdFailedToLoad event received with message: " + error.message);
+}
+
+void RewardedAdsManager::HandleRewardedAdOpening(gf::RewardedAd&, const gf::AdEventArgs&) {
+    gf::Log::Info("HandleRewardedAdOpening event received");
+}
+
+void RewardedAdsManager::HandleRewardedAdFailedToShow(gf::RewardedAd&, const gf::AdError& error) {
+    gf::Log::Info("HandleRewardedAdFailedToShow event received with message: " + error.message);
+}
+
+void RewardedAdsManager::HandleUserEarnedReward(gf::RewardedAd&, const gf::AdReward&) {
+    GameManager& manager = *GameManager::Instance;
+    // The bonus is worked out from the level before this reward's level-up.
+    const int bonusBase = 2 * manager.emeraldsForAd;
+    if (manager.rewTipe == 0) {
+        // On the main menu: exactly enough for the next level, with 10 over.
+        manager.AddExperience(manager.experienceForLevelUp - manager.experience + 10);
+        manager.AddEmerals(bonusBase);
+        manager.RefreshMainViewAfterAD();
+        manager.SavePlayer();
+        manager.SetActiveRewardButtons(false);
+    } else {
+        manager.AddEmerals(bonusBase);
+        manager.RefreshMainViewAfterAD();
+        manager.SavePlayer();
+        manager.ExtraLife();
+    }
+}
+
+void RewardedAdsManager::HandleRewardedAdClosed(gf::RewardedAd&, const gf::AdEventArgs&) {
+    gf::Log::Info("HandleRewardedAdClosed event received");
+}
+
+void RewardedAdsManager::DisplayRewardedVideo() {
+    // A copy made this frame has no ad before its first frame: that is an ad still loading.
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        rewardedAd->Show();
+        gf::Log::Info("Show!");
+    } else {
+        GameManager::Instance->ShowAdsNotReadyMsg();
+    }
+}
