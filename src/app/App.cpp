@@ -9,6 +9,7 @@
 #include "app/InputScript.h"
 #include "app/ProfilePrinter.h"
 #include "app/StateDump.h"
+#include "platform/ads/StandInAdNetwork.h"
 #include "platform/app/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -80,6 +81,9 @@ int RunApp(const Options& o) {
 
     gf::Log::SetEcho(!o.headless);
     gf::Engine engine(*backend, o.seed);
+    gf::StandInAdNetwork::Settings ads;
+    ads.outcome = o.ads;
+    engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));
     engine.LoadScene(BuildGameScene);
     if (script) {
         InputScript::Error err;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,11 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_option("--dump-state", o.dumpState, "After the last frame, write the state as JSON to FILE (- for stdout)");
     app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
     app.add_option("--print-profile", o.printProfile, "Print a profile file's members as JSON and exit");
+    std::string ads = "reward";
+    app.add_option("--ads", ads,
+                   "What the stand-in ad network does: reward (an ad watched to the end, the default), close "
+                   "(closed before the reward), fail (the load fails) or never (the load never ends)")
+        ->check(CLI::IsMember({"reward", "close", "fail", "never"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -45,6 +51,8 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
         app.exit(e);
         return 2;
     }
+    using Outcome = gf::StandInAdNetwork::Outcome;
+    o.ads = ads == "close" ? Outcome::Close : ads == "fail" ? Outcome::Fail : ads == "never" ? Outcome::Never : Outcome::Reward;
     if (o.headless && o.frames == 0 && o.printProfile.empty()) {
         std::fputs("--headless needs --frames N\n", stderr);
         return 2;

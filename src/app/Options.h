@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ads/StandInAdNetwork.h"
+
 /// The command line, as parsed.
 struct Options {
     bool headless = false;
@@ -13,6 +15,8 @@ struct Options {
     std::string dumpState;  // file, or "-" for standard output
     std::string screenshot;
     std::string printProfile;
+    /// What the stand-in ad network's ads do.
+    gf::StandInAdNetwork::Outcome ads = gf::StandInAdNetwork::Outcome::Reward;
 };
 
 /// Parses argv. Returns -1 to go on and run, or the exit code to stop with (0 after --help,

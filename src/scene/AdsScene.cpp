@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kAppId = GLIDEFIRE_AD_APP_ID;
 constexpr const char* kVideoUnitId = GLIDEFIRE_AD_REWARDED_UNIT;
 
-// The notice sits below the main menu's buttons and the game-over panel.
-constexpr Vec2 kNoticePos{975, 190};
-constexpr Vec2 kNoticeSize{900, 110};
+// The notice sits between the main menu's cards and below the game-over panel.
+constexpr Vec2 kNoticePos{975, 192};
+constexpr Vec2 kNoticeSize{540, 100};
 constexpr Color kText = Color::Hex(0xF4F8FF);
 constexpr Color kGoldLight = Color::Hex(0xFFEBA6);
 
@@ -39,14 +39,14 @@ void BuildAdsScene(gf::Scene& scene, SceneRefs& refs) {
     // A message, not a control: touches pass through it to whatever lies beneath.
     ui::Image(scene, "Ads Not Ready Panel", &notice, kNoticePos, kNoticeSize, gf::MakeSprite("buttonWide", art.buttonWide))
         .raycastTarget = false;
-    ui::Image(scene, "Ads Not Ready Icon", &notice, {kNoticePos.x - 370, kNoticePos.y}, {80, 80},
+    ui::Image(scene, "Ads Not Ready Icon", &notice, {kNoticePos.x - 205, kNoticePos.y}, {68, 68},
               gf::MakeSprite("iconReward", art.iconReward))
         .raycastTarget = false;
-    ui::Label(scene, "Ads Not Ready Title", &notice, {kNoticePos.x + 40, kNoticePos.y + 20}, {720, 44},
-              "NO VIDEO READY YET", 38, gf::TextLabel::Align::Center, kGoldLight)
+    ui::Label(scene, "Ads Not Ready Title", &notice, {kNoticePos.x + 40, kNoticePos.y + 18}, {420, 40},
+              "NO VIDEO READY YET", 32, gf::TextLabel::Align::Center, kGoldLight)
         .bold = true;
-    ui::Label(scene, "Ads Not Ready Text", &notice, {kNoticePos.x + 40, kNoticePos.y - 24}, {720, 36},
-              "Try again in a moment.", 30, gf::TextLabel::Align::Center, kText);
+    ui::Label(scene, "Ads Not Ready Text", &notice, {kNoticePos.x + 40, kNoticePos.y - 22}, {420, 32},
+              "Try again in a moment.", 26, gf::TextLabel::Align::Center, kText);
     manager.adsNotReadyMsg = &notice;
     notice.SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "scene/GameStateDump.h"
 
+#include "ads/RewardedAdsManager.h"
 #include "game/GameManager.h"
 #include "menus/PauseView.h"
 #include "menus/UpgradesView.h"
@@ -207,6 +208,12 @@ nlohmann::json DumpPlayer(const Player& p) {
             {"effectiveShieldDurate", p.effectiveShieldDurate}};
 }
 
+nlohmann::json DumpAdsManager(const RewardedAdsManager& a) {
+    nlohmann::json ad;
+    if (a.rewardedAd) ad = {{"loaded", a.rewardedAd->IsLoaded()}};
+    return {{"APP_ID", a.APP_ID}, {"ID_VIDEO", a.ID_VIDEO}, {"rewardedAd", ad}};
+}
+
 nlohmann::json DumpControls(const Controls& c) {
     return {{"pullMovement", c.pullMovement},
             {"movementSpeed", c.movementSpeed},
@@ -315,5 +322,8 @@ nlohmann::json DumpGameState() {
         state["PauseView"] = DumpPauseView(*manager->pauseView);
     if (const GameManager* manager = GameManager::Instance)
         if (const LaserBtnScript* laser = FindLaser(manager->object().scene())) state["LaserBtnScript"] = DumpLaser(*laser);
+    // The latest ad manager, the one the reward buttons reach.
+    if (const GameManager* manager = GameManager::Instance)
+        if (const RewardedAdsManager* ads = manager->adsManager.Get()) state["RewardedAdsManager"] = DumpAdsManager(*ads);
     return state;
 }

@@ -90,7 +90,7 @@ SceneObject& AdCard::Open(std::weak_ptr<StandInRewardedAd> ad, double showSecond
     card.closeBtn->raycastTarget = false;  // the face is the target; the button only handles
     card.closeBtn->AddListener([&card] { card.CloseEarly(); });
     Text(scene, "AdCard Close Cross", &close, kClosePos, kCloseSize, "\u00D7", 84, kCard);
-    Text(scene, "AdCard Close Note", &root, {kClosePos.x - 20, kClosePos.y - 90}, {260, 40}, "no reward if closed", 22,
+    Text(scene, "AdCard Close Note", &root, {kClosePos.x - 75, kClosePos.y - 85}, {260, 36}, "no reward if closed", 22,
          kCloseNote, false, TextLabel::Align::Right);
     Ui::RegisterControl(StandInAdNetwork::kCloseButton, *card.closeBtn);
 
