@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -45,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"SeedPastTheLargest", {"--headless", "--frames", "5", "--seed", "18446744073709551616"}},
                     BadLine{"HeadlessWithoutFrames", {"--headless"}},
                     BadLine{"MissingInputFile", {"--headless", "--frames", "5", "--input", "/nonexistent/in.txt"}},
-                    BadLine{"ScreenshotNotPng", {"--headless", "--frames", "5", "--screenshot", "shot.jpg"}}),
+                    BadLine{"ScreenshotNotPng", {"--headless", "--frames", "5", "--screenshot", "shot.jpg"}},
+                    BadLine{"AdsUnknown", {"--headless", "--frames", "5", "--ads", "sometimes"}},
+                    BadLine{"AdsMissingValue", {"--headless", "--frames", "5", "--ads"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
@@ -64,6 +67,19 @@ TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
     EXPECT_EQ(o.inputFile, input);
     EXPECT_EQ(o.dumpState, "-");
     EXPECT_EQ(o.screenshot, "out.png");
+}
+
+TEST(Options, AdsNameWhatTheStandInNetworkDoesWithRewardTheDefault) {
+    using Outcome = gf::StandInAdNetwork::Outcome;
+    Options o;
+    EXPECT_EQ(Parse({}, o), -1);
+    EXPECT_EQ(o.ads, Outcome::Reward);
+    for (const auto& [name, outcome] : {std::pair{"reward", Outcome::Reward}, std::pair{"close", Outcome::Close},
+                                        std::pair{"fail", Outcome::Fail}, std::pair{"never", Outcome::Never}}) {
+        Options given;
+        EXPECT_EQ(Parse({"--ads", name}, given), -1) << name;
+        EXPECT_EQ(given.ads, outcome) << name;
+    }
 }
 
 TEST(Options, TheLargestSeedIsASeed) {

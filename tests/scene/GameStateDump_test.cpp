@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/RewardedAdsManager.h"
 #include "game/ManagerFixture.h"
 
 namespace {
@@ -79,6 +80,16 @@ TEST_F(GameStateDumpTest, FollowsThePause) {
     EXPECT_EQ(dump["PauseView"]["immortalTestTog"], true);
     EXPECT_EQ(dump["PauseView"]["movementSlider"]["value"], 3.0f);
     EXPECT_EQ(dump["Player"]["coll"]["enabled"], false);
+}
+
+TEST_F(GameStateDumpTest, ShowsTheLatestAdManagerAndWhetherItsAdIsLoaded) {
+    Step();  // the ad manager's start-up
+    EXPECT_EQ(DumpGameState()["RewardedAdsManager"]["rewardedAd"]["loaded"], false);
+    StepSeconds(2);
+    const nlohmann::json ads = DumpGameState()["RewardedAdsManager"];
+    EXPECT_EQ(ads["APP_ID"], Manager().adsManager.Get()->APP_ID);
+    EXPECT_EQ(ads["ID_VIDEO"], Manager().adsManager.Get()->ID_VIDEO);
+    EXPECT_EQ(ads["rewardedAd"]["loaded"], true);
 }
 
 TEST_F(GameStateDumpTest, FollowsTheRun) {
