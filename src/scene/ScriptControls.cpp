@@ -54,6 +54,7 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
         {"PauseView.changeMusic", pause.changeMusic},
         {"PauseView.changeSound", pause.changeSound},
         {"PauseView.pullToggle", pause.pullToggle},
+        // The stand-in ad network's card names its own close button, "AdCard.closeBtn".
     };
 }
 

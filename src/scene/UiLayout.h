@@ -168,4 +168,15 @@ inline constexpr Vec2 kOwnedSize{90, 50};
 inline constexpr Vec2 kFrameParked{-500, -500};
 }  // namespace shop
 
+/// The notice that no video is ready: between the main menu's cards and below the game-over
+/// panel, so it reads the same over either.
+namespace notice {
+inline constexpr Vec2 kPos{975, 192};
+inline constexpr Vec2 kSize{540, 100};
+inline constexpr Vec2 kIconSize{68, 68};
+inline constexpr float kIconX = kPos.x - 205;
+inline constexpr float kTextX = kPos.x + 40;  // the text's centre, clear of the icon
+inline constexpr Vec2 kTextSize{420, 40};
+}  // namespace notice
+
 }  // namespace ui::layout

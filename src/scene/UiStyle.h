@@ -46,8 +46,8 @@ inline constexpr float kPrice = 40;          // a price or a count on a shop car
 inline constexpr float kIconCaption = 38;    // a caption beside an icon on a reward button
 inline constexpr float kBody = 34;           // help lines, setting names, an offer's small print
 inline constexpr float kRecordCaption = 32;  // the records' captions
-inline constexpr float kSmallCaption = 30;   // the experience bar's caption
+inline constexpr float kSmallCaption = 30;   // the experience bar's caption, a notice's headline
 inline constexpr float kItemName = 28;       // a shop item's name
-inline constexpr float kSmallPrint = 26;     // a caption beside a value on a shop card
+inline constexpr float kSmallPrint = 26;     // a caption beside a value on a shop card, a notice's line
 
 }  // namespace ui::font
