@@ -249,8 +249,13 @@ TEST_F(AdsFlow, EveryLostRunCanBeBoughtBackAgain) {
 
 // The not-ready notice
 
-TEST_F(AdsFlow, ARequestWithNoAdReadyBringsUpTheNoticeWhichFadesOverFourAndAHalfRealSeconds) {
-    Launch(Outcome::Never);
+/// The flow over a network that never has an ad ready.
+class AdsNeverReady : public AdsFixture {
+protected:
+    void SetUp() override { Launch(Outcome::Never); }
+};
+
+TEST_F(AdsNeverReady, ARequestBringsUpTheNoticeWhichFadesOverFourAndAHalfRealSeconds) {
     Step();
     gf::Log::Clear();
     PressMenuReward();
@@ -275,8 +280,7 @@ TEST_F(AdsFlow, ARequestWithNoAdReadyBringsUpTheNoticeWhichFadesOverFourAndAHalf
     EXPECT_EQ(FadeLines().size(), 270u);
 }
 
-TEST_F(AdsFlow, ASecondRequestDuringTheFadeOnlyWritesShowRequest) {
-    Launch(Outcome::Never);
+TEST_F(AdsNeverReady, ASecondRequestDuringTheFadeOnlyWritesShowRequest) {
     Step();
     PressMenuReward();
     Step(100);
@@ -291,10 +295,7 @@ TEST_F(AdsFlow, ASecondRequestDuringTheFadeOnlyWritesShowRequest) {
     EXPECT_EQ(FadeLines().size(), 169u) << "one line a frame, from the one fade";
 }
 
-TEST_F(AdsFlow, TheNoticeFadesOnTheGameOverViewToo) {
-    StartSafeRun();
-    LoseTheRun();
-    Launch(Outcome::Never);  // a new scene whose ad never loads
+TEST_F(AdsNeverReady, TheNoticeFadesOnTheGameOverViewToo) {
     StartSafeRun();
     LoseTheRun();
     PressGameOverReward();
@@ -378,8 +379,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, AdsNoPay,
                                          NoPayCase{"AnAdThatClosesItself", gf::StandInAdNetwork::Outcome::Close, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdsFlow, AFailedLoadIsLoggedWithItsMessageAndEveryRequestBringsUpTheNotice) {
-    Launch(Outcome::Fail);
+class AdsFailing : public AdsFixture {
+protected:
+    void SetUp() override { Launch(Outcome::Fail); }
+};
+
+TEST_F(AdsFailing, AFailedLoadIsLoggedWithItsMessageAndEveryRequestBringsUpTheNotice) {
     WaitForTheAd();
     EXPECT_EQ(LinesContaining("HandleRewardedAdFailedToLoad event received with message: No fill", gf::Log::Level::Info), 1);
     PressMenuReward();

@@ -28,7 +28,7 @@ public:
 
     /// Engine: the start of each frame, with the frame's real clock, before the events queued
     /// for the frame loop are handed out.
-    virtual void BeginFrame(double realNow) { (void)realNow; }
+    virtual void BeginFrame(double /*realNow*/) {}
     /// Names of interface controls the network makes only while an ad is on the screen, so that
     /// input scripts may name them before they exist.
     virtual std::vector<std::string> LateControls() const { return {}; }
