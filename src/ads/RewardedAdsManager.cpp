@@ -1,5 +1,7 @@
 #include "ads/RewardedAdsManager.h"
 
+#include <functional>
+
 #include "game/GameManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/log/Log.h"
@@ -8,15 +10,12 @@ void RewardedAdsManager::OnFirstFrame() {
     gf::AdNetwork::Current().Initialize(APP_ID);
     RequestVideoAD();
     // Subscribing after the load is safe: events reach the handlers no sooner than the next frame.
-    rewardedAd->loaded.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdLoaded(s, a); });
-    rewardedAd->failedToLoad.AddListener(
-        [this](gf::RewardedAd& s, const gf::AdError& e) { HandleRewardedAdFailedToLoad(s, e); });
-    rewardedAd->opening.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdOpening(s, a); });
-    rewardedAd->failedToShow.AddListener(
-        [this](gf::RewardedAd& s, const gf::AdError& e) { HandleRewardedAdFailedToShow(s, e); });
-    rewardedAd->userEarnedReward.AddListener(
-        [this](gf::RewardedAd& s, const gf::AdReward& r) { HandleUserEarnedReward(s, r); });
-    rewardedAd->closed.AddListener([this](gf::RewardedAd& s, const gf::AdEventArgs& a) { HandleRewardedAdClosed(s, a); });
+    rewardedAd->loaded.AddListener(std::bind_front(&RewardedAdsManager::HandleRewardedAdLoaded, this));
+    rewardedAd->failedToLoad.AddListener(std::bind_front(&RewardedAdsManager::HandleRewardedAdFailedToLoad, this));
+    rewardedAd->opening.AddListener(std::bind_front(&RewardedAdsManager::HandleRewardedAdOpening, this));
+    rewardedAd->failedToShow.AddListener(std::bind_front(&RewardedAdsManager::HandleRewardedAdFailedToShow, this));
+    rewardedAd->userEarnedReward.AddListener(std::bind_front(&RewardedAdsManager::HandleUserEarnedReward, this));
+    rewardedAd->closed.AddListener(std::bind_front(&RewardedAdsManager::HandleRewardedAdClosed, this));
 }
 
 void RewardedAdsManager::RequestVideoAD() {

@@ -14,7 +14,8 @@
 class RewardedAdsManager : public gf::Component {
 public:
     /// The ad network's identifiers for this game, fixed for the component's life.
-    RewardedAdsManager(std::string appId, std::string videoId) : APP_ID(std::move(appId)), ID_VIDEO(std::move(videoId)) {}
+    RewardedAdsManager(std::string appId, std::string videoId)
+        : APP_ID(std::move(appId)), ID_VIDEO(std::move(videoId)) {}
 
     const std::string APP_ID;    ///< the application, for the network's initialisation
     const std::string ID_VIDEO;  ///< the rewarded-video ad unit

@@ -52,7 +52,10 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
         return 2;
     }
     using Outcome = gf::StandInAdNetwork::Outcome;
-    o.ads = ads == "close" ? Outcome::Close : ads == "fail" ? Outcome::Fail : ads == "never" ? Outcome::Never : Outcome::Reward;
+    o.ads = ads == "close"   ? Outcome::Close
+            : ads == "fail"  ? Outcome::Fail
+            : ads == "never" ? Outcome::Never
+                             : Outcome::Reward;
     if (o.headless && o.frames == 0 && o.printProfile.empty()) {
         std::fputs("--headless needs --frames N\n", stderr);
         return 2;

@@ -324,6 +324,7 @@ nlohmann::json DumpGameState() {
         if (const LaserBtnScript* laser = FindLaser(manager->object().scene())) state["LaserBtnScript"] = DumpLaser(*laser);
     // The latest ad manager, the one the reward buttons reach.
     if (const GameManager* manager = GameManager::Instance)
-        if (const RewardedAdsManager* ads = manager->adsManager.Get()) state["RewardedAdsManager"] = DumpAdsManager(*ads);
+        if (const RewardedAdsManager* ads = manager->adsManager.Get())
+            state["RewardedAdsManager"] = DumpAdsManager(*ads);
     return state;
 }

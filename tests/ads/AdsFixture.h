@@ -69,6 +69,9 @@ protected:
     /// 1.5 s until the game-over view freezes the game.
     void LoseTheRun() {
         constexpr int kStrikeLayer = 30;
+        // A revival comes with a fresh shield: the strike waits until it has run out.
+        for (int i = 0; i < 60 && Ship().shield; ++i) StepSeconds(1);
+        ASSERT_FALSE(Ship().shield);
         gf::Physics::SetLayersCollide(layers::kPlayer, kStrikeLayer, true);
         Ship().lifes = 1;
         gf::SceneObject& rock = engine.scene().CreateObject("Test Rock");

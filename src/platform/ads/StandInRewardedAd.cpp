@@ -45,7 +45,8 @@ void StandInRewardedAd::Show() {
     const EventSink events = Events();
     phase_->store(Phase::Showing);
     rewardAt_ = worker.Now() + settings.showSeconds;
-    network_.card() = AdCard::Open(std::static_pointer_cast<StandInRewardedAd>(shared_from_this()), settings.showSeconds).Handle();
+    const auto self = std::static_pointer_cast<StandInRewardedAd>(shared_from_this());
+    network_.card() = AdCard::Open(self, settings.showSeconds).Handle();
 
     worker.RunAfter(0, [events] { events.Opening(); });
     worker.RunAfter(settings.showSeconds, [phase = phase_, events] {
@@ -75,7 +76,9 @@ bool StandInRewardedAd::Finish(std::atomic<Phase>& phase) {
 }
 
 void StandInRewardedAd::FailToShow(std::string message) {
-    network_.worker().RunAfter(0, [events = Events(), message = std::move(message)] { events.FailedToShow({message}); });
+    network_.worker().RunAfter(0, [events = Events(), message = std::move(message)] {
+        events.FailedToShow({message});
+    });
 }
 
 }  // namespace gf
