@@ -117,6 +117,7 @@ void BuildBenchScene(gf::Scene& scene) {
     BuildHud(scene);
 }
 
+// The whole of a frame's rendering: the scene read into its draw list, and the list drawn.
 void BM_RenderPlayFrame(benchmark::State& state) {
     gf::HeadlessBackend backend;
     gf::Engine engine(backend, 7);
@@ -128,9 +129,22 @@ void BM_RenderPlayFrame(benchmark::State& state) {
         state.SkipWithError(canvas.Error().c_str());
         return;
     }
-    canvas.Draw(engine.scene());  // textures and texts are made on the first frame
-    for (auto _ : state) canvas.Draw(engine.scene());
+    canvas.Draw(engine.BuildDrawList());  // textures and texts are made on the first frame
+    for (auto _ : state) canvas.Draw(engine.BuildDrawList());
 }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+// Reading the same frame's scene into its draw list alone: the part every backend pays.
+void BM_RenderBuildDrawList(benchmark::State& state) {
+    gf::HeadlessBackend backend;
+    gf::Engine engine(backend, 7);
+    engine.LoadScene(BuildBenchScene);
+    for (int i = 0; i < 12; ++i) engine.RunFrame();
+    for (auto _ : state) benchmark::DoNotOptimize(&engine.BuildDrawList());
+    const gf::DrawList& list = engine.BuildDrawList();
+    state.counters["world"] = double(list.world.size());
+    state.counters["ui"] = double(list.ui.size());
+}
+BENCHMARK(BM_RenderBuildDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

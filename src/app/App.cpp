@@ -99,7 +99,7 @@ int RunApp(const Options& o) {
     int code = 0;
     if (!o.screenshot.empty()) {
         std::string error;
-        if (!backend->SaveScreenshot(engine.scene(), o.screenshot, error)) {
+        if (!backend->SaveScreenshot(engine.BuildDrawList(), o.screenshot, error)) {
             std::fprintf(stderr, "cannot save screenshot %s: %s\n", o.screenshot.c_str(), error.c_str());
             code = 1;
         }

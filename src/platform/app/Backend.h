@@ -9,7 +9,7 @@
 
 namespace gf {
 
-class Scene;
+struct DrawList;
 
 /// What the engine needs from a platform: a clock, input, sound, and a place to draw.
 /// Two backends exist: headless (fixed 1/60 s steps, no window) and SDL (a window).
@@ -22,12 +22,14 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// This frame's touches, back key and window close.
     virtual void PollInput(InputFrame& frame) = 0;
-    /// Draws the frame and shows it (headless: nothing).
-    virtual void Present(const Scene& scene) = 0;
+    /// Whether Present shows anything: the engine reads the scene into a draw list only then.
+    virtual bool DrawsFrames() const = 0;
+    /// Draws the frame's list and shows it.
+    virtual void Present(const DrawList& list) = 0;
     /// Sleeps until the next frame is due at `fps` (headless: returns at once).
     virtual void WaitForNextFrame(int fps) = 0;
-    /// Renders the scene as the player would see it into a PNG file.
-    virtual bool SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) = 0;
+    /// Renders a frame's list as the player would see it into a PNG file.
+    virtual bool SaveScreenshot(const DrawList& list, const std::string& path, std::string& error) = 0;
 };
 
 }  // namespace gf

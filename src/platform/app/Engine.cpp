@@ -93,8 +93,8 @@ void Engine::RunFrame() {
         scene_.Load(scene_.CurrentBuilder());
     }
 
-    // 7. Render.
-    backend_.Present(scene_);
+    // 7. Render. A backend without a screen is spared reading the scene.
+    if (backend_.DrawsFrames()) backend_.Present(BuildDrawList());
     ++framesRun_;
 }
 

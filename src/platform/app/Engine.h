@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/time/Time.h"
@@ -33,7 +34,7 @@ class ParticleSystem;
 ///  4. timed sequences whose wait is over resume;
 ///  5. tweens and particles advance in game time;
 ///  6. due removals happen (and a requested scene reload);
-///  7. render and present.
+///  7. render: the scene read once into a draw list, which the backend draws and presents.
 class Engine {
 public:
     /// Hands the engine this frame's scripted input (after the backend's own).
@@ -62,6 +63,8 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     /// Frames completed so far.
     uint64_t FramesRun() const { return framesRun_; }
+    /// Reads the scene as it stands into the engine's draw list: what the backend is shown.
+    const DrawList& BuildDrawList() { return drawList_.Build(scene_); }
 
     Backend& backend() { return backend_; }
     Time& time() { return time_; }
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<FrameQueue> frameQueue_;
     // Before the scene, so it outlives every ad that the scene's components hold.
     std::unique_ptr<AdNetwork> ads_;
+    DrawListBuilder drawList_;
     // Last, so it is torn down first: components unregister from the systems above.
     Scene scene_;
     int targetFps_ = 60;

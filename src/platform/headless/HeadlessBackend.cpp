@@ -4,13 +4,13 @@
 
 namespace gf {
 
-bool HeadlessBackend::SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) {
+bool HeadlessBackend::SaveScreenshot(const DrawList& list, const std::string& path, std::string& error) {
     SoftwareCanvas canvas(screen_);
     if (!canvas.Ok()) {
         error = canvas.Error();
         return false;
     }
-    canvas.Draw(scene);
+    canvas.Draw(list);
     return canvas.SavePng(path, error);
 }
 

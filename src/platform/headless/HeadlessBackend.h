@@ -15,9 +15,10 @@ public:
     Vec2 ScreenSize() const override { return screen_; }
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
     void PollInput(InputFrame&) override {}
-    void Present(const Scene&) override {}
+    bool DrawsFrames() const override { return false; }
+    void Present(const DrawList&) override {}
     void WaitForNextFrame(int) override {}
-    bool SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) override;
+    bool SaveScreenshot(const DrawList& list, const std::string& path, std::string& error) override;
 
 private:
     struct StepClock : Clock {

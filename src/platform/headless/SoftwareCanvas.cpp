@@ -2,33 +2,33 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace gf {
 
 SoftwareCanvas::SoftwareCanvas(Vec2 pixels, FontFiles fonts) : width_(int(pixels.x)), height_(int(pixels.y)) {
-    // ARGB, as the scene renderer's textures are: the software blits then need no conversion.
+    // ARGB, as the renderer's textures are: the software blits then need no conversion.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         error_ = SDL_GetError();
         return;
     }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, std::move(fonts));
+    listRenderer_ = std::make_unique<DrawListRenderer>(renderer_, std::move(fonts));
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
-    sceneRenderer_.reset();
+    listRenderer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool SoftwareCanvas::HasFont() { return sceneRenderer_ && sceneRenderer_->HasFont(); }
+bool SoftwareCanvas::HasFont() { return listRenderer_ && listRenderer_->HasFont(); }
 
-void SoftwareCanvas::Draw(const Scene& scene) {
-    if (!sceneRenderer_) return;
-    sceneRenderer_->Draw(scene, {float(width_), float(height_)});
+void SoftwareCanvas::Draw(const DrawList& list) {
+    if (!listRenderer_) return;
+    listRenderer_->Draw(list, {float(width_), float(height_)});
     SDL_RenderFlush(renderer_);
 }
 

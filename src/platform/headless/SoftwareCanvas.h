@@ -12,11 +12,11 @@ struct SDL_Renderer;
 
 namespace gf {
 
-class Scene;
-class SceneRenderer;
+struct DrawList;
+class DrawListRenderer;
 
-/// A frame drawn in memory by SDL's software renderer, through the same scene renderer as
-/// the window, so a headless screenshot shows what the window would. Needs no display.
+/// A frame drawn in memory by SDL's software renderer, through the same draw-list renderer
+/// as the window, so a headless screenshot shows what the window would. Needs no display.
 class SoftwareCanvas {
 public:
     explicit SoftwareCanvas(Vec2 pixels, FontFiles fonts = {});
@@ -25,12 +25,12 @@ public:
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     /// False when SDL could not make the surface or renderer; Error() says why.
-    bool Ok() const { return sceneRenderer_ != nullptr; }
+    bool Ok() const { return listRenderer_ != nullptr; }
     const std::string& Error() const { return error_; }
     /// Whether text can be drawn (the font opened).
     bool HasFont();
 
-    void Draw(const Scene& scene);
+    void Draw(const DrawList& list);
     /// The last drawn frame, opaque.
     Image Pixels() const;
     bool SavePng(const std::string& path, std::string& error) const;
@@ -39,7 +39,7 @@ private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<DrawListRenderer> listRenderer_;
     std::string error_;
 };
 

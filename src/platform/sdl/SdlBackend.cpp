@@ -12,7 +12,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/sdl/MixerAudio.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/DrawListRenderer.h"
 
 namespace gf {
 
@@ -50,7 +50,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    b->sceneRenderer_ = std::make_unique<SceneRenderer>(b->renderer_);
+    b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_);
     return b;
 }
 
@@ -64,7 +64,7 @@ std::string SdlBackend::PreferencesPath() {
 }
 
 SdlBackend::~SdlBackend() {
-    sceneRenderer_.reset();
+    listRenderer_.reset();
     if (openingAudio_.valid()) openingAudio_.get();  // never asked for: closed here
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -169,10 +169,10 @@ void SdlBackend::PollInput(InputFrame& frame) {
     }
 }
 
-void SdlBackend::Present(const Scene& scene) {
+void SdlBackend::Present(const DrawList& list) {
     // An unchanged frame (a still menu) is neither drawn nor presented: the window keeps
     // showing the last one.
-    if (!sceneRenderer_->Draw(scene, ScreenSize(), !redraw_)) return;
+    if (!listRenderer_->Draw(list, ScreenSize(), !redraw_)) return;
     redraw_ = false;
     SDL_RenderPresent(renderer_);
     if (!presented_) {
@@ -224,10 +224,10 @@ bool SaveRendererPng(SDL_Renderer* renderer, int width, int height, const std::s
     return ok;
 }
 
-bool SdlBackend::SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) {
+bool SdlBackend::SaveScreenshot(const DrawList& list, const std::string& path, std::string& error) {
     // The presented buffer is gone after a swap: draw the frame again and read it back.
     const Vec2 size = ScreenSize();
-    sceneRenderer_->Draw(scene, size);
+    listRenderer_->Draw(list, size);
     return SaveRendererPng(renderer_, int(size.x), int(size.y), path, error);
 }
 

@@ -15,7 +15,7 @@ union SDL_Event;
 namespace gf {
 
 class MixerAudio;
-class SceneRenderer;
+class DrawListRenderer;
 
 /// A resizable window that letterboxes the field at the screen's full pixel resolution,
 /// 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
@@ -33,9 +33,10 @@ public:
     AudioDevice& Audio() override;
     Vec2 ScreenSize() const override;
     void PollInput(InputFrame& frame) override;
-    void Present(const Scene& scene) override;
+    bool DrawsFrames() const override { return true; }
+    void Present(const DrawList& list) override;
     void WaitForNextFrame(int fps) override;
-    bool SaveScreenshot(const Scene& scene, const std::string& path, std::string& error) override;
+    bool SaveScreenshot(const DrawList& list, const std::string& path, std::string& error) override;
 
 private:
     SdlBackend() = default;
@@ -55,7 +56,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<DrawListRenderer> listRenderer_;
     struct OpenedAudio {
         std::unique_ptr<MixerAudio> mixer;
         std::string problem;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace gf {
 
@@ -145,7 +146,10 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
         // Copied once the size has held from one frame to the next, or at once on the first
         // frame, when nothing is under way yet (a screenshot's canvas draws only that one).
         const bool steady = frame_ == 0 || frame_ > asked.since;
-        if (!steady && !Find({image.get(), w, h}, image)) w = image->width, h = image->height;
+        if (!steady && !Find({image.get(), w, h}, image)) {
+            w = image->width, h = image->height;
+            resizing_ = true;
+        }
     } else {
         w = image->width, h = image->height;
     }
@@ -184,6 +188,7 @@ SDL_Texture* TextureCache::Whole(const std::shared_ptr<const Image>& image) {
 }
 
 void TextureCache::EndFrame() {
+    resizePending_ = std::exchange(resizing_, false);
     if (++frame_ % kSweepFrames != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Image* image = std::get<0>(it->first);

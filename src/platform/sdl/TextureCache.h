@@ -55,6 +55,10 @@ public:
     SDL_Texture* Whole(const std::shared_ptr<const Image>& image);
     /// Ends a frame; now and then drops the textures of gone pictures and unused sizes.
     void EndFrame();
+    /// Whether the last frame drew a picture at a size it had only just been asked for, from
+    /// the picture itself: drawn at that size again, it gets its resized copy and looks
+    /// different, even though nothing else has changed.
+    bool ResizePending() const { return resizePending_; }
 
 private:
     struct Entry {
@@ -79,6 +83,7 @@ private:
     SDL_Renderer* renderer_;
     bool software_;
     uint64_t frame_ = 0;
+    bool resizing_ = false, resizePending_ = false;  // this frame's and the last one's
     std::map<Key, Entry> entries_;  // (picture, w, h); the picture's own size for the original
     std::map<Key, Asked> asked_;  // the sizes pictures were asked for lately
 };

@@ -23,7 +23,8 @@ class RecordingBackend : public gf::HeadlessBackend {
 public:
     std::function<void()> onPresent;
     std::vector<int> waits;
-    void Present(const gf::Scene&) override {
+    bool DrawsFrames() const override { return true; }
+    void Present(const gf::DrawList&) override {
         if (onPresent) onPresent();
     }
     void WaitForNextFrame(int fps) override { waits.push_back(fps); }

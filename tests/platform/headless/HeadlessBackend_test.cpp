@@ -43,7 +43,7 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsSavedAtTheScreensSize) {
         backend.SetScreenSize(size);
         const std::string path = (out / "menu.png").string();
         std::string error;
-        ASSERT_TRUE(backend.SaveScreenshot(engine.scene(), path, error)) << error;
+        ASSERT_TRUE(backend.SaveScreenshot(engine.BuildDrawList(), path, error)) << error;
         const PngSize png = ReadPngSize(path);
         EXPECT_TRUE(png.isPng);
         EXPECT_EQ(png.width, uint32_t(size.x));
@@ -55,7 +55,7 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsDrawnWithTextAndArtNotBlank) {
     Step(5);
     gf::SoftwareCanvas canvas({1950, 1080});
     ASSERT_TRUE(canvas.Ok()) << canvas.Error();
-    canvas.Draw(engine.scene());
+    canvas.Draw(engine.BuildDrawList());
     ASSERT_TRUE(canvas.HasFont()) << "DejaVu Sans is missing (fonts-dejavu-core)";
     const gf::Image frame = canvas.Pixels();
     std::set<uint32_t> colours;
@@ -72,7 +72,7 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsDrawnWithTextAndArtNotBlank) {
 
 TEST_F(HeadlessScreenshot, AnUnwritablePathIsReportedNotIgnored) {
     std::string error;
-    EXPECT_FALSE(backend.SaveScreenshot(engine.scene(), "/nonexistent-dir/shot.png", error));
+    EXPECT_FALSE(backend.SaveScreenshot(engine.BuildDrawList(), "/nonexistent-dir/shot.png", error));
     EXPECT_FALSE(error.empty());
 }
 

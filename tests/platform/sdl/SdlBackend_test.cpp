@@ -153,7 +153,7 @@ TEST_F(SdlBackendTest, TheWindowsScreenshotIsTheHeadlessOne) {
         for (int i = 0; i < 5; ++i) engine.RunFrame();
         std::string error;
         const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(b.SaveScreenshot(engine.scene(), path, error)) << error;
+        EXPECT_TRUE(b.SaveScreenshot(engine.BuildDrawList(), path, error)) << error;
         return path;
     };
     gf::HeadlessBackend headless(size);

@@ -1,4 +1,4 @@
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/DrawListRenderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -44,12 +44,12 @@ protected:
     Image Frame(Vec2 pixels = {1950, 1080}) {
         gf::SoftwareCanvas canvas(pixels);
         EXPECT_TRUE(canvas.Ok()) << canvas.Error();
-        canvas.Draw(scene());
+        canvas.Draw(engine.BuildDrawList());
         return canvas.Pixels();
     }
     /// The pixel under a field point, for a frame of `pixels`.
     static uint32_t At(const Image& frame, Vec2 field) {
-        const gf::SceneRenderer::Letterbox box({float(frame.width), float(frame.height)});
+        const gf::DrawListRenderer::Letterbox box({float(frame.width), float(frame.height)});
         return frame.At(int(box.X(field.x)), int(box.Y(field.y)));
     }
     gf::SpriteRenderer& AddSprite(Vec2 at, gf::SpritePtr sprite, int order = 0) {
@@ -84,7 +84,7 @@ protected:
 TEST_P(Letterbox, FieldPointsMapToPixelsAndBackThroughTheCamera) {
     gf::Camera camera;
     camera.SetScreenSize(Pixels());
-    const gf::SceneRenderer::Letterbox box(Pixels());
+    const gf::DrawListRenderer::Letterbox box(Pixels());
     const gf::Rect view = camera.Viewport();
     // The field fills the largest centred rectangle of its own aspect.
     EXPECT_NEAR(view.w / view.h, 1950.0f / 1080.0f, 1e-3f);
@@ -111,7 +111,7 @@ TEST_P(Letterbox, DrawsTheFieldInsideBlackBarsWithSpritesWhereTheyStand) {
     EXPECT_EQ(Rgb(At(frame, {975, 200})), kFieldRgb);
     // Just outside the field, on every side: bars (or, where the screen has the field's
     // aspect, nothing to look at).
-    const gf::SceneRenderer::Letterbox box(Pixels());
+    const gf::DrawListRenderer::Letterbox box(Pixels());
     const int left = int(box.X(0)) - 2, right = int(box.X(1950)) + 1, top = int(box.Y(1080)) - 2, bottom = int(box.Y(0)) + 1;
     if (left >= 0) {
         EXPECT_EQ(Rgb(frame.At(left, frame.height / 2)), 0u);
@@ -216,7 +216,7 @@ TEST_F(RenderTest, ASparseLayerShowsItsContentWholeAtAnySize) {
     AddSprite({975, 540}, gf::MakeSprite("stars", layer), -100);
     for (Vec2 size : {Vec2{1950, 1080}, Vec2{1300, 720}}) {
         const Image frame = Frame(size);
-        const gf::SceneRenderer::Letterbox box(size);
+        const gf::DrawListRenderer::Letterbox box(size);
         // Image pixel (x, y) lies at field (x, 1080 - y).
         auto px = [&](float x, float y) { return frame.At(int(box.X(x)), int(box.Y(1080 - y))); };
         for (float y = 47; y < 82; y += 0.5f)
@@ -369,8 +369,8 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(r, nullptr);
     {
-        gf::SceneRenderer renderer(r);
-        auto draws = [&] { return renderer.Draw(scene(), {1950, 1080}, true); };
+        gf::DrawListRenderer renderer(r);
+        auto draws = [&] { return renderer.Draw(engine.BuildDrawList(), {1950, 1080}, true); };
         EXPECT_TRUE(draws());
         EXPECT_FALSE(draws());
         sprite.object().SetPosition({501, 500, 0});
@@ -383,8 +383,8 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
         bar.fillAmount = 0.5f;
         EXPECT_TRUE(draws());
         EXPECT_FALSE(draws());
-        EXPECT_TRUE(renderer.Draw(scene(), {1300, 720}, true)) << "another size";
-        renderer.Draw(scene(), {1300, 720});  // drawn unasked, as a screenshot is
+        EXPECT_TRUE(renderer.Draw(engine.BuildDrawList(), {1300, 720}, true)) << "another size";
+        renderer.Draw(engine.BuildDrawList(), {1300, 720});  // drawn unasked, as a screenshot is
         EXPECT_TRUE(draws());
     }
     SDL_DestroyRenderer(r);
@@ -395,8 +395,8 @@ TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
     AddWidget<gf::TextLabel>({975, 540}, "HELLO", 80.0f, Vec2{1000, 200});
     gf::SoftwareCanvas canvas({1950, 1080}, gf::FontFiles{"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
     ASSERT_TRUE(canvas.Ok());
-    canvas.Draw(scene());
-    canvas.Draw(scene());
+    canvas.Draw(engine.BuildDrawList());
+    canvas.Draw(engine.BuildDrawList());
     EXPECT_FALSE(canvas.HasFont());
     const Image frame = canvas.Pixels();
     for (int x = 500; x < 1450; x += 3) EXPECT_EQ(Rgb(frame.At(x, 540)), kFieldRgb);

@@ -1,0 +1,186 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiImage.h"
+
+namespace gf {
+
+namespace {
+
+// Toggles and sliders have no tint of their own; they dim like a button does.
+constexpr Color kDisabledTint{0.45f, 0.45f, 0.5f, 0.75f};
+
+DrawList::Picture PictureOf(const SpritePtr& sprite) { return sprite ? sprite->image : nullptr; }
+
+float GroupAlphaOf(const SceneObject& o) {
+    float a = 1.0f;
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        if (const auto* g = p->GetComponent<GroupAlpha>()) a *= g->alpha;
+    return a;
+}
+
+// The look of the nearest control on the object or above it: a held or switched-off button
+// tints its picture and its caption alike.
+Color ControlTintOf(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->Parent()) {
+        if (const auto* b = p->GetComponent<Button>())
+            return !b->interactable ? b->disabledTint : b->pressed ? b->pressedTint : Color{};
+        if (const auto* t = p->GetComponent<Toggle>()) return t->interactable ? Color{} : kDisabledTint;
+        if (const auto* s = p->GetComponent<Slider>()) return s->interactable ? Color{} : kDisabledTint;
+    }
+    return {};
+}
+
+std::optional<DrawList::Sprite> SpriteOf(const SpriteRenderer& s) {
+    if (!s.sprite || !s.sprite->image) return {};
+    const Color c = s.material ? s.material->color : Color{};
+    if (c.a <= 0) return {};
+    const SceneObject& o = s.object();
+    const Vec3 scale = o.LossyScale();
+    const Vec2 size = s.sprite->SizeUnits();
+    const Vec2 drawn{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    if (drawn.x <= 0 || drawn.y <= 0) return {};
+    return DrawList::Sprite{.image = s.sprite->image,
+                            .position = o.Position().xy(),
+                            .size = drawn,
+                            .pivot = s.sprite->pivot,
+                            .rotation = o.Rotation(),
+                            .flipX = s.flipX != (scale.x < 0),
+                            .flipY = scale.y < 0,
+                            .color = c};
+}
+
+std::optional<DrawList::Line> LineOf(const LineRenderer& l) {
+    const Vec2 a = l.start.xy(), b = l.end.xy();
+    if ((b - a).Length() <= 0 || l.width <= 0 || l.color.a <= 0) return {};
+    return DrawList::Line{PictureOf(l.sprite), a, b, l.width, l.color};
+}
+
+// The burst's visible particles, appended to `out`; none when nothing of it shows.
+std::optional<DrawList::Particles> ParticlesOf(const ParticleSystem& ps, std::vector<DrawList::Particle>& out) {
+    const size_t first = out.size();
+    const Vec2 origin = ps.object().Position().xy();
+    const auto& st = ps.settings;
+    for (const auto& p : ps.Particles()) {
+        const float f = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        auto mix = [f](float from, float to) { return from + (to - from) * f; };
+        const Color c{mix(st.colorStart.r, st.colorEnd.r), mix(st.colorStart.g, st.colorEnd.g),
+                      mix(st.colorStart.b, st.colorEnd.b), mix(st.colorStart.a, st.colorEnd.a)};
+        if (c.a <= 0) continue;
+        const float size = mix(st.sizeStart, st.sizeEnd);
+        if (size <= 0) continue;
+        out.push_back({origin + p.position, size, c});
+    }
+    if (out.size() == first) return {};
+    return DrawList::Particles{PictureOf(ps.sprite), uint32_t(first), uint32_t(out.size() - first)};
+}
+
+DrawList::Fill FillOf(UiImage::Fill f) {
+    switch (f) {
+        case UiImage::Fill::Horizontal: return DrawList::Fill::Horizontal;
+        case UiImage::Fill::Vertical: return DrawList::Fill::Vertical;
+        case UiImage::Fill::Radial: return DrawList::Fill::Radial;
+        case UiImage::Fill::None: break;
+    }
+    return DrawList::Fill::None;
+}
+
+DrawList::Align AlignOf(TextLabel::Align a) {
+    switch (a) {
+        case TextLabel::Align::Left: return DrawList::Align::Left;
+        case TextLabel::Align::Right: return DrawList::Align::Right;
+        case TextLabel::Align::Center: break;
+    }
+    return DrawList::Align::Center;
+}
+
+}  // namespace
+
+DrawListBuilder::Look DrawListBuilder::LookOf(const SceneObject& o) { return {ControlTintOf(o), GroupAlphaOf(o)}; }
+
+const DrawList& DrawListBuilder::Build(const Scene& scene) {
+    list_.Clear();
+    read_.clear();
+    order_.clear();
+    auto world = [&](int sortingOrder, auto item) {
+        if (!item) return;
+        order_.push_back({sortingOrder, uint32_t(read_.size())});
+        read_.emplace_back(std::move(*item));
+    };
+    for (const auto& o : scene.Objects()) {
+        if (!o->ActiveInHierarchy()) continue;
+        std::optional<Look> look;  // found only for objects with something of the interface to draw
+        for (const auto& c : o->Components()) {
+            if (!c->Enabled()) continue;
+            const Component* comp = c.get();
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
+                world(s->sortingOrder, SpriteOf(*s));
+                continue;
+            }
+            if (const auto* l = dynamic_cast<const LineRenderer*>(comp)) {
+                world(l->sortingOrder, LineOf(*l));
+                continue;
+            }
+            if (const auto* p = dynamic_cast<const ParticleSystem*>(comp)) {
+                world(p->sortingOrder, ParticlesOf(*p, list_.particles));
+                continue;
+            }
+            const auto* img = dynamic_cast<const UiImage*>(comp);
+            const auto* label = img ? nullptr : dynamic_cast<const TextLabel*>(comp);
+            const auto* slider = img || label ? nullptr : dynamic_cast<const Slider*>(comp);
+            if (!img && !label && !slider) continue;
+            if (!look) look = LookOf(*o);
+            if (look->alpha <= 0) continue;  // a group faded out shows none of its interface
+            if (img) {
+                const Color col = look->Apply(img->color);
+                const float fill = img->fillMethod == UiImage::Fill::None ? 1.0f : std::clamp(img->fillAmount, 0.0f, 1.0f);
+                if (col.a <= 0 || fill <= 0 || (img->sprite && !img->sprite->image)) continue;
+                list_.ui.emplace_back(DrawList::Panel{PictureOf(img->sprite), img->CanvasRect(), col, FillOf(img->fillMethod), fill});
+            } else if (label) {
+                const Color col = look->Apply(label->color);
+                if (col.a <= 0 || label->text.empty()) continue;
+                const Rect r = label->CanvasRect();
+                const float scaleY = r.h > 0 && label->size.y > 0 ? r.h / label->size.y : 1.0f;  // labels scale with their object
+                const auto first = uint32_t(list_.chars.size());
+                list_.chars += label->text;
+                list_.ui.emplace_back(DrawList::Text{.first = first,
+                                                     .length = uint32_t(label->text.size()),
+                                                     .size = label->fontSize * scaleY,
+                                                     .rect = r,
+                                                     .align = AlignOf(label->align),
+                                                     .bold = label->bold,
+                                                     .color = {label->color.r, label->color.g, label->color.b, col.a},
+                                                     .tint = look->tint});
+            } else {
+                const Rect r = slider->CanvasRect();
+                const float t = std::clamp(slider->Normalized(), 0.0f, 1.0f);
+                const float sy = slider->size.y > 0 ? r.h / slider->size.y : 1.0f;
+                const Vec2 hs = slider->handleSize * sy;
+                list_.ui.emplace_back(DrawList::Slider{PictureOf(slider->fillSprite), r, t, PictureOf(slider->handleSprite),
+                                                       {r.x + r.w * t - hs.x * 0.5f, r.y + r.h * 0.5f - hs.y * 0.5f, hs.x, hs.y},
+                                                       look->Apply({})});
+            }
+        }
+    }
+    // The scene's order breaks ties, as a stable sort would keep it, without a stable sort's
+    // scratch buffer each frame.
+    std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.read < b.read;
+    });
+    for (const Order& o : order_) list_.world.push_back(std::move(read_[o.read]));
+    return list_;
+}
+
+}  // namespace gf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace gf {
+
+class Scene;
+class SceneObject;
+
+/// Reads a scene into its draw list, once a frame: the enabled sprite, line and particle
+/// renderers of active objects sorted into the world, then the interface's images, labels and
+/// sliders in creation order, each with its group alpha and its control's pressed or
+/// switched-off look folded in. What cannot show (fully transparent, empty, no size) is left out.
+class DrawListBuilder {
+public:
+    /// Rebuilds the list from the scene as it stands and returns it.
+    const DrawList& Build(const Scene& scene);
+    /// The list of the last Build.
+    const DrawList& List() const { return list_; }
+
+private:
+    struct Look {
+        Color tint;  // the control's pressed or non-interactable tint, alpha included
+        float alpha;  // group alpha
+        Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
+    };
+    struct Order {
+        int sortingOrder;
+        uint32_t read;  // position in the scene's order
+    };
+    static Look LookOf(const SceneObject& o);
+
+    DrawList list_;
+    // Kept between frames to spare the allocations: the world as read, and its order.
+    std::vector<DrawList::Item> read_;
+    std::vector<Order> order_;
+};
+
+}  // namespace gf

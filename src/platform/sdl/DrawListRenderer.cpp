@@ -1,0 +1,371 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/render/Camera.h"
+
+namespace gf {
+
+namespace {
+
+// The part of the field outside any background: a deep blue, so the letterbox bars show.
+constexpr SDL_Color kFieldColor{8, 10, 28, 255};
+
+Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void SetMods(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+// The whole pixels a drawn size covers, as SDL's software renderer counts them, so a resized
+// copy is drawn there pixel for pixel and matches what that renderer would scale itself.
+int PixelSize(float size) { return std::max(1, int(size)); }
+
+SDL_FRect PixelRect(const DrawListRenderer::Letterbox& box, Rect canvas) {
+    return {box.X(canvas.x), box.Y(canvas.y + canvas.h), canvas.w * box.scale, canvas.h * box.scale};
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+DrawListRenderer::Letterbox::Letterbox(Vec2 out) {
+    Camera camera;
+    camera.SetScreenSize(out);
+    const Rect v = camera.Viewport();
+    scale = v.w / Camera::kFieldWidth;
+    offsetX = v.x;
+    offsetY = v.y;
+    outputHeight = out.y;
+}
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), software_(IsSoftware(renderer)), textures_(renderer, software_), text_(renderer, std::move(fonts)) {}
+
+DrawListRenderer::~DrawListRenderer() = default;
+
+SDL_Texture* DrawListRenderer::TextureOf(const DrawList::Picture& image) { return image ? textures_.Whole(image) : nullptr; }
+
+// ---- Draw calls ----
+
+void DrawListRenderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend) {
+    SetMods(t, mods);
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, t, src, &dst);
+}
+
+void DrawListRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods,
+                                  bool blend) {
+    SetMods(t, mods);
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, &centre, SDL_RendererFlip(flip));
+}
+
+void DrawListRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void DrawListRenderer::Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count) {
+    if (count <= 0) return;
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, t, v, vertices, indices, count);
+}
+
+void DrawListRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& quads) {
+    if (quads.empty()) return;
+    int texW = 1, texH = 1;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+    if (software_) {
+        // The software renderer turns quads back into copies anyway; copies keep exact pixels.
+        for (const TexturedQuad& q : quads) {
+            if (t) Copy(t, &q.src, q.dst, q.color, true);
+            else Fill(q.dst, q.color, true);
+        }
+        return;
+    }
+    // Elsewhere one batch of triangles is one draw call instead of one a quad.
+    vertices_.clear();
+    indices_.clear();
+    for (const TexturedQuad& q : quads) {
+        const SDL_Color c{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a)};
+        const float u0 = float(q.src.x) / float(texW), v0 = float(q.src.y) / float(texH);
+        const float u1 = float(q.src.x + q.src.w) / float(texW), v1 = float(q.src.y + q.src.h) / float(texH);
+        const int first = int(vertices_.size());
+        vertices_.push_back({{q.dst.x, q.dst.y}, c, {u0, v0}});
+        vertices_.push_back({{q.dst.x + q.dst.w, q.dst.y}, c, {u1, v0}});
+        vertices_.push_back({{q.dst.x + q.dst.w, q.dst.y + q.dst.h}, c, {u1, v1}});
+        vertices_.push_back({{q.dst.x, q.dst.y + q.dst.h}, c, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+    }
+    Triangles(t, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+// A picture's version into a rectangle: whole, or only its used pieces inside the field.
+void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend) {
+    if (v.whole) {
+        Copy(v.whole, nullptr, r, c, blend);
+        return;
+    }
+    quads_.clear();
+    const float kx = r.w / float(v.width), ky = r.h / float(v.height);
+    for (const TextureCache::Piece& piece : v.used) {
+        const TextureCache::IntRect& at = piece.source;
+        const SDL_FRect dst{r.x + float(at.x) * kx, r.y + float(at.y) * ky, float(at.w) * kx, float(at.h) * ky};
+        if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
+            dst.y + dst.h <= float(clip_.y))
+            continue;
+        quads_.push_back({{piece.packed.x, piece.packed.y, piece.packed.w, piece.packed.h}, dst, c});
+    }
+    Quads(v.pieces, quads_);
+}
+
+// ---- The frame ----
+
+bool DrawListRenderer::Draw(const DrawList& list, Vec2 out, bool onlyIfChanged) {
+    if (onlyIfChanged) {
+        // The same list at the same size draws the same pixels, unless a picture drawn last
+        // time at a new size is now due its resized copy.
+        if (hasLast_ && out == lastOutput_ && !textures_.ResizePending() && list == last_) return false;
+        last_ = list;
+        lastOutput_ = out;
+        hasLast_ = true;
+    } else {
+        hasLast_ = false;  // a frame drawn unasked (a screenshot) leaves the next one to decide anew
+    }
+    DrawFrame(list, out);
+    text_.EndFrame();
+    textures_.EndFrame();
+    return true;
+}
+
+void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
+    const Frame frame{list, Letterbox(out)};
+    const Letterbox& box = frame.box;
+    const SDL_FRect field{box.offsetX, box.Y(Camera::kFieldHeight), Camera::kFieldWidth * box.scale,
+                          Camera::kFieldHeight * box.scale};
+    clip_ = {int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)), int(std::lround(field.h))};
+    // A clear is the cheapest fill there is; then black bars where the output's aspect
+    // differs from the field's.
+    SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
+                               {0, field.y + field.h, out.x, out.y - field.y - field.h},
+                               {0, field.y, field.x, field.h},
+                               {field.x + field.w, field.y, out.x - field.x - field.w, field.h}};
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0.5f && bar.h > 0.5f) Fill(bar, {0, 0, 0, 1}, false);
+    // Nothing is drawn outside the field, whatever sticks out of it.
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const auto* items : {&list.world, &list.ui})
+        for (const DrawList::Item& item : *items) std::visit([&](const auto& i) { DrawItem(i, frame); }, item);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// ---- World ----
+
+void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
+    const Letterbox& box = f.box;
+    const float w = s.size.x * box.scale, h = s.size.y * box.scale;
+    if (w <= 0 || h <= 0) return;
+    // The pivot sits on the object's position and is the centre of rotation.
+    const SDL_FPoint pivot{s.pivot.x * w, (1.0f - s.pivot.y) * h};
+    const SDL_FRect r{box.X(s.position.x) - pivot.x, box.Y(s.position.y) - pivot.y, w, h};
+    const int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
+    const TextureCache::Version* v = textures_.At(s.image, PixelSize(w), PixelSize(h));
+    if (!v) return;
+    // An opaque picture is copied rather than blended: the background alone covers the field.
+    const bool blend = !(v->opaque && Channel(s.color.a) == 255);
+    if (s.rotation == 0 && flip == 0) {
+        DrawVersion(*v, r, s.color, blend);
+        return;
+    }
+    // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down. A resized
+    // copy spares the software renderer its own scaling before it turns the picture.
+    SDL_Texture* t = v->whole ? v->whole : textures_.Whole(s.image);
+    if (t) CopyTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend);
+}
+
+void DrawListRenderer::DrawItem(const DrawList::Line& l, const Frame& f) {
+    const Letterbox& box = f.box;
+    const Vec2 a = l.start, b = l.end;
+    const Vec2 d = b - a;
+    const float len = d.Length();
+    if (d.y == 0 && d.x > 0) {
+        // A beam along +x (the laser's) is a plain stretched copy: far cheaper than triangles
+        // on the software renderer, and the same picture.
+        const float half = l.width * 0.5f;
+        const SDL_FRect r{box.X(a.x), box.Y(a.y + half), len * box.scale, l.width * box.scale};
+        if (!l.image) Fill(r, l.color, true);
+        else if (const TextureCache::Version* v = textures_.At(l.image, PixelSize(r.w), PixelSize(r.h)))
+            DrawVersion(*v, r, l.color, true);
+        return;
+    }
+    SDL_Texture* t = TextureOf(l.image);
+    const Vec2 n = Vec2{-d.y, d.x} * (l.width * 0.5f / len);
+    const SDL_Color col{Channel(l.color.r), Channel(l.color.g), Channel(l.color.b), Channel(l.color.a)};
+    auto at = [&](Vec2 p) { return SDL_FPoint{box.X(p.x), box.Y(p.y)}; };
+    // The texture runs along the line: u from start to end, v across the width.
+    const SDL_Vertex v[4] = {{at(a + n), col, {0, 0}}, {at(b + n), col, {1, 0}}, {at(b - n), col, {1, 1}}, {at(a - n), col, {0, 1}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    Triangles(t, v, 4, kQuad, 6);
+}
+
+void DrawListRenderer::DrawItem(const DrawList::Particles& ps, const Frame& f) {
+    const Letterbox& box = f.box;
+    SDL_Texture* t = TextureOf(ps.image);
+    int texW = 1, texH = 1;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+    quads_.clear();
+    for (uint32_t i = ps.first; i < ps.first + ps.count; ++i) {
+        const DrawList::Particle& p = f.list.particles[i];
+        const float size = p.size * box.scale;
+        quads_.push_back({{0, 0, texW, texH}, {box.X(p.centre.x) - size * 0.5f, box.Y(p.centre.y) - size * 0.5f, size, size}, p.color});
+    }
+    Quads(t, quads_);
+}
+
+// ---- Interface ----
+
+void DrawListRenderer::DrawItem(const DrawList::Panel& p, const Frame& f) {
+    const Letterbox& box = f.box;
+    const Color col = p.color;
+    const Rect r = p.rect;
+    SDL_FRect dst = PixelRect(box, r);
+    const float fill = p.amount;
+    // A crop or a sweep needs the whole picture; a full one is drawn by size below.
+    SDL_Texture* t = fill < 1 ? TextureOf(p.image) : nullptr;
+    SDL_Rect src{0, 0, p.image ? p.image->width : 0, p.image ? p.image->height : 0};
+    if (p.fill == DrawList::Fill::Radial && fill < 1) {
+        DrawRadial(t, r, fill, col, box);
+        return;
+    }
+    if (p.fill == DrawList::Fill::Horizontal) {
+        // From the left, as a bar fills.
+        dst.w *= fill;
+        src.w = int(std::lround(float(src.w) * fill));
+    } else if (p.fill == DrawList::Fill::Vertical) {
+        // From the bottom.
+        const float cut = dst.h * (1.0f - fill);
+        dst.y += cut;
+        dst.h -= cut;
+        const int srcCut = int(std::lround(float(src.h) * (1.0f - fill)));
+        src.y += srcCut;
+        src.h -= srcCut;
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (!p.image) {
+        Fill(dst, col, true);
+        return;
+    }
+    if (fill == 1) {
+        if (const TextureCache::Version* v = textures_.At(p.image, PixelSize(dst.w), PixelSize(dst.h)))
+            DrawVersion(*v, dst, col, true);
+        return;
+    }
+    if (t && src.w > 0 && src.h > 0) Copy(t, &src, dst, col, true);
+}
+
+// A clockwise sweep from twelve o'clock over `fill` of the turn, as a cool-down clock shows:
+// a fan from the centre through the rectangle's corners inside the sweep. The software
+// renderer fills triangles slowly, so there the whole quarters are plain copies and only the
+// last, partial quarter is a fan.
+void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, const Letterbox& box) {
+    const float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    if (hw <= 0 || hh <= 0) return;
+    const Vec2 centre{r.x + hw, r.y + hh};
+    const float turn = 2.0f * std::numbers::pi_v<float>;
+    const float sweep = fill * turn;
+    const int wholeQuarters = software_ ? std::min(3, int(fill * 4.0f)) : 0;
+    if (wholeQuarters > 0) {
+        int texW = 0, texH = 0;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+        const int halfW = texW / 2, halfH = texH / 2;
+        // Upper right, lower right, lower left: field rectangles and the picture's (y down).
+        const Rect quarters[3] = {{centre.x, centre.y, hw, hh}, {centre.x, r.y, hw, hh}, {r.x, r.y, hw, hh}};
+        const SDL_Rect sources[3] = {{halfW, 0, texW - halfW, halfH}, {halfW, halfH, texW - halfW, texH - halfH},
+                                     {0, halfH, halfW, texH - halfH}};
+        for (int q = 0; q < wholeQuarters; ++q) {
+            if (t) Copy(t, &sources[q], PixelRect(box, quarters[q]), c, true);
+            else Fill(PixelRect(box, quarters[q]), c, true);
+        }
+    }
+    const float start = float(wholeQuarters) * turn * 0.25f;
+    const float corner = std::atan2(hw, hh);  // angle of the upper-right corner from twelve o'clock
+    std::array<float, 6> angles{};
+    int n = 0;
+    angles[n++] = start;
+    for (float a : {corner, turn * 0.5f - corner, turn * 0.5f + corner, turn - corner})
+        if (a > start && a < sweep) angles[n++] = a;
+    angles[n++] = sweep;
+
+    const SDL_Color col{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    auto vertex = [&](Vec2 p) {
+        // Texture v runs down from the top edge.
+        return SDL_Vertex{{box.X(p.x), box.Y(p.y)}, col, {(p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h}};
+    };
+    auto edgePoint = [&](float a) {
+        const float dx = std::sin(a), dy = std::cos(a);
+        const float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        return Vec2{centre.x + dx * k, centre.y + dy * k};
+    };
+    std::array<SDL_Vertex, 7> v{};
+    v[0] = vertex(centre);
+    for (int i = 0; i < n; ++i) v[size_t(i) + 1] = vertex(edgePoint(angles[size_t(i)]));
+    std::array<int, 15> idx{};
+    int m = 0;
+    for (int i = 1; i < n; ++i) {
+        idx[size_t(m++)] = 0;
+        idx[size_t(m++)] = i;
+        idx[size_t(m++)] = i + 1;
+    }
+    Triangles(t, v.data(), n + 1, idx.data(), m);
+}
+
+void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
+    const Letterbox& box = f.box;
+    const int px = int(std::lround(label.size * box.scale));
+    const SDL_FRect area = PixelRect(box, label.rect);
+    const auto align = label.align == DrawList::Align::Left    ? TextCache::Align::Left
+                       : label.align == DrawList::Align::Right ? TextCache::Align::Right
+                                                               : TextCache::Align::Center;
+    const uint32_t rgb = uint32_t(Channel(label.color.r)) << 16 | uint32_t(Channel(label.color.g)) << 8 | Channel(label.color.b);
+    const TextCache::Text text = text_.Get({std::string(f.list.TextOf(label)), px, label.bold, rgb, align, int(std::floor(area.w))});
+    if (!text.texture) return;
+    // Drawn at its own size, pixel for pixel: crisp at any window size.
+    float x = area.x + (area.w - float(text.width)) * 0.5f;
+    if (label.align == DrawList::Align::Left) x = area.x;
+    else if (label.align == DrawList::Align::Right) x = area.x + area.w - float(text.width);
+    const SDL_FRect dst{std::round(x), std::round(area.y + (area.h - float(text.height)) * 0.5f), float(text.width),
+                        float(text.height)};
+    // The colour is in the texture; the tint and the fades act through the modulation.
+    Copy(text.texture, nullptr, dst, {label.tint.r, label.tint.g, label.tint.b, label.color.a}, true);
+}
+
+void DrawListRenderer::DrawItem(const DrawList::Slider& s, const Frame& f) {
+    const Letterbox& box = f.box;
+    const float t = s.value;
+    if (SDL_Texture* fill = TextureOf(s.fillImage); fill && t > 0) {
+        // The lit part of the track, from its left end to the handle.
+        const Image& image = *s.fillImage;
+        const SDL_Rect src{0, 0, std::max(1, int(std::lround(float(image.width) * t))), image.height};
+        SDL_FRect dst = PixelRect(box, s.track);
+        dst.w *= t;
+        Copy(fill, &src, dst, s.color, true);
+    }
+    if (SDL_Texture* handle = TextureOf(s.handleImage)) Copy(handle, nullptr, PixelRect(box, s.handle), s.color, true);
+}
+
+}  // namespace gf

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace gf {
+
+/// Draws a frame's draw list with an SDL renderer: the world, then the interface, letterboxed
+/// into the output at its full pixel resolution. The window and the headless screenshot both
+/// draw through this class, so they show the same frame.
+class DrawListRenderer {
+public:
+    explicit DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts = {});
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+    /// Draws one frame into the renderer's target of `outputPixels` (does not present).
+    /// With `onlyIfChanged`, draws nothing and returns false when the frame would be the
+    /// same as the last one drawn this way (a still menu need not be drawn sixty times a
+    /// second).
+    bool Draw(const DrawList& list, Vec2 outputPixels, bool onlyIfChanged = false);
+
+    /// Whether text can be drawn (the font opened).
+    bool HasFont() { return text_.HasFont(); }
+
+    /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
+    struct Letterbox {
+        explicit Letterbox(Vec2 outputPixels);
+        float scale, offsetX, offsetY, outputHeight;
+        float X(float fieldX) const { return offsetX + fieldX * scale; }
+        float Y(float fieldY) const { return outputHeight - (offsetY + fieldY * scale); }
+    };
+
+private:
+    struct TexturedQuad {
+        SDL_Rect src;
+        SDL_FRect dst;
+        Color color;
+    };
+
+    SDL_Texture* TextureOf(const DrawList::Picture& image);
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend);
+    void CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
+    void Fill(const SDL_FRect& r, Color c, bool blend);
+    void Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count);
+    /// Many pieces of one texture (particles, a sparse layer) in as few draw calls as the
+    /// renderer allows.
+    void Quads(SDL_Texture* t, const std::vector<TexturedQuad>& quads);
+    void DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend);
+
+    /// What every item of a frame is drawn with.
+    struct Frame {
+        const DrawList& list;  // for the particles and characters that items refer to
+        Letterbox box;
+    };
+    void DrawFrame(const DrawList& list, Vec2 out);
+    void DrawItem(const DrawList::Sprite& s, const Frame& f);
+    void DrawItem(const DrawList::Line& l, const Frame& f);
+    void DrawItem(const DrawList::Particles& p, const Frame& f);
+    void DrawItem(const DrawList::Panel& p, const Frame& f);
+    void DrawItem(const DrawList::Slider& s, const Frame& f);
+    void DrawItem(const DrawList::Text& t, const Frame& f);
+    void DrawRadial(SDL_Texture* t, Rect canvasRect, float fill, Color c, const Letterbox& box);
+
+    SDL_Renderer* renderer_;
+    bool software_;  // SDL's software renderer
+    TextureCache::IntRect clip_{};
+    TextureCache textures_;
+    TextCache text_;
+    // Kept between frames to spare the allocations.
+    std::vector<TexturedQuad> quads_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // The last frame drawn when asked only if changed, to tell an unchanged one.
+    bool hasLast_ = false;
+    DrawList last_;
+    Vec2 lastOutput_;
+};
+
+}  // namespace gf
