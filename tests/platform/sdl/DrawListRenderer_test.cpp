@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,27 @@ int Blue(uint32_t rgba) { return int((rgba >> 8) & 0xFF); }
 gf::SpritePtr Solid(int w, int h, uint32_t rgba = 0xFFFFFFFFu) {
     return gf::MakeSprite("solid", std::make_shared<Image>(w, h, rgba));
 }
+
+/// A software renderer over a surface of the field's size, for drawing without a canvas.
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1950, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SoftwareTarget() = default;
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    /// What the surface holds now, row after row.
+    std::vector<uint32_t> Snapshot() const {
+        std::vector<uint32_t> out(size_t(surface->w) * size_t(surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(&out[size_t(y) * size_t(surface->w)], static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
+                        size_t(surface->w) * 4);
+        return out;
+    }
+};
 
 class RenderTest : public EngineFixture {
 protected:
@@ -365,11 +387,10 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
     auto& label = AddWidget<gf::TextLabel>({975, 900}, "00:01", 60.0f, Vec2{400, 100});
     auto& bar = AddWidget<gf::UiImage>({975, 300}, Solid(200, 40), Vec2{200, 40});
     bar.fillMethod = gf::UiImage::Fill::Horizontal;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1950, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(r, nullptr);
+    const SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
     {
-        gf::DrawListRenderer renderer(r);
+        gf::DrawListRenderer renderer(target.renderer);
         auto draws = [&] { return renderer.Draw(engine.BuildDrawList(), {1950, 1080}, true); };
         EXPECT_TRUE(draws());
         EXPECT_FALSE(draws());
@@ -387,8 +408,27 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
         renderer.Draw(engine.BuildDrawList(), {1300, 720});  // drawn unasked, as a screenshot is
         EXPECT_TRUE(draws());
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
+}
+
+// A picture whose drawn size has just settled (the last step of a tween) is resized smoothly
+// on the frame after; that frame looks different although nothing in the scene changed.
+TEST_F(RenderTest, AStillFrameIsDrawnOnceMoreWhenASettledSizeGetsItsResizedCopy) {
+    auto checks = std::make_shared<Image>(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) checks->At(x, y) = (x + y) % 2 ? 0xFFFFFFFFu : 0x000000FFu;
+    auto& sprite = AddSprite({500, 500}, gf::MakeSprite("checks", checks));
+    const SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    gf::DrawListRenderer renderer(target.renderer);
+    auto draws = [&] { return renderer.Draw(engine.BuildDrawList(), {1950, 1080}, true); };
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    sprite.object().SetLocalScale({1.5f, 1.5f, 1});
+    EXPECT_TRUE(draws());
+    const std::vector<uint32_t> scaled = target.Snapshot();
+    EXPECT_TRUE(draws()) << "the same list, due its resized copy";
+    EXPECT_NE(target.Snapshot(), scaled) << "drawn from the smooth copy";
+    EXPECT_FALSE(draws());
 }
 
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
