@@ -23,9 +23,12 @@
 #include "support/EngineFixture.h"
 
 // Counts this thread's heap allocations, to show that rebuilding a list allocates nothing.
+// Inlined, the pair below looks to the compiler like memory from new given to free.
 namespace {
 thread_local long tAllocations = 0;
 }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++tAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -33,6 +36,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using gf::Color;
 using gf::DrawList;
