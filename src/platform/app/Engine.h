@@ -64,7 +64,7 @@ public:
     /// Frames completed so far.
     uint64_t FramesRun() const { return framesRun_; }
     /// Reads the scene as it stands into the engine's draw list: what the backend is shown.
-    const DrawList& BuildDrawList() { return drawList_.Build(scene_); }
+    const DrawList& BuildDrawList() { return drawListBuilder_.Build(scene_); }
 
     Backend& backend() { return backend_; }
     Time& time() { return time_; }
@@ -97,7 +97,7 @@ private:
     std::shared_ptr<FrameQueue> frameQueue_;
     // Before the scene, so it outlives every ad that the scene's components hold.
     std::unique_ptr<AdNetwork> ads_;
-    DrawListBuilder drawList_;
+    DrawListBuilder drawListBuilder_;
     // Last, so it is torn down first: components unregister from the systems above.
     Scene scene_;
     int targetFps_ = 60;
