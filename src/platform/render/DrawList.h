@@ -22,33 +22,33 @@ struct DrawList {
 
     /// A picture in the world at its object's transform.
     struct Sprite {
-        Picture image;
-        Vec2 position;  ///< where the pivot stands
-        Vec2 size;  ///< the drawn size, the object's scale folded in
-        Vec2 pivot;  ///< 0..1 from the picture's lower left; the centre of rotation
+        Picture image{};
+        Vec2 position{};  ///< where the pivot stands
+        Vec2 size{};  ///< the drawn size, the object's scale folded in
+        Vec2 pivot{0.5f, 0.5f};  ///< 0..1 from the picture's lower left; the centre of rotation
         float rotation = 0;  ///< degrees counter-clockwise
         bool flipX = false, flipY = false;
-        Color color;  ///< tint and alpha
+        Color color{};  ///< tint and alpha
         bool operator==(const Sprite&) const = default;
     };
     /// A straight band between two points; its picture, if any, runs along it.
     struct Line {
-        Picture image;
-        Vec2 start, end;
+        Picture image{};
+        Vec2 start{}, end{};
         float width = 0;
-        Color color;
+        Color color{};
         bool operator==(const Line&) const = default;
     };
     /// One particle of a burst: a square centred on its point.
     struct Particle {
-        Vec2 centre;
+        Vec2 centre{};
         float size = 0;
-        Color color;
+        Color color{};
         bool operator==(const Particle&) const = default;
     };
     /// A burst: `count` entries of `particles` from `first`, sharing one picture (none: plain squares).
     struct Particles {
-        Picture image;
+        Picture image{};
         uint32_t first = 0, count = 0;
         bool operator==(const Particles&) const = default;
     };
@@ -58,21 +58,21 @@ struct DrawList {
     /// full `amount`, the fill shows part of it: from the left, from the bottom, or clockwise
     /// from twelve o'clock.
     struct Panel {
-        Picture image;
-        Rect rect;
-        Color color;  ///< the control's look and the group alpha folded in
+        Picture image{};
+        Rect rect{};
+        Color color{};  ///< the control's look and the group alpha folded in
         Fill fill = Fill::None;
         float amount = 1;  ///< 0..1; always 1 without a fill
         bool operator==(const Panel&) const = default;
     };
     /// A slider: the lit part of its track from the left end up to its value, then its handle.
     struct Slider {
-        Picture fillImage;
-        Rect track;
+        Picture fillImage{};
+        Rect track{};
         float value = 0;  ///< 0..1 along the track
-        Picture handleImage;
-        Rect handle;
-        Color color;  ///< the control's look and the group alpha
+        Picture handleImage{};
+        Rect handle{};
+        Color color{};  ///< the control's look and the group alpha
         bool operator==(const Slider&) const = default;
     };
     enum class Align : uint8_t { Left, Center, Right };
@@ -80,11 +80,11 @@ struct DrawList {
     struct Text {
         uint32_t first = 0, length = 0;
         float size = 0;  ///< font size, the object's vertical scale folded in
-        Rect rect;
+        Rect rect{};
         Align align = Align::Center;
         bool bold = false;
-        Color color;  ///< the text's own colour; its alpha has the look and group alpha folded in
-        Color tint;  ///< the control's look over the drawn text (red, green and blue)
+        Color color{};  ///< the text's own colour; its alpha has the look and group alpha folded in
+        Color tint{};  ///< the control's look over the drawn text (red, green and blue)
         bool operator==(const Text&) const = default;
     };
 

@@ -292,6 +292,31 @@ TEST_F(RenderTest, ASpritesTracedOutlineEnclosesWhatIsDrawnOfIt) {
     }
 }
 
+// The renderer needs no scene: a list made by hand draws in its own order, each burst from
+// its own run of particles.
+TEST(DrawListRenderer, DrawsAHandMadeListInOrder) {
+    gf::DrawList list;
+    list.particles = {{{300, 500}, 40, {1, 0, 0, 1}}, {{600, 500}, 40, {0, 1, 0, 1}}, {{600, 500}, 20, {0, 0, 1, 1}}};
+    list.world.push_back(gf::DrawList::Particles{nullptr, 1, 2});
+    list.world.push_back(gf::DrawList::Particles{nullptr, 0, 1});
+    list.world.push_back(gf::DrawList::Sprite{.image = Solid(40, 40, 0xFFFF00FFu)->image,
+                                              .position = {900, 500},
+                                              .size = {80, 80},
+                                              .pivot = {0.5f, 0.5f}});
+    list.ui.push_back(gf::DrawList::Panel{nullptr, {880, 480, 40, 40}, Color::Hex(0xFF00FF)});
+    gf::SoftwareCanvas canvas({1950, 1080});
+    ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+    canvas.Draw(list);
+    const Image frame = canvas.Pixels();
+    auto at = [&](float x, float y) { return Rgb(frame.At(int(x), int(1080 - y))); };
+    EXPECT_EQ(at(300, 500), 0xFF0000u);
+    EXPECT_EQ(at(600, 500), 0x0000FFu) << "the later particle of a burst on top";
+    EXPECT_EQ(at(600, 515), 0x00FF00u);
+    EXPECT_EQ(at(930, 530), 0xFFFF00u);
+    EXPECT_EQ(at(900, 500), 0xFF00FFu) << "the interface over the world";
+    EXPECT_EQ(at(1500, 500), kFieldRgb);
+}
+
 // ---- The interface ----
 
 TEST_F(RenderTest, ButtonsLookPressedAndNotInteractable) {
