@@ -24,6 +24,12 @@ constexpr Color kDisabledTint{0.45f, 0.45f, 0.5f, 0.75f};
 
 DrawList::Picture PictureOf(const SpritePtr& sprite) { return sprite ? sprite->image : nullptr; }
 
+struct Look {
+    Color tint;  // the control's pressed or non-interactable tint, alpha included
+    float alpha;  // group alpha
+    Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
+};
+
 float GroupAlphaOf(const SceneObject& o) {
     float a = 1.0f;
     for (const SceneObject* p = &o; p; p = p->Parent())
@@ -42,6 +48,8 @@ Color ControlTintOf(const SceneObject& o) {
     }
     return {};
 }
+
+Look LookOf(const SceneObject& o) { return {ControlTintOf(o), GroupAlphaOf(o)}; }
 
 std::optional<DrawList::Sprite> SpriteOf(const SpriteRenderer& s) {
     if (!s.sprite || !s.sprite->image) return {};
@@ -106,9 +114,43 @@ DrawList::Align AlignOf(TextLabel::Align a) {
     return DrawList::Align::Center;
 }
 
-}  // namespace
+std::optional<DrawList::Panel> PanelOf(const UiImage& img, const Look& look) {
+    const Color col = look.Apply(img.color);
+    const float fill = img.fillMethod == UiImage::Fill::None ? 1.0f : std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (col.a <= 0 || fill <= 0 || (img.sprite && !img.sprite->image)) return {};
+    return DrawList::Panel{PictureOf(img.sprite), img.CanvasRect(), col, FillOf(img.fillMethod), fill};
+}
 
-DrawListBuilder::Look DrawListBuilder::LookOf(const SceneObject& o) { return {ControlTintOf(o), GroupAlphaOf(o)}; }
+// The label with its characters appended to `chars`.
+std::optional<DrawList::Text> TextOf(const TextLabel& label, const Look& look, std::string& chars) {
+    const Color col = look.Apply(label.color);
+    if (col.a <= 0 || label.text.empty()) return {};
+    const Rect r = label.CanvasRect();
+    const float scaleY = r.h > 0 && label.size.y > 0 ? r.h / label.size.y : 1.0f;  // labels scale with their object
+    const auto first = uint32_t(chars.size());
+    chars += label.text;
+    return DrawList::Text{.first = first,
+                          .length = uint32_t(label.text.size()),
+                          .size = label.fontSize * scaleY,
+                          .rect = r,
+                          .align = AlignOf(label.align),
+                          .bold = label.bold,
+                          .color = {label.color.r, label.color.g, label.color.b, col.a},
+                          .tint = look.tint};
+}
+
+std::optional<DrawList::Slider> SliderOf(const Slider& slider, const Look& look) {
+    const Color col = look.Apply({});
+    if (col.a <= 0 || (!PictureOf(slider.fillSprite) && !PictureOf(slider.handleSprite))) return {};
+    const Rect r = slider.CanvasRect();
+    const float t = std::clamp(slider.Normalized(), 0.0f, 1.0f);
+    const float sy = slider.size.y > 0 ? r.h / slider.size.y : 1.0f;  // the handle grows with the track's height
+    const Vec2 hs = slider.handleSize * sy;
+    return DrawList::Slider{PictureOf(slider.fillSprite), r, t, PictureOf(slider.handleSprite),
+                            {r.x + r.w * t - hs.x * 0.5f, r.y + r.h * 0.5f - hs.y * 0.5f, hs.x, hs.y}, col};
+}
+
+}  // namespace
 
 const DrawList& DrawListBuilder::Build(const Scene& scene) {
     list_.Clear();
@@ -118,6 +160,9 @@ const DrawList& DrawListBuilder::Build(const Scene& scene) {
         if (!item) return;
         order_.push_back({sortingOrder, uint32_t(read_.size())});
         read_.emplace_back(std::move(*item));
+    };
+    auto ui = [&](auto item) {
+        if (item) list_.ui.emplace_back(std::move(*item));
     };
     for (const auto& o : scene.Objects()) {
         if (!o->ActiveInHierarchy()) continue;
@@ -143,35 +188,9 @@ const DrawList& DrawListBuilder::Build(const Scene& scene) {
             if (!img && !label && !slider) continue;
             if (!look) look = LookOf(*o);
             if (look->alpha <= 0) continue;  // a group faded out shows none of its interface
-            if (img) {
-                const Color col = look->Apply(img->color);
-                const float fill = img->fillMethod == UiImage::Fill::None ? 1.0f : std::clamp(img->fillAmount, 0.0f, 1.0f);
-                if (col.a <= 0 || fill <= 0 || (img->sprite && !img->sprite->image)) continue;
-                list_.ui.emplace_back(DrawList::Panel{PictureOf(img->sprite), img->CanvasRect(), col, FillOf(img->fillMethod), fill});
-            } else if (label) {
-                const Color col = look->Apply(label->color);
-                if (col.a <= 0 || label->text.empty()) continue;
-                const Rect r = label->CanvasRect();
-                const float scaleY = r.h > 0 && label->size.y > 0 ? r.h / label->size.y : 1.0f;  // labels scale with their object
-                const auto first = uint32_t(list_.chars.size());
-                list_.chars += label->text;
-                list_.ui.emplace_back(DrawList::Text{.first = first,
-                                                     .length = uint32_t(label->text.size()),
-                                                     .size = label->fontSize * scaleY,
-                                                     .rect = r,
-                                                     .align = AlignOf(label->align),
-                                                     .bold = label->bold,
-                                                     .color = {label->color.r, label->color.g, label->color.b, col.a},
-                                                     .tint = look->tint});
-            } else {
-                const Rect r = slider->CanvasRect();
-                const float t = std::clamp(slider->Normalized(), 0.0f, 1.0f);
-                const float sy = slider->size.y > 0 ? r.h / slider->size.y : 1.0f;
-                const Vec2 hs = slider->handleSize * sy;
-                list_.ui.emplace_back(DrawList::Slider{PictureOf(slider->fillSprite), r, t, PictureOf(slider->handleSprite),
-                                                       {r.x + r.w * t - hs.x * 0.5f, r.y + r.h * 0.5f - hs.y * 0.5f, hs.x, hs.y},
-                                                       look->Apply({})});
-            }
+            if (img) ui(PanelOf(*img, *look));
+            else if (label) ui(TextOf(*label, *look, list_.chars));
+            else ui(SliderOf(*slider, *look));
         }
     }
     // The scene's order breaks ties, as a stable sort would keep it, without a stable sort's

@@ -8,7 +8,6 @@
 namespace gf {
 
 class Scene;
-class SceneObject;
 
 /// Reads a scene into its draw list, once a frame: the enabled sprite, line and particle
 /// renderers of active objects sorted into the world, then the interface's images, labels and
@@ -22,16 +21,10 @@ public:
     const DrawList& List() const { return list_; }
 
 private:
-    struct Look {
-        Color tint;  // the control's pressed or non-interactable tint, alpha included
-        float alpha;  // group alpha
-        Color Apply(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
-    };
     struct Order {
         int sortingOrder;
         uint32_t read;  // position in the scene's order
     };
-    static Look LookOf(const SceneObject& o);
 
     DrawList list_;
     // Kept between frames to spare the allocations: the world as read, and its order.
