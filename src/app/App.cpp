@@ -49,9 +49,11 @@ int RunApp(const Options& o) {
     }
 
     // The pictures and sounds take a while to make: make them beside opening the window
-    // (the scene's builders wait for what is not ready yet).
+    // (the scene's builders wait for pictures not ready yet, a first play for its sound).
+    // Headless, nothing plays a sound, so none is synthesized.
     auto art = std::async(std::launch::async, [] { GameArt::Get(); });
-    auto sounds = std::async(std::launch::async, [] { GameSounds::Get(); });
+    std::future<void> sounds;
+    if (!o.headless) sounds = std::async(std::launch::async, [] { GameSounds::Get().Synthesize(); });
 
     std::unique_ptr<gf::Backend> backend;
     if (o.headless) {

@@ -10,13 +10,15 @@ namespace gf {
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    /// Starts (or restarts) the clip on the voice.
+    /// Starts (or restarts) the clip on the voice. Only a device that makes sound reads the clip's
+    /// samples.
     virtual void Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(uint32_t voice) = 0;
     virtual bool IsPlaying(uint32_t voice) const = 0;
 };
 
-/// No sound: for headless runs and machines without an audio device.
+/// No sound: for headless runs and machines without an audio device. It never asks a clip for
+/// its samples, so nothing is synthesized for it.
 class SilentAudio : public AudioDevice {
 public:
     void Play(uint32_t, const AudioClip&, bool, float) override {}

@@ -86,9 +86,10 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::ChunkOf(const AudioClip& clip) {
-    if (clip.samples.empty()) return nullptr;
+    const std::vector<int16_t>& samples = clip.Samples();
+    if (samples.empty()) return nullptr;
     if (auto it = chunks_.find(&clip); it != chunks_.end()) {
-        if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size()) return it->second.chunk;
+        if (it->second.source == samples.data() && it->second.sourceSize == samples.size()) return it->second.chunk;
         // Another clip now lives at this address: nothing may still play the old samples.
         for (int ch = 0; ch < kChannels; ++ch)
             if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
@@ -98,9 +99,9 @@ Mix_Chunk* MixerAudio::ChunkOf(const AudioClip& clip) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(outChannels_), frequency_) < 0)
         return nullptr;
-    const size_t bytes = clip.samples.size() * sizeof(int16_t);
-    Converted c{clip.samples.data(), clip.samples.size(), std::vector<uint8_t>(bytes * size_t(std::max(1, cvt.len_mult))), nullptr};
-    std::memcpy(c.bytes.data(), clip.samples.data(), bytes);
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    Converted c{samples.data(), samples.size(), std::vector<uint8_t>(bytes * size_t(std::max(1, cvt.len_mult))), nullptr};
+    std::memcpy(c.bytes.data(), samples.data(), bytes);
     cvt.len = int(bytes);
     cvt.buf = c.bytes.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;

@@ -13,7 +13,8 @@ struct Mix_Chunk;
 namespace gf {
 
 /// Sound through SDL_mixer: every engine voice plays on a mixer channel, looping voices (the
-/// music) included. Clips are converted to the device's format once, on first play.
+/// music) included. Clips are synthesized if need be and converted to the device's format once,
+/// on first play.
 class MixerAudio : public AudioDevice {
 public:
     /// Mixer channels; when all are busy a new sound takes the oldest one-shot's channel.

@@ -27,3 +27,7 @@ std::vector<const gf::AudioClip*> GameSounds::List() const {
             &shipExplosion, &enemyShot, &enemyHit, &enemyExplosion, &pickupChime, &emeraldChime, &laserHum,
             &buttonClick, &music};
 }
+
+void GameSounds::Synthesize() const {
+    for (const gf::AudioClip* clip : List()) clip->Samples();
+}

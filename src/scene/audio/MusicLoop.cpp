@@ -121,32 +121,34 @@ void Echo(std::vector<float>& samples) {
 }  // namespace
 
 gf::AudioClip MusicLoop() {
-    const Voices voices;
-    Ring arp(At(kBar * kBars));
-    Ring rest(arp.Length());
-    art::Rng rng(0x3051C);
-    // The arpeggio climbs and falls through the chord in sixteenths; the second half of the loop
-    // reaches higher for a lift before the turn.
-    constexpr std::array<int, 16> kPattern = {0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 4, 2};
-    for (int bar = 0; bar < kBars; ++bar) {
-        const Chord& chord = kChords[size_t(bar)];
-        const float barStart = float(bar) * kBar;
-        for (size_t step = 0; step < kPattern.size(); ++step) {
-            const int index = kPattern[step] + (bar >= 4 && step >= 8 ? 1 : 0);
-            const int note = chord.tones[size_t(index % 4)] + 12 * (index / 4);
-            const float accent = step % 4 == 0 ? 1.0f : 0.75f;
-            Pluck(arp, voices.pluck, barStart + float(step) * kBeat * 0.25f, Hz(note), 0.2f * accent);
+    return gf::AudioClip("music", At(kBar * kBars), [](size_t length) {
+        const Voices voices;
+        Ring arp(length);
+        Ring rest(arp.Length());
+        art::Rng rng(0x3051C);
+        // The arpeggio climbs and falls through the chord in sixteenths; the second half of the loop
+        // reaches higher for a lift before the turn.
+        constexpr std::array<int, 16> kPattern = {0, 1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 4, 2};
+        for (int bar = 0; bar < kBars; ++bar) {
+            const Chord& chord = kChords[size_t(bar)];
+            const float barStart = float(bar) * kBar;
+            for (size_t step = 0; step < kPattern.size(); ++step) {
+                const int index = kPattern[step] + (bar >= 4 && step >= 8 ? 1 : 0);
+                const int note = chord.tones[size_t(index % 4)] + 12 * (index / 4);
+                const float accent = step % 4 == 0 ? 1.0f : 0.75f;
+                Pluck(arp, voices.pluck, barStart + float(step) * kBeat * 0.25f, Hz(note), 0.2f * accent);
+            }
+            Bass(rest, voices.bassLong, barStart, Hz(chord.root), 0.32f);
+            Bass(rest, voices.bassMid, barStart + kBeat * 2, Hz(chord.root), 0.28f);
+            Bass(rest, voices.bassShort, barStart + kBeat * 3.5f, Hz(chord.root + 12), 0.2f);
+            Pad(rest, voices.pad, barStart, {Hz(chord.tones[0] - 12), Hz(chord.tones[1] - 12), Hz(chord.tones[2] - 12)}, 0.035f);
+            for (int eighth = 1; eighth < 8; eighth += 2) Shaker(rest, barStart + float(eighth) * kBeat * 0.5f, rng, 0.05f);
         }
-        Bass(rest, voices.bassLong, barStart, Hz(chord.root), 0.32f);
-        Bass(rest, voices.bassMid, barStart + kBeat * 2, Hz(chord.root), 0.28f);
-        Bass(rest, voices.bassShort, barStart + kBeat * 3.5f, Hz(chord.root + 12), 0.2f);
-        Pad(rest, voices.pad, barStart, {Hz(chord.tones[0] - 12), Hz(chord.tones[1] - 12), Hz(chord.tones[2] - 12)}, 0.035f);
-        for (int eighth = 1; eighth < 8; eighth += 2) Shaker(rest, barStart + float(eighth) * kBeat * 0.5f, rng, 0.05f);
-    }
-    Echo(arp.Samples());
-    std::vector<float>& mix = arp.Samples();
-    for (size_t i = 0; i < mix.size(); ++i) mix[i] += rest.Samples()[i];
-    return Mixdown("music", mix, 0.4f, true);
+        Echo(arp.Samples());
+        std::vector<float>& mix = arp.Samples();
+        for (size_t i = 0; i < mix.size(); ++i) mix[i] += rest.Samples()[i];
+        return Mixdown(mix, 0.4f, true);
+    });
 }
 
 }  // namespace synth

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/log/Log.h"
 
 namespace {
 
 gf::AudioClip Tone(float seconds) {
-    gf::AudioClip clip;
-    clip.name = "tone";
-    clip.samples.resize(size_t(seconds * float(gf::AudioClip::kSampleRate)));
-    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = int16_t((i / 50) % 2 ? 8000 : -8000);
-    return clip;
+    std::vector<int16_t> samples(size_t(seconds * float(gf::AudioClip::kSampleRate)));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t((i / 50) % 2 ? 8000 : -8000);
+    return gf::AudioClip("tone", std::move(samples));
 }
 
 int AudioLines() {
@@ -81,6 +81,14 @@ TEST_F(MixerAudioTest, PlayingAVoiceAgainRestartsItOnItsChannel) {
     mixer->Play(7, clip, false, 1);
     SDL_Delay(150);  // past the first start's end, not the second's
     EXPECT_TRUE(mixer->IsPlaying(7));
+}
+
+TEST_F(MixerAudioTest, AClipIsSynthesizedWhenFirstPlayed) {
+    const gf::AudioClip clip("tone", 4410, [](size_t length) { return std::vector<int16_t>(length, 4000); });
+    EXPECT_FALSE(clip.IsMade());
+    mixer->Play(1, clip, false, 1);
+    EXPECT_TRUE(clip.IsMade());
+    EXPECT_TRUE(mixer->IsPlaying(1));
 }
 
 TEST(MixerAudioFallback, WithoutASoundDeviceItRunsSilentWithOneLogLine) {

@@ -14,7 +14,7 @@ const GameSounds& Sounds() { return GameSounds::Get(); }
 
 float Peak(const gf::AudioClip& clip) {
     int peak = 0;
-    for (int16_t s : clip.samples) peak = std::max(peak, std::abs(int(s)));
+    for (int16_t s : clip.Samples()) peak = std::max(peak, std::abs(int(s)));
     return float(peak) / 32768.0f;
 }
 
@@ -35,10 +35,11 @@ class SoundClip : public testing::TestWithParam<ClipCase> {};
 TEST_P(SoundClip, HasItsLengthAndALevelWellBelowClipping) {
     const gf::AudioClip& clip = *GetParam().clip();
     EXPECT_NEAR(clip.Seconds(), GetParam().seconds, 0.001f);
-    EXPECT_FALSE(clip.name.empty());
+    EXPECT_EQ(clip.Samples().size(), clip.Length()) << "the synthesized length is not the one named";
+    EXPECT_FALSE(clip.Name().empty());
     EXPECT_LE(Peak(clip), 0.75f) << "too close to full scale";
     EXPECT_GE(Peak(clip), 0.25f) << "too quiet to hear over the music";
-    EXPECT_GT(Rms(clip.samples, 0, clip.samples.size()), 0.02);
+    EXPECT_GT(Rms(clip.Samples(), 0, clip.Samples().size()), 0.02);
 }
 
 #define CLIP(member) [] { return &Sounds().member; }
@@ -61,9 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
 #undef CLIP
 
+// A run without a sound device reads names and lengths only; nothing may synthesize for it.
+TEST(GameSounds, NamesAndLengthsAreKnownBeforeAnySampleIsMade) {
+    const GameSounds fresh;
+    for (const gf::AudioClip* clip : fresh.List()) {
+        EXPECT_FALSE(clip->IsMade()) << clip->Name();
+        EXPECT_GT(clip->Length(), 0u) << clip->Name();
+    }
+}
+
 TEST(GameSounds, ListsEveryClipOnceUnderADistinctName) {
     std::set<std::string> names;
-    for (const gf::AudioClip* clip : Sounds().List()) names.insert(clip->name);
+    for (const gf::AudioClip* clip : Sounds().List()) names.insert(clip->Name());
     EXPECT_EQ(names.size(), 14u);
 }
 
@@ -71,21 +81,22 @@ TEST(GameSounds, ListsEveryClipOnceUnderADistinctName) {
 TEST(GameSounds, OneShotsStartAtOnceAndEndInSilence) {
     for (const gf::AudioClip* clip : Sounds().List()) {
         if (clip == &Sounds().music || clip == &Sounds().laserHum) continue;
-        const auto& s = clip->samples;
+        const auto& s = clip->Samples();
         const size_t early = std::min(s.size(), size_t(0.03f * gf::AudioClip::kSampleRate));
         int earlyPeak = 0;
         for (size_t i = 0; i < early; ++i) earlyPeak = std::max(earlyPeak, std::abs(int(s[i])));
-        EXPECT_GT(float(earlyPeak) / 32768.0f, Peak(*clip) * 0.25f) << clip->name << " starts late";
-        EXPECT_EQ(s.front(), 0) << clip->name;
-        EXPECT_EQ(s.back(), 0) << clip->name;
+        EXPECT_GT(float(earlyPeak) / 32768.0f, Peak(*clip) * 0.25f) << clip->Name() << " starts late";
+        EXPECT_EQ(s.front(), 0) << clip->Name();
+        EXPECT_EQ(s.back(), 0) << clip->Name();
     }
 }
 
 TEST(GameSounds, GunShotIsShortAndPunchy) {
     const gf::AudioClip& shot = Sounds().gunShot;
     EXPECT_LT(shot.Seconds(), 0.15f);
-    const size_t third = shot.samples.size() / 3;
-    EXPECT_GT(Rms(shot.samples, 0, third), 4 * Rms(shot.samples, 2 * third, shot.samples.size()));
+    const auto& s = shot.Samples();
+    const size_t third = s.size() / 3;
+    EXPECT_GT(Rms(s, 0, third), 4 * Rms(s, 2 * third, s.size()));
 }
 
 class LoopSeam : public testing::TestWithParam<std::string> {};
@@ -93,7 +104,7 @@ class LoopSeam : public testing::TestWithParam<std::string> {};
 // A loop clicks where its end meets its start if the two do not join like neighbouring samples.
 TEST_P(LoopSeam, EndRunsOnIntoTheStart) {
     const gf::AudioClip& clip = GetParam() == "music" ? Sounds().music : Sounds().laserHum;
-    const auto& s = clip.samples;
+    const auto& s = clip.Samples();
     double stepSquares = 0;
     for (size_t i = 1; i < s.size(); ++i) stepSquares += double(s[i] - s[i - 1]) * (s[i] - s[i - 1]);
     const double typicalStep = std::sqrt(stepSquares / double(s.size() - 1));
@@ -108,7 +119,7 @@ TEST_P(LoopSeam, EndRunsOnIntoTheStart) {
 INSTANTIATE_TEST_SUITE_P(Loops, LoopSeam, testing::Values("music", "laserHum"));
 
 TEST(GameSounds, MusicKeepsPlayingThroughItsLength) {
-    const auto& s = Sounds().music.samples;
+    const auto& s = Sounds().music.Samples();
     const size_t second = size_t(gf::AudioClip::kSampleRate);
     const double whole = Rms(s, 0, s.size());
     for (size_t from = 0; from + second <= s.size(); from += second) EXPECT_GT(Rms(s, from, from + second), whole * 0.5) << from / second;
@@ -118,7 +129,7 @@ TEST(GameSounds, SynthesizesTheSameSamplesEveryTime) {
     const GameSounds again;
     const std::vector<const gf::AudioClip*> first = Sounds().List(), second = again.List();
     ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i]->samples == second[i]->samples) << first[i]->name;
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i]->Samples() == second[i]->Samples()) << first[i]->Name();
 }
 
 }  // namespace
