@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
+#include "support/ParamName.h"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +161,7 @@ TEST_F(GameManagerRun, GameOverBooksTheRunAndSavesItButLeavesTimeAndViewsAlone) 
 }
 
 struct RecordCase {
+    const char* name;
     int pointRecord;
     int gamePoints;
     int expectedPointRecord;
@@ -183,11 +185,12 @@ TEST_P(GameManagerRecords, AreReplacedOnlyWhenStrictlyBeaten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerRecords,
-                         testing::Values(RecordCase{100, 100, 100, 50, 50, 50},   // equal: kept
-                                         RecordCase{100, 101, 101, 50, 51, 51},   // beaten by one
-                                         RecordCase{100, 99, 100, 50, 49, 50},    // short of both
-                                         RecordCase{100, 500, 500, 50, 10, 50},   // points only
-                                         RecordCase{100, 10, 100, 50, 125, 125})); // time only
+                         testing::Values(RecordCase{"EqualIsKept", 100, 100, 100, 50, 50, 50},
+                                         RecordCase{"BeatenByOne", 100, 101, 101, 50, 51, 51},
+                                         RecordCase{"ShortOfBoth", 100, 99, 100, 50, 49, 50},
+                                         RecordCase{"PointsOnly", 100, 500, 500, 50, 10, 50},
+                                         RecordCase{"TimeOnly", 100, 10, 100, 50, 125, 125}),
+                         [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerRun, ExtraLifeContinuesTheRunAndTheNextGameOverConvertsTheWholeTotal) {
     Manager().experienceMolti = 0.25;
@@ -264,7 +267,10 @@ TEST_P(GameManagerHudClock, ShowsMinutesAndSecondsWithAtLeastTwoDigits) {
 
 INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerHudClock,
                          testing::Values(ClockCase{0, "00", "00"}, ClockCase{59, "00", "59"}, ClockCase{60, "01", "00"},
-                                         ClockCase{3725, "62", "05"}, ClockCase{6000, "100", "00"}));
+                                         ClockCase{3725, "62", "05"}, ClockCase{6000, "100", "00"}),
+                         [](const testing::TestParamInfo<ClockCase>& info) {
+                             return "At" + NumberName(info.param.timeOfGame) + "Seconds";
+                         });
 
 TEST_F(GameManagerStartUp, TheHudShowsNoTimeAndNoPointsOnTheMenu) {
     EXPECT_EQ(Manager().minsLbl->text, "00");

@@ -93,21 +93,29 @@ INSTANTIATE_TEST_SUITE_P(
         Sample{"LargestFloat", With([](PlayerData& d) { d.timeRecord = std::numeric_limits<float>::max(); })}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class NrbfLibraryNameTest : public ::testing::TestWithParam<std::string> {};
+struct LibraryCase {
+    const char* name;
+    std::string library;
+};
+
+class NrbfLibraryNameTest : public ::testing::TestWithParam<LibraryCase> {};
 
 TEST_P(NrbfLibraryNameTest, AnyLibraryNameLoads) {
     PlayerData data;
     data.emeralds = 77;
     std::string reason;
-    const auto read = NrbfReader::ReadPlayerData(NrbfWriter::WritePlayerData(data, GetParam()), &reason);
+    const auto read = NrbfReader::ReadPlayerData(NrbfWriter::WritePlayerData(data, GetParam().library), &reason);
     ASSERT_TRUE(read) << reason;
     EXPECT_EQ(read->emeralds, 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(NrbfReader, NrbfLibraryNameTest,
-                         ::testing::Values("", "Lib", "Another.Game, Version=2.4.0.0, Culture=neutral, PublicKeyToken=null",
-                                           std::string(200, 'x'), "Bibliothek \xc3\xa4\xe2\x9c\x93",
-                                           std::string("\xff\xfe\x00not utf-8", 12)));
+                         ::testing::Values(LibraryCase{"Empty", ""}, LibraryCase{"Short", "Lib"},
+                                           LibraryCase{"Qualified", "Another.Game, Version=2.4.0.0, Culture=neutral, PublicKeyToken=null"},
+                                           LibraryCase{"TwoHundredBytes", std::string(200, 'x')},
+                                           LibraryCase{"Utf8", "Bibliothek \xc3\xa4\xe2\x9c\x93"},
+                                           LibraryCase{"NotUtf8", std::string("\xff\xfe\x00not utf-8", 12)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A profile as another writer of the format would plausibly produce it: its own library name and
 // numbering (library 7, root object 3, used consistently), and the members sorted by name.

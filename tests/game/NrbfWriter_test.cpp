@@ -71,7 +71,10 @@ TEST_P(NrbfWriterLengthTest, FileIs344BytesPlusTheLibraryName) {
     EXPECT_EQ(NrbfWriter::WritePlayerData(PlayerData{}, name).size(), 343 + prefixBytes + name.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(NrbfWriter, NrbfWriterLengthTest, ::testing::Values(0, 1, 9, 65, 127, 128, 300, 16383));
+INSTANTIATE_TEST_SUITE_P(NrbfWriter, NrbfWriterLengthTest, ::testing::Values(0, 1, 9, 65, 127, 128, 300, 16383),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return "NameOf" + std::to_string(info.param) + "Bytes";
+                         });
 
 TEST(NrbfWriter, TheGamesOwnLibraryNameGivesA344PlusLFile) {
     EXPECT_EQ(NrbfWriter::WritePlayerData(PlayerData{}).size(), 344 + NrbfWriter::LibraryName.size());

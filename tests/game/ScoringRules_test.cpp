@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <ostream>
+#include <string>
+
+#include "support/ParamName.h"
 
 namespace {
 
@@ -20,7 +23,11 @@ TEST_P(AddPointsTest, AddsThePointsWithTheLevelBonus) {
 
 INSTANTIATE_TEST_SUITE_P(ScoringRules, AddPointsTest,
                          ::testing::Values(PointsCase{10, 1, 10}, PointsCase{10, 99, 10}, PointsCase{10, 100, 20},
-                                           PointsCase{0, 100, 0}, PointsCase{-5, 1, -5}));
+                                           PointsCase{0, 100, 0}, PointsCase{-5, 1, -5}),
+                         [](const ::testing::TestParamInfo<PointsCase>& info) {
+                             const PointsCase& c = info.param;
+                             return "Points" + NumberName(c.points) + "AtLevel" + std::to_string(c.level);
+                         });
 
 struct TickCase {
     std::int32_t pointsAtSec, level;
@@ -42,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{30, 1, 0.1f, 3},  // 3.3 truncated per tick
                       // 1.7f × 10 rounds to 17 in single precision; in double it would be 16.99999988.
                       TickCase{100, 1, 0.7f, 17},
-                      TickCase{60, 1, 500.0f / 600.0f, 11}));
+                      TickCase{60, 1, 500.0f / 600.0f, 11}),
+                         [](const ::testing::TestParamInfo<TickCase>& info) {
+                             const TickCase& c = info.param;
+                             return "Rate" + std::to_string(c.pointsAtSec) + "Level" + std::to_string(c.level) + "Difficulty" + NumberName(c.difficultMolt);
+                         });
 
 struct ExperienceCase {
     double experienceMolti;
@@ -59,7 +70,11 @@ TEST_P(AddExperienceTest, ConvertsTheRunsPointsInDouble) {
 INSTANTIATE_TEST_SUITE_P(ScoringRules, AddExperienceTest,
                          ::testing::Values(ExperienceCase{0.25, 10, 12345, 30862}, ExperienceCase{0.25, 10, 0, 0},
                                            // (0.3 × 3) × 30 is 26.999999999999996; 0.3 × (3 × 30) would be 27.
-                                           ExperienceCase{0.3, 3, 30, 26}, ExperienceCase{1.0, 100, 1000, 100000}));
+                                           ExperienceCase{0.3, 3, 30, 26}, ExperienceCase{1.0, 100, 1000, 100000}),
+                         [](const ::testing::TestParamInfo<ExperienceCase>& info) {
+                             const ExperienceCase& c = info.param;
+                             return "Molti" + NumberName(c.experienceMolti) + "Level" + std::to_string(c.level) + "Points" + std::to_string(c.gamePoints);
+                         });
 
 struct LevelCase {
     std::int32_t level, experience;
@@ -88,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(ScoringRules, CheckForLevelUPTest,
                                            LevelCase{99, 30000000, {100, 19963776, 10240000, 1}},
                                            LevelCase{100, 50000000, {100, 50000000, 10240000, 0}},
                                            LevelCase{1, 336230400, {100, 0, 10240000, 99}},
-                                           LevelCase{1, 336230399, {99, 10036223, 10036224, 98}}));
+                                           LevelCase{1, 336230399, {99, 10036223, 10036224, 98}}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             const LevelCase& c = info.param;
+                             return "Level" + std::to_string(c.level) + "Experience" + std::to_string(c.experience);
+                         });
 
 TEST(ScoringRules, ExperienceForLevelUpIsTheSquareRule) {
     EXPECT_EQ(ScoringRules::ExperienceForLevelUp(1), 1024);
@@ -112,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(ScoringRules, AddEmeralsTest,
                                            EmeraldCase{15, 10, 10}, EmeraldCase{100, 10, 38},
                                            EmeraldCase{1, 30000, 16000},
                                            // 63 in single precision; in double the yield is 62.999999999999993.
-                                           EmeraldCase{6, 90, 63}));
+                                           EmeraldCase{6, 90, 63}),
+                         [](const ::testing::TestParamInfo<EmeraldCase>& info) {
+                             const EmeraldCase& c = info.param;
+                             return "Level" + std::to_string(c.level) + "Quantity" + std::to_string(c.quantity);
+                         });
 
 struct RewardCase {
     std::int32_t firstLevel, lastLevel, expected;
@@ -128,7 +151,11 @@ TEST_P(EmeraldsForAdTest, RisesEveryFourthLevelFromLevelEight) {
 
 INSTANTIATE_TEST_SUITE_P(ScoringRules, EmeraldsForAdTest,
                          ::testing::Values(RewardCase{1, 7, 15000}, RewardCase{8, 11, 30000}, RewardCase{12, 15, 45000},
-                                           RewardCase{20, 23, 75000}, RewardCase{100, 100, 375000}));
+                                           RewardCase{20, 23, 75000}, RewardCase{100, 100, 375000}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) {
+                             const RewardCase& c = info.param;
+                             return "Levels" + std::to_string(c.firstLevel) + "To" + std::to_string(c.lastLevel);
+                         });
 
 TEST(ScoringRules, RecordsAreReplacedOnlyWhenStrictlyBeaten) {
     const ScoringRules::Records old{500, 120.0f};
@@ -169,7 +196,11 @@ TEST_P(GetResponseInPercTest, IsTrueForTheDrawsBetweenMinAndMax) {
 
 INSTANTIATE_TEST_SUITE_P(ScoringRules, GetResponseInPercTest,
                          ::testing::Values(ChanceCase{35, 50, 16}, ChanceCase{0, 99, 100}, ChanceCase{0, 15, 16},
-                                           ChanceCase{50, 35, 0}, ChanceCase{100, 120, 0}, ChanceCase{99, 99, 1}));
+                                           ChanceCase{50, 35, 0}, ChanceCase{100, 120, 0}, ChanceCase{99, 99, 1}),
+                         [](const ::testing::TestParamInfo<ChanceCase>& info) {
+                             const ChanceCase& c = info.param;
+                             return "Min" + std::to_string(c.min) + "Max" + std::to_string(c.max);
+                         });
 
 TEST(ScoringRules, UpgradeCostsAreSquaredInSinglePrecision) {
     EXPECT_EQ(ScoringRules::UpgradeCost(8, 20000), 1280000);

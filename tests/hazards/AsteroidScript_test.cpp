@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "hazards/Emerald.h"
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidKindTest,
                                          KindRow{4, 0, false, false}, KindRow{5, 0, false, false},
                                          KindRow{6, 0, false, false}, KindRow{7, 0, false, false},
                                          KindRow{8, 4, true, true}, KindRow{9, 2, true, true},
-                                         KindRow{10, 0, false, false}));
+                                         KindRow{10, 0, false, false}),
+                         [](const testing::TestParamInfo<KindRow>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST_F(AsteroidTest, KindFiveSkipsTheSizeTestOnlyForBullets) {
     // Both at half width already: the size test alone would break them.
@@ -117,7 +119,8 @@ TEST_P(AsteroidDestroyMeTest, GivesPointsAndLootWhateverTheKind) {
     EXPECT_FALSE(handle.IsValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidDestroyMeTest, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidDestroyMeTest, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
 
 TEST_F(AsteroidTest, PowerUpRollMatchesItsChances) {
     int codes[3] = {0, 0, 0};

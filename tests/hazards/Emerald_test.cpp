@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hazards/HazardFixture.h"
 #include "platform/time/Time.h"
 #include "ship/Player.h"
@@ -17,10 +19,15 @@ protected:
     }
 };
 
-class EmeraldLayerTest : public EmeraldTest, public testing::WithParamInterface<int> {};
+struct LayerCase {
+    const char* name;
+    int layer;
+};
+
+class EmeraldLayerTest : public EmeraldTest, public testing::WithParamInterface<LayerCase> {};
 
 TEST_P(EmeraldLayerTest, OnlyTheShipCollects) {
-    const int layer = GetParam();
+    const int layer = GetParam().layer;
     Emerald& emerald = Drop();
     const int owned = manager().emeralds;
     emerald.OnTriggerEntered(ContactWith(Body(layer)));
@@ -31,8 +38,11 @@ TEST_P(EmeraldLayerTest, OnlyTheShipCollects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, EmeraldLayerTest,
-                         testing::Values(layers::kPlayer, layers::kPlayerBullet, layers::kAsteroid, layers::kHarmless,
-                                         layers::kEnemy, layers::kEnemyBullet));
+                         testing::Values(LayerCase{"Player", layers::kPlayer},
+                                         LayerCase{"PlayerBullet", layers::kPlayerBullet},
+                                         LayerCase{"Asteroid", layers::kAsteroid}, LayerCase{"Harmless", layers::kHarmless},
+                                         LayerCase{"Enemy", layers::kEnemy}, LayerCase{"EnemyBullet", layers::kEnemyBullet}),
+                         [](const testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EmeraldTest, CollectedOnceWhenEnteredTwiceInOneStep) {
     Emerald& emerald = Drop();

@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StepRow{{}, 2}, StepRow{{0}, -4}, StepRow{{1}, -7}, StepRow{{2}, 9}, StepRow{{3}, 5},
                     StepRow{{0, 1}, -11}, StepRow{{0, 2}, 5}, StepRow{{0, 3}, 1}, StepRow{{1, 2}, 2},
                     StepRow{{1, 3}, -2}, StepRow{{2, 3}, 14}, StepRow{{0, 1, 2}, -2}, StepRow{{0, 1, 3}, -6},
-                    StepRow{{0, 2, 3}, 10}, StepRow{{1, 2, 3}, 7}, StepRow{{0, 1, 2, 3}, 11}));
+                    StepRow{{0, 2, 3}, 10}, StepRow{{1, 2, 3}, 7}, StepRow{{0, 1, 2, 3}, 11}),
+    [](const testing::TestParamInfo<StepRow>& info) {
+        std::string name = info.param.rays.empty() ? "NoneBlocked" : "Blocked";
+        for (size_t ray : info.param.rays) name += std::to_string(ray);
+        return name;
+    });
 
 // A rock over a ray's start mark is sighted like one further ahead, and picks the same step.
 class EnemyAIStartMarkTest : public EnemyAITest, public testing::WithParamInterface<StepRow> {};
@@ -91,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Rays, EnemyAIStartMarkTest,
                          });
 
 struct HeightRow {
+    const char* name;
     float enemyY, playerY, after;
 };
 
@@ -104,11 +110,12 @@ TEST_P(EnemyAIHeightTest, StepsTowardsThePlayerWithinTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clamps, EnemyAIHeightTest,
-                         testing::Values(HeightRow{600, 100, 540},    // down towards a lower player
-                                         HeightRow{500, 500, 560},    // equal heights: the scan's sign
-                                         HeightRow{1000, 1080, 1029}, // held below the top edge
-                                         HeightRow{1029, 1080, 1029}, // and stays there
-                                         HeightRow{80, 0, 51}));      // held above the bottom edge
+                         testing::Values(HeightRow{"DownTowardsALowerPlayer", 600, 100, 540},
+                                         HeightRow{"EqualHeightsTakeTheScansSign", 500, 500, 560},
+                                         HeightRow{"HeldBelowTheTopEdge", 1000, 1080, 1029},
+                                         HeightRow{"StaysBelowTheTopEdge", 1029, 1080, 1029},
+                                         HeightRow{"HeldAboveTheBottomEdge", 80, 0, 51}),
+                         [](const testing::TestParamInfo<HeightRow>& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyAITest, FiresVolleysFromBothGunsAtItsRate) {
     EnemyAI& ai = Enter(540, 540);

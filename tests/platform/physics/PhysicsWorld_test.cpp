@@ -229,7 +229,11 @@ TEST_P(LayerMatrixTest, OnlyLayersThatMeetReportContacts) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrixTest,
                          testing::Values(MatrixCase{3, 4, false}, MatrixCase{4, 3, false}, MatrixCase{5, 5, false},
-                                         MatrixCase{3, 3, true}, MatrixCase{3, 5, true}, MatrixCase{0, 31, true}));
+                                         MatrixCase{3, 3, true}, MatrixCase{3, 5, true}, MatrixCase{0, 31, true}),
+                         [](const testing::TestParamInfo<MatrixCase>& info) {
+                             const MatrixCase& c = info.param;
+                             return "Layers" + std::to_string(c.a) + "And" + std::to_string(c.b) + (c.meet ? "Meet" : "Apart");
+                         });
 
 TEST_F(PhysicsTest, LayersOutsideTheMatrixNeverMeetAndAreNotNamed) {
     EXPECT_FALSE(Physics::LayersCollide(-1, 0));

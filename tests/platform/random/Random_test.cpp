@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/ParamName.h"
+
 using gf::Random;
 using gf::Rng;
 
@@ -51,7 +53,10 @@ TEST_P(FloatRangeTest, NeverLeavesTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, FloatRangeTest,
                          testing::Values(FloatRange{-70, 70}, FloatRange{0.1f, 0.7f}, FloatRange{0.3f, 0.9f},
-                                         FloatRange{-1.1f, -0.2f}, FloatRange{1500, 1900.3f}, FloatRange{0, 1}));
+                                         FloatRange{-1.1f, -0.2f}, FloatRange{1500, 1900.3f}, FloatRange{0, 1}),
+                         [](const testing::TestParamInfo<FloatRange>& info) {
+                             return "From" + NumberName(info.param.min) + "To" + NumberName(info.param.max);
+                         });
 
 TEST(Random, TheTopDrawIsTheUpperEndExactly) {
     // This seed's first draw is the generator's largest; min + (max - min) * 1 rounds a hair

@@ -7,6 +7,7 @@
 
 #include "platform/Probe.h"
 #include "support/EngineFixture.h"
+#include "support/ParamName.h"
 
 using gf::SceneObject;
 using gf::Vec3;
@@ -56,7 +57,8 @@ TEST_P(TransformSweep, AChildFollowsItsParentsPositionRotationAndScale) {
     ExpectNear(child->Position(), {305, -35, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, TransformSweep, testing::Values(0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 270.0f, -45.0f, 400.0f));
+INSTANTIATE_TEST_SUITE_P(Angles, TransformSweep, testing::Values(0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 270.0f, -45.0f, 400.0f),
+                         [](const testing::TestParamInfo<float>& info) { return "Degrees" + NumberName(info.param); });
 
 TEST_F(SceneObjectTest, LossyScaleMultipliesDownTheHierarchy) {
     parent->SetLocalScale({2, 3, 1});

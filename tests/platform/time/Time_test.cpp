@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ParamName.h"
 
 using gf::Time;
 
@@ -58,7 +61,10 @@ TEST_P(GameDeltaTest, GameDeltaIsRealDeltaTimesTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, GameDeltaTest,
                          testing::Values(ScaleCase{0, 1.0 / 60}, ScaleCase{0.375f, 1.0 / 60}, ScaleCase{0.5f, 0.02},
-                                         ScaleCase{1, 1.0 / 30}, ScaleCase{3, 1.0 / 60}, ScaleCase{3, 0.1}));
+                                         ScaleCase{1, 1.0 / 30}, ScaleCase{3, 1.0 / 60}, ScaleCase{3, 0.1}),
+                         [](const testing::TestParamInfo<ScaleCase>& info) {
+                             return "Scale" + NumberName(info.param.scale) + "At" + std::to_string(std::lround(1 / info.param.real)) + "Fps";
+                         });
 
 TEST_F(TimeTest, AStallIsCappedInRealAndGameTime) {
     Frame(0);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/ParamName.h"
 
 using gf::Ease;
 using gf::LoopType;
@@ -17,6 +19,15 @@ using gf::Vec3;
 namespace {
 
 // Evaluate is the curve behind every tween: check it alone first.
+
+std::string EaseName(Ease ease) {
+    switch (ease) {
+        case Ease::Linear: return "Linear";
+        case Ease::EaseOutExpo: return "EaseOutExpo";
+        case Ease::EaseInOutQuart: return "EaseInOutQuart";
+    }
+    return "Unknown";
+}
 
 class EaseTest : public testing::TestWithParam<Ease> {};
 
@@ -35,7 +46,8 @@ TEST_P(EaseTest, StartsAtZeroEndsExactlyAtOneAndNeverGoesBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, EaseTest, testing::Values(Ease::Linear, Ease::EaseOutExpo, Ease::EaseInOutQuart));
+INSTANTIATE_TEST_SUITE_P(Eases, EaseTest, testing::Values(Ease::Linear, Ease::EaseOutExpo, Ease::EaseInOutQuart),
+                         [](const testing::TestParamInfo<Ease>& info) { return EaseName(info.param); });
 
 struct CurvePoint {
     Ease ease;
@@ -55,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Points, EaseCurveTest,
                                          CurvePoint{Ease::EaseOutExpo, 0.1f, 0.5f},
                                          CurvePoint{Ease::EaseInOutQuart, 0.25f, 0.5f * 0.0625f},  // (2t)^4 / 2
                                          CurvePoint{Ease::EaseInOutQuart, 0.5f, 0.5f},
-                                         CurvePoint{Ease::EaseInOutQuart, 0.75f, 1 - 0.5f * 0.0625f}));
+                                         CurvePoint{Ease::EaseInOutQuart, 0.75f, 1 - 0.5f * 0.0625f}),
+                         [](const testing::TestParamInfo<CurvePoint>& info) {
+                             return EaseName(info.param.ease) + "At" + NumberName(info.param.t);
+                         });
 
 class TweenTest : public EngineFixture {
 protected:

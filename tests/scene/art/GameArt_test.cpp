@@ -185,7 +185,8 @@ TEST_P(AsteroidShape, IsAnIrregularButMostlyConvexRockAbout120Across) {
     EXPECT_LE(s.maxRadius * 2, 126);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidShape, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidShape, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
 
 // Average red minus blue over the rock itself, leaving out any emerald.
 double Warmth(const gf::Image& image) {

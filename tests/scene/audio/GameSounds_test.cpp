@@ -116,7 +116,8 @@ TEST_P(LoopSeam, EndRunsOnIntoTheStart) {
     EXPECT_GT(Rms(s, s.size() - tenth, s.size()), whole * 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, LoopSeam, testing::Values("music", "laserHum"));
+INSTANTIATE_TEST_SUITE_P(Loops, LoopSeam, testing::Values("music", "laserHum"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(GameSounds, MusicKeepsPlayingThroughItsLength) {
     const auto& s = Sounds().music.Samples();
