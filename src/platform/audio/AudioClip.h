@@ -12,8 +12,8 @@
 namespace gf {
 
 /// A sound: mono signed 16-bit samples at `kSampleRate`. Its name and length are known from the
-/// start; a synthesized clip makes its samples only when something first asks for them, which
-/// only a device that really plays sound does, so a headless run never pays for them.
+/// start; a synthesized clip makes its samples when they are first asked for, which a silent
+/// device never does, so a headless run never pays for them.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;

@@ -2,7 +2,8 @@
 
 #include "platform/audio/AudioClip.h"
 
-/// The game's short sounds, synthesized. Each is deterministic: the same samples on every run.
+/// The game's short sounds, each synthesized when its samples are first needed. Each is
+/// deterministic: the same samples on every run.
 namespace synth {
 
 /// The player's gun: a punchy, falling blip; 0.12 s.
