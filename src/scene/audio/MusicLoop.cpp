@@ -121,7 +121,7 @@ void Echo(std::vector<float>& samples) {
 }  // namespace
 
 gf::AudioClip MusicLoop() {
-    return gf::AudioClip("music", At(kBar * kBars), [](size_t length) {
+    return Clip("music", kBar * kBars, [](size_t length) {
         const Voices voices;
         Ring arp(length);
         Ring rest(arp.Length());
