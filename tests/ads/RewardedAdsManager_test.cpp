@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, MenuReward,
                          testing::Values(MenuRewardCase{1, 1, 2, 10, 16000},  // experience 1034 before the level check
                                          MenuRewardCase{12, 500, 13, 10, 81000},
                                          MenuRewardCase{99, 0, 100, 10, 2736000},
-                                         MenuRewardCase{100, 5, 100, 10240010, 2875000}));
+                                         MenuRewardCase{100, 5, 100, 10240010, 2875000}),
+                         [](const testing::TestParamInfo<MenuRewardCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "Experience" +
+                                    std::to_string(info.param.experience);
+                         });
 
 using AdsFlow = AdsFixture;
 
