@@ -93,8 +93,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
         } else if (verb == "key") {
             if (w.size() != 3 || w[2] != "back") return fail("usage: F key back");
             e.kind = Kind::KeyBack;
+        } else if (verb == "app") {
+            if (w.size() != 3 || (w[2] != "leave" && w[2] != "return")) return fail("usage: F app leave|return");
+            e.kind = w[2] == "leave" ? Kind::AppLeave : Kind::AppReturn;
         } else {
-            return fail("unknown event \"" + verb + "\" (touch, click, toggle, slider, pointer, key)");
+            return fail("unknown event \"" + verb + "\" (touch, click, toggle, slider, pointer, key, app)");
         }
         script.events_.push_back(std::move(e));
     }
@@ -156,6 +159,12 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
         switch (e.kind) {
             case Kind::Touch: frame.touches.push_back(e.touch); break;
             case Kind::KeyBack: frame.backKey = true; break;
+            case Kind::AppLeave:
+                // As on a device: a finger held as the app goes is never lifted, it is cancelled.
+                frame.appLeft = true;
+                for (const gf::Touch& h : held_) frame.touches.push_back({h.fingerId, gf::TouchPhase::Canceled, h.position});
+                break;
+            case Kind::AppReturn: frame.appReturned = true; break;
             case Kind::Click:
                 if (auto* b = dynamic_cast<gf::Button*>(c)) delivered = b->Click();
                 else delivered = false;

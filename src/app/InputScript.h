@@ -15,9 +15,10 @@ class Component;
 ///   F touch ID began|moved|stationary|ended|canceled X Y   (pixels, y up)
 ///   F click CONTROL | F toggle CONTROL on|off | F slider CONTROL VALUE
 ///   F pointer down|up CONTROL | F key back
+///   F app leave|return   (the player leaves the app, as by switching away, and comes back)
 class InputScript {
 public:
-    enum class Kind { Touch, Click, Toggle, Slider, PointerDown, PointerUp, KeyBack };
+    enum class Kind { Touch, Click, Toggle, Slider, PointerDown, PointerUp, KeyBack, AppLeave, AppReturn };
     struct Event {
         uint64_t frame = 0;
         Kind kind = Kind::Touch;
@@ -42,7 +43,7 @@ public:
     /// Adds this frame's touches and key presses to `frame` and performs its control events.
     /// Call it for every frame in order: a finger that began and has not yet ended or been
     /// cancelled stays down, listed as stationary where it stood, on the frames in between,
-    /// as a real finger held on the screen is.
+    /// as a real finger held on the screen is. Leaving the app cancels every finger held.
     void Apply(uint64_t frameNumber, gf::InputFrame& frame);
 
     const std::vector<Event>& Events() const { return events_; }

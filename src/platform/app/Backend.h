@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Math.h"
+#include "platform/haptics/HapticDevice.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 
@@ -11,16 +12,18 @@ namespace gf {
 
 struct DrawList;
 
-/// What the engine needs from a platform: a clock, input, sound, and a place to draw.
+/// What the engine needs from a platform: a clock, input, sound, vibration, and a place to draw.
 /// Two backends exist: headless (fixed 1/60 s steps, no window) and SDL (a window).
 class Backend {
 public:
     virtual ~Backend() = default;
     virtual Clock& GetClock() = 0;
     virtual AudioDevice& Audio() = 0;
+    /// The vibration motor (headless: one that counts the pulses).
+    virtual HapticDevice& Haptics() = 0;
     /// Screen size in pixels.
     virtual Vec2 ScreenSize() const = 0;
-    /// This frame's touches, back key and window close.
+    /// This frame's touches, back key, window close, and the player leaving or coming back.
     virtual void PollInput(InputFrame& frame) = 0;
     /// Whether Present shows anything: the engine reads the scene into a draw list only then.
     virtual bool DrawsFrames() const = 0;

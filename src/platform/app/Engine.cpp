@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/ads/StandInAdNetwork.h"
+#include "platform/haptics/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/ParticleSystem.h"
@@ -69,6 +70,10 @@ void Engine::RunFrame() {
     backend_.PollInput(input_);
     if (inputSource_) inputSource_(time_.frame, input_);
     if (input_.quit) quitRequested_ = true;
+    // An app in the background is silent, whatever is on the screen; its sounds go on where
+    // they stood when the player comes back.
+    if (input_.appLeft) backend_.Audio().SetPaused(true);
+    if (input_.appReturned) backend_.Audio().SetPaused(false);
     ui_.ProcessTouches(input_.touches);
 
     // 2. Physics. At time scale 0 nothing moves, so nothing new can touch: no step.
@@ -108,6 +113,10 @@ void Engine::Run(uint64_t maxFrames) {
 const std::vector<Touch>& Input::Touches() { return Engine::Current().input().touches; }
 bool Input::BackKeyDown() { return Engine::Current().input().backKey; }
 AdNetwork& AdNetwork::Current() { return Engine::Current().ads(); }
+bool Input::AppLeft() { return Engine::Current().input().appLeft; }
+bool Input::AppReturned() { return Engine::Current().input().appReturned; }
+bool Vibration::Available() { return Engine::Current().haptics().Available(); }
+void Vibration::Rumble(float strength, float seconds) { Engine::Current().haptics().Rumble(strength, seconds); }
 
 void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }
 void QuitApplication() { Engine::Current().Quit(); }

@@ -64,7 +64,7 @@ public:
     /// Frames completed so far.
     uint64_t FramesRun() const { return framesRun_; }
     /// Reads the scene as it stands into the engine's draw list: what the backend is shown.
-    const DrawList& BuildDrawList() { return drawListBuilder_.Build(scene_); }
+    const DrawList& BuildDrawList() { return drawListBuilder_.Build(scene_, camera_.WorldShift()); }
 
     Backend& backend() { return backend_; }
     Time& time() { return time_; }
@@ -78,6 +78,7 @@ public:
     AdNetwork& ads() { return *ads_; }
     /// Where other threads post work for the frame loop.
     const std::shared_ptr<FrameQueue>& frameQueue() const { return frameQueue_; }
+    HapticDevice& haptics() { return backend_.Haptics(); }
     const InputFrame& input() const { return input_; }
 
     void RegisterParticles(ParticleSystem& p) { particles_.push_back(&p); }

@@ -15,6 +15,12 @@ public:
     virtual void Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(uint32_t voice) = 0;
     virtual bool IsPlaying(uint32_t voice) const = 0;
+    /// Changes the volume (0..1) of a voice that is playing; the next Play brings its own.
+    virtual void SetVolume(uint32_t voice, float volume) = 0;
+    /// Holds every voice where it stands, or lets them go on. A voice started while paused
+    /// waits too.
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool Paused() const = 0;
 };
 
 /// No sound: for headless runs and machines without an audio device. It never asks a clip for
@@ -24,6 +30,12 @@ public:
     void Play(uint32_t, const AudioClip&, bool, float) override {}
     void Stop(uint32_t) override {}
     bool IsPlaying(uint32_t) const override { return false; }
+    void SetVolume(uint32_t, float) override {}
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool Paused() const override { return paused_; }
+
+private:
+    bool paused_ = false;
 };
 
 }  // namespace gf

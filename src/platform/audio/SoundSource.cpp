@@ -25,7 +25,12 @@ void SoundSource::OnActiveChanged(bool activeAndEnabled) {
 void SoundSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
     ++playCount_;
-    Engine::Current().audio().Play(voice_, *clip, loop, volume);
+    Engine::Current().audio().Play(voice_, *clip, loop, EffectiveVolume());
+}
+
+void SoundSource::SetVolumeScale(float scale) {
+    volumeScale_ = !(scale > 0) ? 0 : (scale < 1 ? scale : 1);  // NaN is silence
+    if (Engine* e = Engine::TryCurrent()) e->audio().SetVolume(voice_, EffectiveVolume());
 }
 
 void SoundSource::Stop() {

@@ -25,6 +25,10 @@ public:
     bool IsPlaying() const;
     /// How often Play has really started the clip (for tests and the state dump).
     int PlayCount() const { return playCount_; }
+    /// The player's volume for this kind of sound (0..1), over the designer's `volume`; a
+    /// sound that is playing changes at once.
+    void SetVolumeScale(float scale);
+    float VolumeScale() const { return volumeScale_; }
 
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
@@ -32,8 +36,11 @@ public:
     bool playOnCreate = false;
 
 private:
+    float EffectiveVolume() const { return volume * volumeScale_; }
+
     uint32_t voice_;
     int playCount_ = 0;
+    float volumeScale_ = 1.0f;
 };
 
 }  // namespace gf

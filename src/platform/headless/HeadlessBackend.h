@@ -5,13 +5,16 @@
 namespace gf {
 
 /// No window: real time advances exactly 1/60 s a frame, input comes only from scripts,
-/// sound is silent. Screenshots are drawn with SDL's software renderer.
+/// sound is silent, vibrations are counted. Screenshots are drawn with SDL's software renderer.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(Vec2 screenPixels = {1950, 1080}) : screen_(screenPixels) {}
 
     Clock& GetClock() override { return clock_; }
     AudioDevice& Audio() override { return audio_; }
+    HapticDevice& Haptics() override { return haptics_; }
+    /// The pulses the game has asked for.
+    const CountingHaptics& Vibrations() const { return haptics_; }
     Vec2 ScreenSize() const override { return screen_; }
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
     void PollInput(InputFrame&) override {}
@@ -28,6 +31,7 @@ private:
     };
     StepClock clock_;
     SilentAudio audio_;
+    CountingHaptics haptics_;
     Vec2 screen_;
 };
 

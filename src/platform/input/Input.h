@@ -20,6 +20,10 @@ struct InputFrame {
     std::vector<Touch> touches;
     bool backKey = false;  // went down this frame
     bool quit = false;     // the window was closed
+    /// The player left the app this frame (focus lost, minimised, sent to the background).
+    bool appLeft = false;
+    /// The player came back to the app this frame.
+    bool appReturned = false;
 };
 
 /// This frame's touches and keys, as the game reads them.
@@ -30,6 +34,11 @@ public:
     static int TouchCount() { return int(Touches().size()); }
     /// True on the frame the device back key (Escape on a desktop) went down.
     static bool BackKeyDown();
+    /// True on the frame the player left the app: its window lost focus or was minimised, or the
+    /// system sent it to the background. Touches held at that moment come in as cancelled.
+    static bool AppLeft();
+    /// True on the frame the player came back to the app.
+    static bool AppReturned();
 };
 
 }  // namespace gf

@@ -29,8 +29,14 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
 
+    /// Draws the world shifted by `shift` field units (a shake). The interface and every
+    /// conversion above ignore it, so a touch means the same place throughout a shake.
+    void SetWorldShift(Vec2 shift) { worldShift_ = shift; }
+    Vec2 WorldShift() const { return worldShift_; }
+
 private:
     Vec2 screen_{kFieldWidth, kFieldHeight};
+    Vec2 worldShift_{};
 };
 
 }  // namespace gf

@@ -85,6 +85,7 @@ struct DrawList {
         bool bold = false;
         Color color{};  ///< the text's own colour; its alpha has the look and group alpha folded in
         Color tint{};  ///< the control's look over the drawn text (red, green and blue)
+        bool shrinkToFit = false;  ///< one line in its rect, at a smaller size if it must, rather than wrapped
         bool operator==(const Text&) const = default;
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -136,7 +137,8 @@ std::optional<DrawList::Text> TextOf(const TextLabel& label, const Look& look, s
                           .align = AlignOf(label.align),
                           .bold = label.bold,
                           .color = {label.color.r, label.color.g, label.color.b, col.a},
-                          .tint = look.tint};
+                          .tint = look.tint,
+                          .shrinkToFit = label.shrinkToFit};
 }
 
 std::optional<DrawList::Slider> SliderOf(const Slider& slider, const Look& look) {
@@ -150,9 +152,21 @@ std::optional<DrawList::Slider> SliderOf(const Slider& slider, const Look& look)
                             {r.x + r.w * t - hs.x * 0.5f, r.y + r.h * 0.5f - hs.y * 0.5f, hs.x, hs.y}, col};
 }
 
+// Moves a world item by `d`; its particles are moved with the list's.
+struct Shift {
+    Vec2 d;
+    void operator()(DrawList::Sprite& s) const { s.position = s.position + d; }
+    void operator()(DrawList::Line& l) const {
+        l.start = l.start + d;
+        l.end = l.end + d;
+    }
+    template <class Other>
+    void operator()(Other&) const {}
+};
+
 }  // namespace
 
-const DrawList& DrawListBuilder::Build(const Scene& scene) {
+const DrawList& DrawListBuilder::Build(const Scene& scene, Vec2 worldShift) {
     list_.Clear();
     read_.clear();
     order_.clear();
@@ -199,6 +213,10 @@ const DrawList& DrawListBuilder::Build(const Scene& scene) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.read < b.read;
     });
     for (const Order& o : order_) list_.world.push_back(std::move(read_[o.read]));
+    if (worldShift != Vec2{}) {
+        for (DrawList::Item& item : list_.world) std::visit(Shift{worldShift}, item);
+        for (DrawList::Particle& p : list_.particles) p.centre = p.centre + worldShift;
+    }
     return list_;
 }
 

@@ -15,8 +15,9 @@ class Scene;
 /// switched-off look folded in. What cannot show (fully transparent, empty, no size) is left out.
 class DrawListBuilder {
 public:
-    /// Rebuilds the list from the scene as it stands and returns it.
-    const DrawList& Build(const Scene& scene);
+    /// Rebuilds the list from the scene as it stands and returns it, the world moved by
+    /// `worldShift` field units (a shake; the interface stays).
+    const DrawList& Build(const Scene& scene, Vec2 worldShift = {});
     /// The list of the last Build.
     const DrawList& List() const { return list_; }
 

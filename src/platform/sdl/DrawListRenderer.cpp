@@ -336,13 +336,19 @@ void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, c
 
 void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const Letterbox& box = f.box;
-    const int px = int(std::lround(label.size * box.scale));
+    int px = int(std::lround(label.size * box.scale));
     const SDL_FRect area = PixelRect(box, label.rect);
+    const std::string chars(f.list.TextOf(label));
+    int wrap = int(std::floor(area.w));
+    if (label.shrinkToFit) {
+        px = text_.FittingSize(chars, px, label.bold, wrap);
+        wrap = 0;
+    }
     const auto align = label.align == DrawList::Align::Left    ? TextCache::Align::Left
                        : label.align == DrawList::Align::Right ? TextCache::Align::Right
                                                                : TextCache::Align::Center;
     const uint32_t rgb = uint32_t(Channel(label.color.r)) << 16 | uint32_t(Channel(label.color.g)) << 8 | Channel(label.color.b);
-    const TextCache::Text text = text_.Get({std::string(f.list.TextOf(label)), px, label.bold, rgb, align, int(std::floor(area.w))});
+    const TextCache::Text text = text_.Get({chars, px, label.bold, rgb, align, wrap});
     if (!text.texture) return;
     // Drawn at its own size, pixel for pixel: crisp at any window size.
     float x = area.x + (area.w - float(text.width)) * 0.5f;

@@ -16,6 +16,8 @@ namespace {
 // Small enough that a shot is heard with the frame that fires it.
 constexpr int kChunkFrames = 1024;
 
+int MixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f); }
+
 // On a machine without a sound card, ALSA prints a dozen lines of its own while SDL tries it;
 // the one "AUDIO: " line says all there is to say. Its handler is set through the library SDL
 // itself loads, so nothing links ALSA.
@@ -139,7 +141,8 @@ void MixerAudio::Play(uint32_t voice, const AudioClip& clip, bool loop, float vo
     if (const uint32_t previous = channels_[size_t(ch)].voice; previous != voice) voiceChannel_.erase(previous);
     channels_[size_t(ch)] = {};
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
-    Mix_Volume(ch, int(std::clamp(volume, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f));
+    if (paused_) Mix_Pause(ch);
+    Mix_Volume(ch, MixerVolume(volume));
     channels_[size_t(ch)] = {voice, loop, ++plays_};
     voiceChannel_[voice] = ch;
 }
@@ -154,7 +157,17 @@ void MixerAudio::Stop(uint32_t voice) {
 
 bool MixerAudio::IsPlaying(uint32_t voice) const {
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && Mix_Playing(ch) != 0;  // a paused channel counts as playing
+}
+
+void MixerAudio::SetVolume(uint32_t voice, float volume) {
+    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+}
+
+void MixerAudio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
 }
 
 }  // namespace gf

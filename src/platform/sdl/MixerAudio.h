@@ -35,6 +35,9 @@ public:
     void Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) override;
     void Stop(uint32_t voice) override;
     bool IsPlaying(uint32_t voice) const override;
+    void SetVolume(uint32_t voice, float volume) override;
+    void SetPaused(bool paused) override;
+    bool Paused() const override { return paused_; }
 
 private:
     MixerAudio(int frequency, uint16_t format, int channels);
@@ -61,6 +64,7 @@ private:
     std::vector<Channel> channels_;
     std::map<uint32_t, int> voiceChannel_;
     uint64_t plays_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace gf

@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlHaptics.h"
 
 namespace gf {
 
@@ -51,6 +52,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         return nullptr;
     }
     b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_);
+    std::string noMotor;
+    b->haptics_ = SdlHaptics::TryOpen(noMotor);
+    if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
     return b;
 }
 
@@ -64,6 +68,7 @@ std::string SdlBackend::PreferencesPath() {
 }
 
 SdlBackend::~SdlBackend() {
+    haptics_.reset();
     listRenderer_.reset();
     if (openingAudio_.valid()) openingAudio_.get();  // never asked for: closed here
     audio_.reset();
@@ -140,12 +145,40 @@ void SdlBackend::HandlePointerEvent(const SDL_Event& e) {
     }
 }
 
+// Several events say the same (focus lost, then minimised): the player leaves once and comes
+// back once. A finger held as the app goes is never lifted for it, so it is cancelled.
+void SdlBackend::HandleAwayEvent(const SDL_Event& e, InputFrame& frame) {
+    bool leaving = false, returning = false;
+    if (e.type == SDL_WINDOWEVENT) {
+        leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+        returning = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED;
+    } else {
+        leaving = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND;
+        returning = e.type == SDL_APP_DIDENTERFOREGROUND;
+    }
+    if (leaving && !away_) {
+        away_ = true;
+        frame.appLeft = true;
+        for (auto& [key, p] : pointers_) frame.touches.push_back({p.id, TouchPhase::Canceled, p.position});
+        pointers_.clear();
+    } else if (returning && away_) {
+        away_ = false;
+        frame.appReturned = true;
+    }
+}
+
 void SdlBackend::PollInput(InputFrame& frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: frame.quit = true; break;
-            case SDL_WINDOWEVENT: redraw_ = true; break;  // shown, exposed, resized: the picture may be gone
+            case SDL_WINDOWEVENT:
+                redraw_ = true;  // shown, exposed, resized: the picture may be gone
+                HandleAwayEvent(e, frame);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND: HandleAwayEvent(e, frame); break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) frame.backKey = true;
                 break;

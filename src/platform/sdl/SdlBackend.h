@@ -20,7 +20,10 @@ class DrawListRenderer;
 /// A resizable window that letterboxes the field at the screen's full pixel resolution,
 /// 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
 /// Escape and the Android back key are the back key. The sound device opens beside the
-/// window and falls back to silence on a machine without one.
+/// window and falls back to silence on a machine without one; so does the vibration motor.
+/// Losing focus, minimising and the system's move to the background count as the player
+/// leaving (every held finger is then cancelled); focus, restoring or the foreground again
+/// as coming back.
 class SdlBackend : public Backend {
 public:
     /// Opens the window; nullptr with the reason when there is no display.
@@ -31,6 +34,7 @@ public:
 
     Clock& GetClock() override { return clock_; }
     AudioDevice& Audio() override;
+    HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
     void PollInput(InputFrame& frame) override;
     bool DrawsFrames() const override { return true; }
@@ -52,6 +56,7 @@ private:
     };
     Vec2 ToScreen(float windowX, float windowY) const;
     void HandlePointerEvent(const SDL_Event& e);
+    void HandleAwayEvent(const SDL_Event& e, InputFrame& frame);
     int FreeFingerId() const;
 
     SDL_Window* window_ = nullptr;
@@ -63,11 +68,13 @@ private:
     };
     std::future<OpenedAudio> openingAudio_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<HapticDevice> haptics_;
     PerfClock clock_;
     std::map<int64_t, Pointer> pointers_;  // by SDL finger id; the mouse has its own key
     double nextFrame_ = 0;
     bool presented_ = false;
     bool redraw_ = true;  // draw the next frame even if it looks unchanged
+    bool away_ = false;   // the player has left the app and not come back yet
 };
 
 /// Saves what `renderer` shows as a PNG file.

@@ -78,7 +78,33 @@ TextCache::Text TextCache::Get(const Key& key) {
     return t;
 }
 
+int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, int maxWidth) {
+    if (text.empty() || pixelSize <= 1 || !HasFont()) return pixelSize;
+    const auto key = std::make_tuple(text, pixelSize, bold, maxWidth);
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.pixelSize;
+    }
+    TTF_Font* font = bold ? bold_ : regular_;
+    auto width = [&](int px) {
+        int w = 0, h = 0;
+        TTF_SetFontSize(font, px);
+        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+    };
+    int px = pixelSize;
+    // Width grows about in step with the size: one proportional guess, then single steps for
+    // the rounding of the glyphs.
+    if (const int w = width(px); w > maxWidth && w > 0) px = std::max(1, pixelSize * std::max(0, maxWidth) / w);
+    while (px > 1 && width(px) > maxWidth) --px;
+    fits_[key] = {px, frame_};
+    return px;
+}
+
 void TextCache::EndFrame() {
+    for (auto it = fits_.begin(); it != fits_.end();) {
+        if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) it = fits_.erase(it);
+        else ++it;
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) {
             SDL_DestroyTexture(it->second.text.texture);

@@ -48,6 +48,9 @@ public:
 
     /// The texture of a text, made on first use; an empty Text when there is no font or no text.
     Text Get(const Key& key);
+    /// The largest pixel size, up to `pixelSize`, at which `text` is at most `maxWidth` pixels
+    /// wide on one line (never below 1). Remembered like the textures.
+    int FittingSize(const std::string& text, int pixelSize, bool bold, int maxWidth);
     /// Ends a frame: drops the textures not drawn in the last kKeepFrames frames.
     void EndFrame();
     /// Opens the fonts if not yet tried; false when the regular one cannot be opened.
@@ -69,6 +72,11 @@ private:
     bool ttfStarted_ = false;
     uint64_t frame_ = 0;
     std::map<Key, Entry> entries_;
+    struct Fit {
+        int pixelSize;
+        uint64_t lastUsed;
+    };
+    std::map<std::tuple<std::string, int, bool, int>, Fit> fits_;
 };
 
 }  // namespace gf

@@ -27,6 +27,9 @@ public:
     Color color{};
     Align align = Align::Center;
     bool bold = false;
+    /// Keeps the text on one line inside its box: a text too wide for it is drawn with a smaller
+    /// font rather than wrapped (a count that grows, say).
+    bool shrinkToFit = false;
 };
 
 }  // namespace gf
