@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "ads/RewardedAdsManager.h"
+#include "game/NumberText.h"
 #include "game/PlayerData.h"
 #include "game/SaveSystem.h"
 #include "game/ScoringRules.h"
+#include "game/ScorePopups.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
+#include "menus/RunResults.h"
 #include "menus/UpgradesView.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/SoundSource.h"
@@ -37,15 +39,6 @@ namespace {
 constexpr float kFullDifficultyAt = 600;  // seconds of run time
 constexpr float kQuitWindow = 0.5f;       // real seconds between two back-key presses that quit
 constexpr float kAdsNotReadyFade = 4.5f;  // real seconds for the not-ready notice to fade out
-
-/// The "00" number format: a whole number with at least two digits. The value is truncated
-/// like every other float-to-integer step of the game; printing it as a float keeps values that
-/// no int can hold (a foreign profile's record) well defined.
-std::string TwoDigits(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02.0f", std::trunc(value));
-    return text;
-}
 
 /// A float as a bare number: the shortest text that reads back as the same value.
 std::string BareNumber(float value) {
@@ -109,8 +102,8 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::OnFrame() {
-    minsLbl->SetText(TwoDigits(std::floor(timeOfGame / 60)));
-    secLbl->SetText(TwoDigits(std::fmod(timeOfGame, 60.0f)));
+    minsLbl->SetText(NumberText::TwoDigits(std::floor(timeOfGame / 60)));
+    secLbl->SetText(NumberText::TwoDigits(std::fmod(timeOfGame, 60.0f)));
     pointsIndicator->SetText(std::to_string(gamePoints));
 
     enemyIngame = int(object().scene().CountWithTag("Enemy"));
@@ -124,6 +117,9 @@ void GameManager::OnFrame() {
 
     // Past full difficulty the factor keeps its last value.
     if (timeOfGame <= kFullDifficultyAt) difficultMolt = std::clamp(timeOfGame / kFullDifficultyAt, 0.0f, 1.0f);
+
+    // A player called away mid-run comes back to the pause view, not to a lost life.
+    if (gf::Input::AppLeft() && inGame && !inPause) OnPauseButtonClick();
 
     if (gf::Input::BackKeyDown()) {
         clickForCloseGame += 1;
@@ -162,6 +158,7 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::GameOver() {
+    runResults->BeforeBooking(*this);
     inGame = false;
     const ScoringRules::Records records =
         ScoringRules::UpdateRecords({pointRecord, timeRecord}, gamePoints, timeOfGame);
@@ -170,6 +167,9 @@ void GameManager::GameOver() {
     AddExperience();
     SaveSystem::SavePlayer(*this);
     RefreshMainView();
+    runResults->AfterBooking(*this);
+    // The indicator would otherwise stay up over the wreck.
+    playerControls->EndSteering();
 }
 
 void GameManager::ExtraLife() {
@@ -235,6 +235,12 @@ gf::Sequence GameManager::ResetCloseGameClick() {
 
 void GameManager::AddPoints(int points) { gamePoints = ScoringRules::AddPoints(gamePoints, points, level); }
 
+void GameManager::AddPoints(int points, gf::Vec3 where) {
+    const int64_t before = gamePoints;
+    AddPoints(points);
+    scorePopups->Show(where, gamePoints - before, ScorePopups::Kind::Points);
+}
+
 void GameManager::AddExperience() {
     experience = ScoringRules::AddExperience(experience, experienceMolti, level, gamePoints);
 }
@@ -250,6 +256,12 @@ void GameManager::CheckForLevelUP() {
 }
 
 void GameManager::AddEmerals(int quantity) { emeralds = ScoringRules::AddEmerals(emeralds, quantity, level); }
+
+void GameManager::AddEmerals(int quantity, gf::Vec3 where) {
+    const int64_t before = emeralds;
+    AddEmerals(quantity);
+    scorePopups->Show(where, emeralds - before, ScorePopups::Kind::Emeralds);
+}
 
 void GameManager::UseEmerals(int quantity) { emeralds -= quantity; }
 
@@ -353,8 +365,8 @@ void GameManager::FillMainView() {
     }
 
     pointsRecordTxt->SetText(std::to_string(pointRecord));
-    minRecordTxt->SetText(TwoDigits(std::floor(timeRecord / 60)));
-    secRecordTxt->SetText(TwoDigits(std::fmod(timeRecord, 60.0f)));
+    minRecordTxt->SetText(NumberText::TwoDigits(std::floor(timeRecord / 60)));
+    secRecordTxt->SetText(NumberText::TwoDigits(std::fmod(timeRecord, 60.0f)));
 
     emeraldsOwnedTxt->SetText(std::to_string(emeralds));
 }

@@ -20,6 +20,8 @@ class Generator;
 class PauseView;
 class Player;
 class RewardedAdsManager;
+class RunResults;
+class ScorePopups;
 class UpgradesView;
 
 /// The hub of the game on the scene object named "GameManager": the life cycle of a run, its
@@ -121,6 +123,12 @@ public:
     gf::SoundSource* dropSound = nullptr;
     gf::SceneObject* helpViewObj = nullptr;
 
+    // Beyond the rules: what a player sees of a run's gains and of its end
+    /// The "+N" over the field where points and emeralds are won.
+    ScorePopups* scorePopups = nullptr;
+    /// The game-over view's account of the run.
+    RunResults* runResults = nullptr;
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -142,12 +150,16 @@ public:
 
     // Scoring and progression
     void AddPoints(int points);
+    /// AddPoints, with the points won floating up from the field point `where`.
+    void AddPoints(int points, gf::Vec3 where);
     /// Converts the run's points into experience (the points are kept).
     void AddExperience();
     void AddExperience(int exp);
     /// Applies every level-up the experience pays for; the level label changes only on a gain.
     void CheckForLevelUP();
     void AddEmerals(int quantity);
+    /// AddEmerals, with the emeralds won floating up from the field point `where`.
+    void AddEmerals(int quantity, gf::Vec3 where);
     /// Spends emeralds; the caller checks that they are owned.
     void UseEmerals(int quantity);
     /// A percentage chance: true when a draw from 0 to 99 lies in [min, max].

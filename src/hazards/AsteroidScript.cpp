@@ -76,14 +76,14 @@ void AsteroidScript::OnContact(const gf::Contact& other) {
     // Only an asteroid shot down to half its width breaks; other contacts leave it whole.
     if (object().LocalScale().x <= quartOfScale + quartOfScale) {
         if (CarriesEmerald(asteroidType)) emerald.Spawn(object().Position());
-        GameManager::Instance->AddPoints(pointsToAdd);
+        GameManager::Instance->AddPoints(pointsToAdd, object().Position());
         Start(WaitEffectAndDestroy());
     }
 }
 
 void AsteroidScript::DestroyMe() {
     if (CarriesEmerald(asteroidType)) emerald.Spawn(object().Position());
-    GameManager::Instance->AddPoints(pointsToAdd);
+    GameManager::Instance->AddPoints(pointsToAdd, object().Position());
     Start(WaitEffectAndDestroy());
 }
 

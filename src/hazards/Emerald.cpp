@@ -18,6 +18,6 @@ void Emerald::OnFrame() {
 void Emerald::OnTriggerEntered(const gf::Contact& other) {
     // Collected once, even when the ship's shapes enter it twice in one step.
     if (other.layer != layers::kPlayer || object().IsBeingDestroyed()) return;
-    GameManager::Instance->AddEmerals(value);
+    GameManager::Instance->AddEmerals(value, object().Position());
     gf::Destroy(object());
 }

@@ -49,7 +49,7 @@ void Enemy::OnContact(const gf::Contact& other) {
         return;
     }
     // Only a player's bullet scores; a fatal impact gives nothing.
-    if (other.layer == layers::kPlayerBullet) GameManager::Instance->AddPoints(pointsToAdd);
+    if (other.layer == layers::kPlayerBullet) GameManager::Instance->AddPoints(pointsToAdd, object().Position());
     DestroySteps();
 }
 
@@ -58,7 +58,7 @@ void Enemy::ApplyDamage(float damage) { HP -= damage; }
 void Enemy::InstaDestroy() {
     // A wreck keeps its tag until it is removed; it is neither scored nor destroyed again.
     if (destroyed) return;
-    GameManager::Instance->AddPoints(pointsToAdd);
+    GameManager::Instance->AddPoints(pointsToAdd, object().Position());
     DestroySteps();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/AdsScene.h"
 #include "scene/BackgroundScene.h"
+#include "scene/FeedbackScene.h"
 #include "scene/HazardScene.h"
 #include "scene/HudScene.h"
 #include "scene/Layers.h"
@@ -27,13 +28,15 @@ void BuildGameScene(gf::Scene& scene) {
     BuildShip(scene, refs);
     BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
-    // The interface over the playfield, the pause view over the run's, the main menu and its
-    // shop on top of it all.
+    // The interface over the playfield with the run's feedback, the pause view over the run's,
+    // the main menu and its shop on top of it all, and the quit notice over everything.
     BuildHudScene(scene, refs);
+    BuildFeedbackScene(scene, refs);
     BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
     BuildShopScene(scene, refs);
     BuildAdsScene(scene, refs);
+    BuildQuitNotice(scene);
     LinkManagerScene(scene, refs);
     RegisterScriptControls(refs);
 }

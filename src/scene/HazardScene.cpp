@@ -54,6 +54,7 @@ constexpr float kEnemyImpactDmg = 2;
 constexpr float kEnemyFireRate = 2.0f;  // a volley every 2.5 to 3 s
 constexpr float kEnemyBulletSpeed = 500;
 constexpr float kEnemyBulletHitDuration = 0.5f;
+constexpr Vec3 kEnemyBulletHaloOffset{12, 0, 0};  // in the plasma's own frame, behind its head
 constexpr float kEffectLifetime = 1.5f;
 
 // Where the enemy's parts sit, as world offsets from its centre with the ship in its flying
@@ -164,18 +165,24 @@ SpawnTemplate AsteroidTemplate(const GameArt& art) {
 
 SpawnTemplate EnemyBulletTemplate(const GameArt& art) {
     SpritePtr sprite = gf::MakeSprite("enemyBullet", art.enemyBullet);
+    SpritePtr halo = gf::MakeSprite("enemyBulletHalo", art.enemyBulletHalo);
     SpritePtr spark = gf::MakeSprite("spark", art.spark);
     SpawnTemplate hit("Enemy Bullet Hit", [spark](SceneObject& root) {
         root.AddComponent<gf::ParticleSystem>(PlasmaSplash(), spark).sortingOrder = kBurstOrder;
         root.AddComponent<laserHitEffect>().duration = kEnemyBulletHitDuration;
     });
-    return SpawnTemplate("Enemy Bullet", [sprite, hit](SceneObject& root) {
+    return SpawnTemplate("Enemy Bullet", [sprite, halo, hit](SceneObject& root) {
         root.SetTag("EnemyBullet");
         root.SetLayer(layers::kEnemyBullet);
         root.AddComponent<gf::Collider>(UprightOutline(*sprite));
         SceneObject& look = root.scene().CreateObject("Plasma", &root);
         look.SetLocalRotation(kUpright);
         look.AddComponent<gf::SpriteRenderer>(sprite, kEnemyBulletOrder);
+        // The halo shows the shot to dodge on a small screen; only the plasma is its shape. Its
+        // bright end leads, as the plasma's does.
+        SceneObject& glow = root.scene().CreateObject("Plasma Halo", &look);
+        glow.SetLocalPosition(kEnemyBulletHaloOffset);
+        glow.AddComponent<gf::SpriteRenderer>(halo, kEnemyBulletOrder - 1).flipX = true;
         auto& bullet = root.AddComponent<EnemyBullet>();
         bullet.speed = kEnemyBulletSpeed;
         bullet.hitEffect = hit;

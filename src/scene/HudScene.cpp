@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "menus/RunResults.h"
 #include "platform/scene/Scene.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
@@ -34,22 +35,25 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneOb
 
     manager.minsLbl = &ui::Label(scene, {.name = "Minutes", .parent = &view, .pos = hud::kMinutesPos,
                                          .size = hud::kCounterSize, .text = "00", .fontSize = font::kCounter,
-                                         .align = TextLabel::Align::Right, .color = style::kText});
+                                         .align = TextLabel::Align::Right, .color = style::kText,
+                                         .shrinkToFit = true});
     ui::Label(scene, {.name = "Time Colon", .parent = &view, .pos = hud::kColonPos, .size = {40, 70}, .text = ":",
                       .fontSize = font::kCounter, .color = style::kText});
     manager.secLbl = &ui::Label(scene, {.name = "Seconds", .parent = &view, .pos = hud::kSecondsPos,
                                         .size = hud::kCounterSize, .text = "00", .fontSize = font::kCounter,
-                                        .align = TextLabel::Align::Left, .color = style::kText});
+                                        .align = TextLabel::Align::Left, .color = style::kText,
+                                        .shrinkToFit = true});
 
     ui::Image(scene, {.name = "Emeralds Icon", .parent = &view, .pos = hud::kEmeraldIconPos, .size = hud::kSmallIcon,
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
     manager.emeraldsInGameTxt = &ui::Label(scene, {.name = "Emeralds", .parent = &view, .pos = hud::kEmeraldsPos,
                                                    .size = {220, 70}, .text = "0", .fontSize = font::kButton,
-                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds});
+                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds,
+                                                   .shrinkToFit = true});
     manager.pointsIndicator = &ui::Label(scene, {.name = "Points", .parent = &view, .pos = hud::kPointsPos,
                                                  .size = {260, 70}, .text = "0", .fontSize = font::kCounter,
                                                  .align = TextLabel::Align::Right, .color = style::kTitle,
-                                                 .bold = true});
+                                                 .bold = true, .shrinkToFit = true});
 
     manager.pauseBtn = &ui::Button(scene, {.name = "Pause Button", .parent = &view, .pos = hud::kPausePos,
                                            .size = hud::kPauseSize,
@@ -57,6 +61,37 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneOb
     ui::Image(scene, {.name = "Pause Icon", .parent = &manager.pauseBtn->object(), .pos = hud::kPausePos,
                       .size = hud::kSmallIcon, .sprite = gf::MakeSprite("iconPause", art.iconPause),
                       .raycastTarget = false});
+}
+
+// The run's results in rows: a caption, the value, and on the right a record's mark.
+void BuildRunResults(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
+    auto& results = view.AddComponent<RunResults>();
+    auto row = [&](const char* caption, float y, const char* value) -> gf::TextLabel& {
+        ui::Label(scene, {.name = std::string(caption) + " Caption", .parent = &view, .pos = {gameOver::kCaptionX, y},
+                          .size = gameOver::kCaptionSize, .text = caption, .fontSize = font::kRecordCaption,
+                          .align = TextLabel::Align::Left, .color = style::kCaption});
+        return ui::Label(scene, {.name = std::string(caption) + " Result", .parent = &view, .pos = {gameOver::kValueX, y},
+                                 .size = gameOver::kValueSize, .text = value, .fontSize = font::kRecord,
+                                 .color = style::kText, .bold = true, .shrinkToFit = true});
+    };
+    auto mark = [&](const char* name, float y) -> gf::SceneObject& {
+        return ui::Label(scene, {.name = name, .parent = &view, .pos = {gameOver::kMarkX, y}, .size = gameOver::kMarkSize,
+                                 .text = "NEW RECORD", .fontSize = font::kBody, .align = TextLabel::Align::Right,
+                                 .color = style::kTitle, .bold = true, .shrinkToFit = true})
+            .object();
+    };
+    results.pointsTxt = &row("POINTS", gameOver::kPointsRowY, "0");
+    results.pointsRecordMark = &mark("Points Record Mark", gameOver::kPointsRowY);
+    results.timeTxt = &row("TIME", gameOver::kTimeRowY, "00:00");
+    results.timeRecordMark = &mark("Time Record Mark", gameOver::kTimeRowY);
+    results.experienceTxt = &row("EXPERIENCE", gameOver::kExperienceRowY, "+0");
+    results.experienceTxt->color = style::kCaption;
+    results.levelUpTxt = &ui::Label(scene, {.name = "Level Up", .parent = &view, .pos = {gameOver::kValueX, gameOver::kLevelUpY},
+                                            .size = gameOver::kLevelUpSize, .text = "LEVEL UP!", .fontSize = font::kCaption,
+                                            .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
+    for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.levelUpTxt->object()})
+        hidden->SetActive(false);
+    manager.runResults = &results;
 }
 
 void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
@@ -72,6 +107,8 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .size = overRun::kTitleSize,
                       .text = "GAME OVER", .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true});
 
+    BuildRunResults(scene, view, manager);
+
     manager.rewardAdButtonGameOver = &ui::Button(scene, {.name = "Extra Life Button", .parent = &view, .pos = reward,
                                                          .size = gameOver::kRewardSize,
                                                          .background = gf::MakeSprite("buttonWide", art.buttonWide)});
@@ -85,7 +122,7 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     manager.emeraldsRewardGOTxt = &ui::Label(scene, {.name = "Extra Life Reward", .parent = b,
                                                      .pos = {reward.x + 50, reward.y - 35}, .size = {400, 44},
                                                      .text = "+ 15000 emeralds", .fontSize = font::kBody,
-                                                     .color = style::kEmeralds});
+                                                     .color = style::kEmeralds, .shrinkToFit = true});
 
     manager.restartGameBtn = &ui::Button(scene, {.name = "Main Menu Button", .parent = &view,
                                                  .pos = gameOver::kRestartPos, .size = gameOver::kRestartSize,

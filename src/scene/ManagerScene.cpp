@@ -4,6 +4,7 @@
 
 #include "game/ApplicationSet.h"
 #include "game/GameManager.h"
+#include "game/PlayerSettings.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
 #include "scene/PlayWhileActive.h"
@@ -29,6 +30,8 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     refs.gameManager = &manager;
 
     scene.CreateObject("ApplicationSet").AddComponent<ApplicationSet>();
+    // After the manager, so its first frame finds the profile loaded.
+    refs.playerSettings = &scene.CreateObject("Player Settings").AddComponent<PlayerSettings>();
 
     const GameSounds& sounds = GameSounds::Get();
     // Each source on its own object: muting switches the objects off.
@@ -39,6 +42,7 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     gf::SoundSource& music = source("Music", sounds.music);
     music.loop = true;
     music.volume = kMusicVolume;
+    music.bus = gf::SoundBus::Music;
     // The game never starts the music itself: it plays whenever its object is on.
     music.object().AddComponent<PlayWhileActive>();
     manager.musicBG = &music;

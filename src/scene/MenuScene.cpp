@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/PlayerSettings.h"
+#include "menus/QuitNotice.h"
 #include "platform/scene/Scene.h"
 #include "scene/HideWhileActive.h"
 #include "scene/SceneRefs.h"
@@ -15,6 +17,7 @@ using gf::Vec2;
 namespace layout = ui::layout;
 namespace menu = ui::layout::menu;
 namespace help = ui::layout::help;
+namespace quit = ui::layout::quit;
 namespace style = ui::style;
 namespace font = ui::font;
 
@@ -41,7 +44,8 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "LEVEL",
                       .fontSize = font::kCaption, .color = style::kCaption});
     manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120},
-                                          .text = "1", .fontSize = font::kLevel, .color = style::kText, .bold = true});
+                                          .text = "1", .fontSize = font::kLevel, .color = style::kText, .bold = true,
+                                          .shrinkToFit = true});
 
     manager.explbl = &ui::Label(scene, {.name = "Exp Caption", .parent = c, .pos = {x, 612}, .size = {520, 40},
                                         .text = "EXPERIENCE", .fontSize = font::kSmallCaption,
@@ -60,7 +64,7 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435},
                                                  .size = {520, 70},
                                                  .text = "0", .fontSize = font::kRecord, .color = style::kText,
-                                                 .bold = true});
+                                                 .bold = true, .shrinkToFit = true});
 
     ui::Label(scene, {.name = "Time Record Caption", .parent = c, .pos = {x, 370}, .size = {520, 40},
                       .text = "BEST TIME", .fontSize = font::kRecordCaption, .color = style::kCaption});
@@ -68,13 +72,13 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315},
                                               .size = {160, 70},
                                               .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Right,
-                                              .color = style::kText});
+                                              .color = style::kText, .shrinkToFit = true});
     ui::Label(scene, {.name = "Time Record Colon", .parent = c, .pos = {x, 318}, .size = {40, 70}, .text = ":",
                       .fontSize = font::kRecord, .color = style::kText});
     manager.secRecordTxt = &ui::Label(scene, {.name = "Sec Record", .parent = c, .pos = {x + 100, 315},
                                               .size = {160, 70},
                                               .text = "00", .fontSize = font::kRecord, .align = TextLabel::Align::Left,
-                                              .color = style::kText});
+                                              .color = style::kText, .shrinkToFit = true});
 }
 
 void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
@@ -92,7 +96,7 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     manager.emeraldsOwnedTxt = &ui::Label(scene, {.name = "Emeralds Owned", .parent = c, .pos = {x + 110, 680},
                                                   .size = {260, 100}, .text = "0", .fontSize = font::kHeadline,
                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds,
-                                                  .bold = true});
+                                                  .bold = true, .shrinkToFit = true});
 
     manager.rewardAdButton = &ui::Button(scene, {.name = "Reward Button", .parent = c, .pos = reward,
                                                  .size = menu::kRewardSize,
@@ -108,25 +112,44 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                                    .pos = {x + 130, reward.y - 35},
                                                    .size = {260, 60}, .text = "15000", .fontSize = font::kAmount,
                                                    .align = TextLabel::Align::Left, .color = style::kEmeralds,
-                                                   .bold = true});
+                                                   .bold = true, .shrinkToFit = true});
 }
 
-void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
+void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager, PlayerSettings& settings) {
     const GameArt& art = GameArt::Get();
+    auto volume = [&](const char* name, gf::Vec2 at) -> gf::Slider& {
+        return ui::Slider(scene, {.name = name, .parent = &view, .pos = at, .size = menu::kVolumeSize,
+                                  .track = gf::MakeSprite("sliderTrack", art.sliderTrack), .minValue = 0, .maxValue = 1,
+                                  .value = 1});
+    };
+    auto name = [&](const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {
+        ui::Label(scene, {.name = std::string(text) + " Caption", .parent = &view, .pos = at, .size = size, .text = text,
+                          .fontSize = font::kItemName, .align = align, .color = style::kText, .shrinkToFit = true});
+    };
+    auto toggle = [&](const char* toggleName, gf::Vec2 at, bool on) -> gf::Toggle& {
+        return ui::Toggle(scene, {.name = toggleName, .parent = &view, .pos = at, .size = layout::kToggle,
+                                  .background = gf::MakeSprite("toggleOff", art.toggleOff),
+                                  .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = on});
+    };
+
     manager.changeMusic = &ui::IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
                                                   .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
     manager.mutedMusicImg = &ui::MuteSlash(scene, "Music Muted", *manager.changeMusic);
+    settings.musicSlider = &volume("Music Volume", menu::kMusicVolumePos);
     manager.changeSound = &ui::IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
                                                   .icon = gf::MakeSprite("iconSound", art.iconSound)});
     manager.mutedSoundImg = &ui::MuteSlash(scene, "Sound Muted", *manager.changeSound);
+    settings.effectsSlider = &volume("Sound Volume", menu::kSoundVolumePos);
 
-    ui::Label(scene, {.name = "Pull Caption", .parent = &view, .pos = menu::kPullCaptionPos, .size = {280, 50},
-                      .text = "PULL STEERING", .fontSize = font::kBody, .align = TextLabel::Align::Right,
-                      .color = style::kText});
-    manager.pullToggle = &ui::Toggle(scene, {.name = "Pull Toggle", .parent = &view, .pos = menu::kPullTogglePos,
-                                             .size = layout::kToggle,
-                                             .background = gf::MakeSprite("toggleOff", art.toggleOff),
-                                             .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
+    // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
+    name("SLINGSHOT", menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right);
+    manager.pullToggle = &toggle("Pull Toggle", menu::kPullTogglePos, true);
+    name("PULL", menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left);
+
+    name("SHAKE", menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right);
+    settings.shakeToggle = &toggle("Shake Toggle", menu::kShakeTogglePos, true);
+    name("VIBRATION", menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right);
+    settings.vibrationToggle = &toggle("Vibration Toggle", menu::kVibrationTogglePos, true);
 
     manager.helpButton = &ui::IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
                                                  .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
@@ -183,8 +206,20 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
                                                  .caption = "UPGRADES"});
 
     BuildEmeraldCard(scene, view, manager);
-    BuildSettingsRow(scene, view, manager);
+    BuildSettingsRow(scene, view, manager, *refs.playerSettings);
     manager.mainView = &view;
 
     BuildHelpView(scene, manager);
+}
+
+void BuildQuitNotice(gf::Scene& scene) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& root = ui::Group(scene, {.name = "Quit Notice", .pos = quit::kPos});
+    gf::SceneObject& notice = ui::Image(scene, {.name = "Quit Notice Panel", .parent = &root, .pos = quit::kPos,
+                                                .size = quit::kSize, .sprite = gf::MakeSprite("panel", art.panel),
+                                                .raycastTarget = false})
+                                  .object();
+    ui::Label(scene, {.name = "Quit Notice Text", .parent = &notice, .pos = quit::kPos, .size = quit::kSize,
+                      .text = "PRESS AGAIN TO QUIT", .fontSize = font::kBody, .color = style::kText, .bold = true});
+    root.AddComponent<QuitNotice>().notice = &notice;
 }

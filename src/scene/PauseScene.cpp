@@ -1,6 +1,9 @@
 #include "scene/PauseScene.h"
 
+#include <string>
+
 #include "game/GameManager.h"
+#include "game/PlayerSettings.h"
 #include "menus/PauseView.h"
 #include "platform/scene/Scene.h"
 #include "scene/SceneRefs.h"
@@ -24,6 +27,12 @@ void Caption(gf::Scene& scene, gf::SceneObject& view, float y, const char* text)
     ui::Label(scene, {.name = "Setting Caption", .parent = &view, .pos = {paused::kCaptionX, y},
                       .size = paused::kCaptionSize, .text = text, .fontSize = font::kBody,
                       .align = TextLabel::Align::Left, .color = style::kText});
+}
+
+void ModeName(gf::Scene& scene, gf::SceneObject& view, const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {
+    ui::Label(scene, {.name = std::string("Pause ") + text + " Caption", .parent = &view, .pos = at, .size = size,
+                      .text = text, .fontSize = font::kItemName, .align = align, .color = style::kText,
+                      .shrinkToFit = true});
 }
 
 gf::Toggle& Switch(gf::Scene& scene, gf::SceneObject& view, const char* name, float y, bool on) {
@@ -62,18 +71,36 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
                       .size = paused::kDividerSize,
                       .color = style::kDivider, .raycastTarget = false});
 
-    Caption(scene, view, paused::kSoundRowY, "MUSIC & SOUND");
-    pauseView.changeMusic = &ui::IconButton(scene, {.name = "Pause Music Button", .parent = &view,
-                                                    .pos = {paused::kMusicX, paused::kSoundRowY},
-                                                    .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
-    manager.mutedMusicImgPause = &ui::MuteSlash(scene, "Pause Music Muted", *pauseView.changeMusic);
-    pauseView.changeSound = &ui::IconButton(scene, {.name = "Pause Sound Button", .parent = &view,
-                                                    .pos = {paused::kSwitchX, paused::kSoundRowY},
-                                                    .icon = gf::MakeSprite("iconSound", art.iconSound)});
-    manager.mutedSoundImgPause = &ui::MuteSlash(scene, "Pause Sound Muted", *pauseView.changeSound);
+    auto volume = [&](const char* name, float y) -> gf::Slider& {
+        return ui::Slider(scene, {.name = name, .parent = &view, .pos = {paused::kVolumeX, y}, .size = paused::kVolumeSize,
+                                  .track = gf::MakeSprite("sliderTrack", art.sliderTrack), .minValue = 0, .maxValue = 1,
+                                  .value = 1});
+    };
+    auto soundButton = [&](const char* name, float y, const GameArt::ImagePtr& icon, const char* iconName) -> gf::Button& {
+        return ui::IconButton(scene, {.name = name, .parent = &view, .pos = {paused::kSoundButtonX, y},
+                                      .size = paused::kSoundButtonSize, .icon = gf::MakeSprite(iconName, icon),
+                                      .iconSize = paused::kSoundIconSize});
+    };
+    PlayerSettings& settings = *refs.playerSettings;
 
-    Caption(scene, view, paused::kPullRowY, "PULL STEERING");
-    pauseView.pullToggle = &Switch(scene, view, "Pause Pull Toggle", paused::kPullRowY, true);
+    Caption(scene, view, paused::kMusicRowY, "MUSIC");
+    pauseView.changeMusic = &soundButton("Pause Music Button", paused::kMusicRowY, art.iconMusic, "iconMusic");
+    manager.mutedMusicImgPause = &ui::MuteSlash(scene, "Pause Music Muted", *pauseView.changeMusic, paused::kSoundIconSize);
+    settings.musicSliderPause = &volume("Pause Music Volume", paused::kMusicRowY);
+
+    Caption(scene, view, paused::kSoundRowY, "SOUND");
+    pauseView.changeSound = &soundButton("Pause Sound Button", paused::kSoundRowY, art.iconSound, "iconSound");
+    manager.mutedSoundImgPause = &ui::MuteSlash(scene, "Pause Sound Muted", *pauseView.changeSound, paused::kSoundIconSize);
+    settings.effectsSliderPause = &volume("Pause Sound Volume", paused::kSoundRowY);
+
+    // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
+    Caption(scene, view, paused::kPullRowY, "STEERING");
+    ModeName(scene, view, "SLINGSHOT", paused::kSlingshotCaptionPos, paused::kSlingshotCaptionSize, TextLabel::Align::Right);
+    pauseView.pullToggle = &ui::Toggle(scene, {.name = "Pause Pull Toggle", .parent = &view, .pos = paused::kPullTogglePos,
+                                               .size = layout::kToggle,
+                                               .background = gf::MakeSprite("toggleOff", art.toggleOff),
+                                               .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
+    ModeName(scene, view, "PULL", paused::kPullCaptionPos, paused::kPullCaptionSize, TextLabel::Align::Left);
 
     Caption(scene, view, paused::kSpeedRowY, "STEERING SPEED");
     pauseView.movementSlider = &ui::Slider(scene, {.name = "Movement Slider", .parent = &view,
@@ -81,6 +108,11 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
                                                    .size = paused::kSliderSize,
                                                    .track = gf::MakeSprite("sliderTrack", art.sliderTrack),
                                                    .minValue = kMinSpeed, .maxValue = kMaxSpeed, .value = kStartSpeed});
+
+    Caption(scene, view, paused::kShakeRowY, "SHAKE ON A HIT");
+    settings.shakeTogglePause = &Switch(scene, view, "Pause Shake Toggle", paused::kShakeRowY, true);
+    Caption(scene, view, paused::kVibrationRowY, "VIBRATION");
+    settings.vibrationTogglePause = &Switch(scene, view, "Pause Vibration Toggle", paused::kVibrationRowY, true);
 
     Caption(scene, view, paused::kImmortalRowY, "IMMORTAL (TEST)");
     pauseView.immortalTestTog = &Switch(scene, view, "Immortal Toggle", paused::kImmortalRowY, false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 namespace gf {
+class ParticleSystem;
 class SceneObject;
 class SoundSource;
 }  // namespace gf
@@ -11,6 +12,7 @@ class GameManager;
 class Generator;
 class LaserBtnScript;
 class Player;
+class PlayerSettings;
 
 /// References the scene's builders hand each other, as a level editor's inspector would:
 /// each part's builder fills what it makes and reads what it needs from the others.
@@ -27,4 +29,8 @@ struct SceneRefs {
     /// The laser button and its indicators (ShipPowersScene) and the shop's owned label, shown only
     /// while the laser is owned; handed to the shop.
     std::vector<gf::SceneObject*> laserObjs;
+    /// The game's own settings beside the profile; the menus and the pause view give it their controls.
+    PlayerSettings* playerSettings = nullptr;  // ManagerScene
+    /// The bright core of the ship's explosion, played by the hit feedback.
+    gf::ParticleSystem* shipBlast = nullptr;  // ShipScene
 };

@@ -1,6 +1,7 @@
 #include "scene/ScriptControls.h"
 
 #include "game/GameManager.h"
+#include "game/PlayerSettings.h"
 #include "menus/PauseView.h"
 #include "menus/UpgradesView.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,7 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     const Controls& controls = *refs.playerControls;
     const UpgradesView& shop = *manager.upgradesView;
     const PauseView& pause = *manager.pauseView;
+    const PlayerSettings& settings = *refs.playerSettings;
     return {
         // The main menu and its help view.
         {"GameManager.startGame", manager.startGame},
@@ -55,6 +57,15 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
         {"PauseView.changeSound", pause.changeSound},
         {"PauseView.pullToggle", pause.pullToggle},
         // The stand-in ad network's card names its own close button, "AdCard.closeBtn".
+        // The game's own settings, on the main menu and the pause view.
+        {"PlayerSettings.musicSlider", settings.musicSlider},
+        {"PlayerSettings.effectsSlider", settings.effectsSlider},
+        {"PlayerSettings.shakeToggle", settings.shakeToggle},
+        {"PlayerSettings.vibrationToggle", settings.vibrationToggle},
+        {"PlayerSettings.musicSliderPause", settings.musicSliderPause},
+        {"PlayerSettings.effectsSliderPause", settings.effectsSliderPause},
+        {"PlayerSettings.shakeTogglePause", settings.shakeTogglePause},
+        {"PlayerSettings.vibrationTogglePause", settings.vibrationTogglePause},
     };
 }
 

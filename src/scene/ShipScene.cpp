@@ -4,14 +4,17 @@
 
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scene/Layers.h"
 #include "scene/SceneRefs.h"
+#include "scene/StayInField.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
+#include "ship/AimBand.h"
 #include "ship/Bullet.h"
 #include "ship/Controls.h"
 #include "ship/FollowWorld.h"
@@ -38,11 +41,15 @@ constexpr float kGunVolume = 0.7f;  // fired often, so it sits under the hits
 constexpr Vec3 kGunLeftOffset{62, 26, 0};
 constexpr Vec3 kGunRightOffset{62, -26, 0};
 constexpr Vec2 kIndicatorSize{70, 70};
+constexpr Vec3 kBulletHaloOffset{-16, 0, 0};
+constexpr float kAimBandWidth = 10;
 constexpr int kFireSlot = 0;  // nearest the thumb, in the screen's corner
 
 constexpr int kShipOrder = 20;
 constexpr int kShieldOrder = 21;
 constexpr int kBulletOrder = 18;
+constexpr int kAimBandOrder = 19;  // under the ship
+constexpr int kBlastOrder = 22;     // over the ship's sparks and shield
 
 
 gf::ParticleSystem::Settings HitSparks() {
@@ -55,6 +62,14 @@ gf::ParticleSystem::Settings Explosion() {
     return {.burstCount = 90, .lifetimeMin = 0.5f, .lifetimeMax = 1.4f, .speedMin = 60, .speedMax = 520,
             .sizeStart = 30, .sizeEnd = 6, .colorStart = Color::Hex(0xFFD27A),
             .colorEnd = Color::Hex(0xC2361B, 0), .drag = 1.8f};
+}
+
+// A white-hot core over the explosion's sparks: few, large and brief, so the blast reads
+// from across the room.
+gf::ParticleSystem::Settings ExplosionFlash() {
+    return {.burstCount = 14, .lifetimeMin = 0.25f, .lifetimeMax = 0.6f, .speedMin = 20, .speedMax = 160,
+            .sizeStart = 150, .sizeEnd = 40, .colorStart = Color::Hex(0xFFFFFF), .colorEnd = Color::Hex(0xFFB347, 0),
+            .drag = 2.5f};
 }
 
 gf::ParticleSystem::Settings BulletHit() {
@@ -71,10 +86,15 @@ gf::SpawnTemplate BulletTemplate(const GameArt& art) {
         root.AddComponent<laserHitEffect>().duration = kBulletHitDuration;
     });
     auto sprite = gf::MakeSprite("playerBullet", art.playerBullet);
-    return gf::SpawnTemplate("Bullet", [sprite, hit](gf::SceneObject& root) {
+    auto halo = gf::MakeSprite("playerBulletHalo", art.playerBulletHalo);
+    return gf::SpawnTemplate("Bullet", [sprite, halo, hit](gf::SceneObject& root) {
         root.SetLayer(layers::kPlayerBullet);
         root.AddComponent<gf::SpriteRenderer>(sprite, kBulletOrder);
         root.AddComponent<gf::Collider>(*sprite);
+        // Only the bolt's own picture is its shape: the halo, a little behind it, only shows it.
+        gf::SceneObject& glow = root.scene().CreateObject("Bullet Halo", &root);
+        glow.SetLocalPosition(kBulletHaloOffset);
+        glow.AddComponent<gf::SpriteRenderer>(halo, kBulletOrder - 1);
         auto& bullet = root.AddComponent<Bullet>();
         bullet.speed = kBulletSpeed;
         bullet.hitEffect = hit;
@@ -88,13 +108,16 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     const GameArt& art = GameArt::Get();
 
     // Made before the ship, so it has followed the ship by the time the steering reads it; it
-    // takes no touches, so the finger under it still steers.
-    gf::UiImage& indicatorImage = ui::Image(scene, {.name = "Target Indicator", .pos = {kShipStart.x, kShipStart.y},
-                                                    .size = kIndicatorSize,
+    // takes no touches, so the finger under it still steers. Its picture stays on the field
+    // while the target itself may lie beyond an edge, where a glide is pulled back in.
+    gf::SceneObject& indicatorObj = ui::Group(scene, {.name = "Target Indicator", .pos = {kShipStart.x, kShipStart.y}});
+    auto& indicator = indicatorObj.AddComponent<FollowWorld>();
+    gf::UiImage& indicatorImage = ui::Image(scene, {.name = "Target Indicator Picture", .parent = &indicatorObj,
+                                                    .pos = {kShipStart.x, kShipStart.y}, .size = kIndicatorSize,
                                                     .sprite = gf::MakeSprite("targetIndicator", art.targetIndicator),
                                                     .raycastTarget = false});
-    auto& indicator = indicatorImage.object().AddComponent<FollowWorld>();
-    indicatorImage.object().SetActive(false);
+    indicatorImage.object().AddComponent<StayInField>().halfSize = kIndicatorSize * 0.5f;
+    indicatorObj.SetActive(false);
 
     gf::SceneObject& ship = scene.CreateObject("Player");
     ship.SetTag("Player");
@@ -116,6 +139,10 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
 
     gf::SceneObject& explosionObj = scene.CreateObject("Explosion", &ship);
     auto& explosion = explosionObj.AddComponent<gf::ParticleSystem>(Explosion(), gf::MakeSprite("spark", art.spark));
+    gf::SceneObject& blastObj = scene.CreateObject("Explosion Flash", &ship);
+    auto& blast = blastObj.AddComponent<gf::ParticleSystem>(ExplosionFlash(), gf::MakeSprite("spark", art.spark));
+    blast.sortingOrder = kBlastOrder;
+    refs.shipBlast = &blast;
 
     // Each sound on its own object, so the sound switch can silence it without touching the ship.
     const GameSounds& sounds = GameSounds::Get();
@@ -164,4 +191,16 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
 
     refs.player = &player;
     refs.playerControls = &controls;
+
+    // After the ship, so the band meets the ship where its steering left it this frame.
+    gf::SceneObject& bandObj = scene.CreateObject("Aim Band", refs.inRunControls);
+    auto& band = bandObj.AddComponent<gf::LineRenderer>();
+    band.width = kAimBandWidth;
+    band.color = ui::style::kAimBand;
+    band.sortingOrder = kAimBandOrder;
+    band.SetEnabled(false);
+    auto& aimBand = bandObj.AddComponent<AimBand>();
+    aimBand.controls = &controls;
+    aimBand.band = &band;
+    aimBand.aimPoint = &indicatorImage.object();
 }

@@ -25,6 +25,7 @@ gf::TextLabel& Label(gf::Scene& scene, LabelDef def) {
                       .AddComponent<gf::TextLabel>(std::move(def.text), def.fontSize, def.size, def.align);
     label.color = def.color;
     label.bold = def.bold;
+    label.shrinkToFit = def.shrinkToFit;
     return label;
 }
 
@@ -72,9 +73,9 @@ gf::Button& IconButton(gf::Scene& scene, IconButtonDef def) {
     return button;
 }
 
-gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button) {
+gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button, gf::Vec2 iconSize) {
     return Image(scene, {.name = std::move(name), .parent = &button.object(), .pos = button.object().Position().xy(),
-                         .size = layout::kButtonIcon,
+                         .size = iconSize,
                          .sprite = gf::MakeSprite("iconMuteSlash", GameArt::Get().iconMuteSlash),
                          .raycastTarget = false});
 }

@@ -72,6 +72,9 @@ struct LabelDef {
     /// White by default.
     gf::Color color{};
     bool bold = false;
+    /// Shrinks the font rather than wrap a text too wide for the box: for counts, prices and
+    /// records, which grow with the profile.
+    bool shrinkToFit = false;
 };
 
 /// A button: its background picture takes the touches.
@@ -154,7 +157,8 @@ gf::Button& Button(gf::Scene& scene, ButtonDef def);
 gf::Toggle& Toggle(gf::Scene& scene, ToggleDef def);
 gf::Slider& Slider(gf::Scene& scene, SliderDef def);
 gf::Button& IconButton(gf::Scene& scene, IconButtonDef def);
-/// The crossed-out slash over a sound button's icon (music, sound), shown while muted.
-gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button);
+/// The crossed-out slash over a sound button's icon (music, sound), shown while muted; as large
+/// as the icon beneath.
+gf::UiImage& MuteSlash(gf::Scene& scene, std::string name, gf::Button& button, gf::Vec2 iconSize = layout::kButtonIcon);
 
 }  // namespace ui

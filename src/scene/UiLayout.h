@@ -31,13 +31,36 @@ inline constexpr Vec2 kUpgradesSize{400, 110};
 inline constexpr Vec2 kExpBarSize{500, 36};
 inline constexpr Vec2 kRewardPos{kEmeraldCardX, 450};
 inline constexpr Vec2 kRewardSize{500, 190};
-inline constexpr float kSettingsRowY = 110;
-inline constexpr Vec2 kMusicPos{110, kSettingsRowY};
-inline constexpr Vec2 kSoundPos{270, kSettingsRowY};
-inline constexpr Vec2 kPullCaptionPos{520, kSettingsRowY};
-inline constexpr Vec2 kPullTogglePos{740, kSettingsRowY};
+/// The settings along the bottom: each sound button with its volume beside it, then the
+/// switches, each with its name on its left. Between the cards everything stays low, below the
+/// notices that stand there.
+inline constexpr float kSettingsRowY = 100;
+inline constexpr Vec2 kMusicPos{95, kSettingsRowY};
+inline constexpr Vec2 kMusicVolumePos{265, kSettingsRowY};
+inline constexpr Vec2 kSoundPos{445, kSettingsRowY};
+inline constexpr Vec2 kSoundVolumePos{615, kSettingsRowY};
+inline constexpr Vec2 kVolumeSize{150, 24};
+/// The steering switch between the names of its two modes: slingshot off, pull on.
+inline constexpr Vec2 kSlingshotCaptionPos{800, kSettingsRowY};
+inline constexpr Vec2 kSlingshotCaptionSize{170, 50};
+inline constexpr Vec2 kPullTogglePos{950, kSettingsRowY};
+inline constexpr Vec2 kPullCaptionPos{1065, kSettingsRowY};
+inline constexpr Vec2 kPullCaptionSize{100, 50};
+inline constexpr Vec2 kShakeCaptionPos{1200, kSettingsRowY};
+inline constexpr Vec2 kShakeCaptionSize{150, 50};
+inline constexpr Vec2 kShakeTogglePos{1340, kSettingsRowY};
+inline constexpr Vec2 kVibrationCaptionPos{1500, kSettingsRowY};
+inline constexpr Vec2 kVibrationCaptionSize{180, 50};
+inline constexpr Vec2 kVibrationTogglePos{1655, kSettingsRowY};
 inline constexpr Vec2 kHelpPos{1840, kSettingsRowY};
 }  // namespace menu
+
+/// The notice that a second back press quits: along the top edge, over the menus' titles' line,
+/// clear of everything a finger presses.
+namespace quit {
+inline constexpr Vec2 kPos{975, 1040};
+inline constexpr Vec2 kSize{620, 64};
+}  // namespace quit
 
 /// The help view: a panel of lines over the menu.
 namespace help {
@@ -86,46 +109,85 @@ inline constexpr Vec2 kShieldBarPos{270, 952};
 inline constexpr Vec2 kShieldBarSize{320, 22};
 }  // namespace hud
 
-/// A view over the run (game over): a veil over the playfield, a panel a little above the
-/// centre, its title near the panel's top.
+/// A view over the run (game over): a veil over the playfield, a panel above the centre (the
+/// notices stand below it), its title near the panel's top.
 namespace overRun {
-inline constexpr Vec2 kPanelPos{975, 560};
-inline constexpr Vec2 kPanelSize{900, 620};
-inline constexpr Vec2 kTitlePos{975, 775};
-inline constexpr Vec2 kTitleSize{800, 120};
+inline constexpr Vec2 kPanelPos{975, 630};
+inline constexpr Vec2 kPanelSize{1000, 760};
+inline constexpr Vec2 kTitlePos{975, 945};
+inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
-/// The game-over view's offer of an extra life and its way back to the menu.
+/// The game-over view: the run's results in rows under the title (a caption on the left, the
+/// value in the middle, a record's mark on the right), then the offer of an extra life and the
+/// way back to the menu.
 namespace gameOver {
-inline constexpr Vec2 kRewardPos{975, 585};
+inline constexpr float kPointsRowY = 860;
+inline constexpr float kTimeRowY = 795;
+inline constexpr float kExperienceRowY = 730;
+inline constexpr float kLevelUpY = 668;
+inline constexpr float kCaptionX = 690;
+inline constexpr Vec2 kCaptionSize{260, 50};
+inline constexpr float kValueX = 975;
+inline constexpr Vec2 kValueSize{300, 60};
+inline constexpr float kMarkX = 1265;
+inline constexpr Vec2 kMarkSize{260, 44};
+inline constexpr Vec2 kLevelUpSize{800, 50};
+inline constexpr Vec2 kRewardPos{975, 545};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 395};
+inline constexpr Vec2 kRestartPos{975, 375};
 inline constexpr Vec2 kRestartSize{420, 120};
 }  // namespace gameOver
 
-/// The pause view: a wider panel over the run, the way on or out on its left, the settings in
-/// rows on its right.
+/// Over the running field: the lesson's hints and the points won.
+namespace lesson {
+/// The steering hint, high on the field, clear of the top row and of the ship's start.
+inline constexpr Vec2 kSteeringPos{975, 790};
+inline constexpr Vec2 kSteeringSize{900, 160};
+/// The fire hint, left of the ship's buttons, pointing at the fire button.
+inline constexpr Vec2 kFirePos{1230, 150};
+inline constexpr Vec2 kFireSize{520, 120};
+inline constexpr Vec2 kIconSize{84, 84};
+}  // namespace lesson
+inline constexpr Vec2 kPopupSize{320, 60};
+
+/// The pause view: a wide panel over the run, the way on or out on its left, the settings in
+/// rows on its right: a name on the left of each row, its control on the right.
 namespace paused {
-inline constexpr Vec2 kPanelSize{1300, 720};
-inline constexpr Vec2 kTitlePos{975, 825};
+inline constexpr Vec2 kPanelSize{1500, 900};
+inline constexpr Vec2 kTitlePos{975, 920};
 inline constexpr Vec2 kTitleSize{800, 110};
-inline constexpr float kLeftX = 620;
-inline constexpr Vec2 kResumePos{kLeftX, 590};
+inline constexpr float kLeftX = 560;
+inline constexpr Vec2 kResumePos{kLeftX, 600};
 inline constexpr Vec2 kResumeSize{440, 140};
-inline constexpr Vec2 kMenuPos{kLeftX, 410};
+inline constexpr Vec2 kMenuPos{kLeftX, 420};
 inline constexpr Vec2 kMenuSize{440, 110};
-inline constexpr Vec2 kDividerPos{885, 500};
-inline constexpr Vec2 kDividerSize{3, 440};
-inline constexpr float kCaptionX = 1110;  // the settings' names, left-aligned in their boxes
-inline constexpr Vec2 kCaptionSize{340, 50};
-inline constexpr float kSoundRowY = 680;
-inline constexpr float kPullRowY = 560;
-inline constexpr float kSpeedRowY = 440;
-inline constexpr float kImmortalRowY = 320;
-inline constexpr float kSwitchX = 1520;  // the toggles and the sound button, flush right
-inline constexpr float kMusicX = kSwitchX - 150;
-inline constexpr Vec2 kSliderPos{1440, kSpeedRowY};
-inline constexpr Vec2 kSliderSize{300, 24};
+inline constexpr Vec2 kDividerPos{870, 520};
+inline constexpr Vec2 kDividerSize{3, 700};
+inline constexpr float kCaptionX = 1080;  // the settings' names, left-aligned in their boxes
+inline constexpr Vec2 kCaptionSize{300, 50};
+inline constexpr float kRowStep = 100;
+inline constexpr float kMusicRowY = 830;
+inline constexpr float kSoundRowY = kMusicRowY - kRowStep;
+inline constexpr float kPullRowY = kSoundRowY - kRowStep;
+inline constexpr float kSpeedRowY = kPullRowY - kRowStep;
+inline constexpr float kShakeRowY = kSpeedRowY - kRowStep;
+inline constexpr float kVibrationRowY = kShakeRowY - kRowStep;
+inline constexpr float kImmortalRowY = kVibrationRowY - kRowStep;
+inline constexpr float kSwitchX = 1560;  // the toggles, flush right
+inline constexpr float kSoundButtonX = 1300;  // the music and sound buttons, their volumes after them
+inline constexpr Vec2 kSoundButtonSize{90, 90};
+inline constexpr Vec2 kSoundIconSize{66, 66};
+inline constexpr Vec2 kVolumeSize{250, 24};
+inline constexpr float kVolumeX = 1530;
+/// The steering switch between its two modes' names.
+inline constexpr Vec2 kSlingshotCaptionPos{1330, kPullRowY};
+inline constexpr Vec2 kSlingshotCaptionSize{170, 50};
+inline constexpr Vec2 kPullTogglePos{1480, kPullRowY};
+inline constexpr Vec2 kPullCaptionPos{1595, kPullRowY};
+inline constexpr Vec2 kPullCaptionSize{100, 50};
+inline constexpr Vec2 kSliderPos{1530, kSpeedRowY};
+inline constexpr Vec2 kSliderSize{250, 24};
 }  // namespace paused
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the

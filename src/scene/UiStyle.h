@@ -23,6 +23,10 @@ inline constexpr gf::Color kRunVeil = gf::Color::Hex(0xFFFFFF, 0.85f);
 /// Behind a view that covers the main menu whole (the shop): none of the menu's words show through.
 inline constexpr gf::Color kBackdrop = Tint(art::palette::kSpaceTop);
 inline constexpr gf::Color kSmallPrint = Tint(art::palette::kStarBlue);  // a caption beside a value
+/// The slingshot's band from the ship to its aim.
+inline constexpr gf::Color kAimBand = Tint(art::palette::kGold.WithAlpha(0.55f));
+/// The flash over the whole screen when the ship blows up.
+inline constexpr gf::Color kBlastFlash = gf::Color::Hex(0xFFF4D6, 0.7f);
 /// A thin line between the parts of a panel.
 inline constexpr gf::Color kDivider = Tint(art::palette::kGold.WithAlpha(0.35f));
 
@@ -47,7 +51,8 @@ inline constexpr float kIconCaption = 38;    // a caption beside an icon on a re
 inline constexpr float kBody = 34;           // help lines, setting names, an offer's small print
 inline constexpr float kRecordCaption = 32;  // the records' captions
 inline constexpr float kSmallCaption = 30;   // the experience bar's caption, a notice's headline
-inline constexpr float kItemName = 28;       // a shop item's name
+inline constexpr float kItemName = 28;       // a shop item's name, a switch's name on the menu
+inline constexpr float kPopup = 44;          // the "+N" over the field where points are won
 inline constexpr float kSmallPrint = 26;     // a caption beside a value on a shop card, a notice's line
 
 }  // namespace ui::font

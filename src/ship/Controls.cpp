@@ -22,7 +22,6 @@ using gf::Time;
 using gf::Vec3;
 
 namespace {
-constexpr int32_t kNoTouch = 99;
 constexpr float kGunSpread = 70;  // a bullet leaves up to this far ahead of or behind its gun
 
 // Where a touch lies on the field. Touches come in screen pixels; on any screen but one of the
@@ -132,4 +131,10 @@ void Controls::RefrshUI() {
     const GameManager& gm = *GameManager::Instance;
     txtBoostQuantity->SetText(std::to_string(gm.boostAmmount));
     txtShieldQuantity->SetText(std::to_string(gm.shieldsAmmount));
+}
+
+void Controls::EndSteering() {
+    inputofMove = kNoTouch;
+    indicator->offset = {};
+    indicator->object().SetActive(false);
 }

@@ -21,6 +21,9 @@ class FollowWorld;
 /// slow motion and the indicator shows the target; lifting the finger glides the ship there.
 class Controls : public gf::Component {
 public:
+    /// `inputofMove` while no finger is tracked.
+    static constexpr int32_t kNoTouch = 99;
+
     /// True: the target stands under the finger. False (slingshot): the drag, reversed and
     /// multiplied by movementSpeed, sets the target's offset from the ship.
     bool pullMovement = true;
@@ -54,6 +57,9 @@ public:
 
     /// Shows the shield and boost charges on their buttons.
     void RefrshUI();
+    /// The run's end: no finger tracked, the indicator hidden and back on the ship, so it does
+    /// not follow the wreck.
+    void EndSteering();
 
 private:
     /// The shield and boost buttons: each spends a charge, if there is one.

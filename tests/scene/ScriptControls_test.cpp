@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "game/PlayerSettings.h"
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
 #include "ship/LaserBtnScript.h"
@@ -21,6 +22,7 @@ protected:
         refs.player = &Ship();
         refs.playerControls = &Steering();
         refs.laser = &Get<LaserBtnScript>();
+        refs.playerSettings = &Get<PlayerSettings>();
         return ScriptControls(refs);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     HapticDevice& haptics() { return backend_.Haptics(); }
     const InputFrame& input() const { return input_; }
 
+    /// The player's volume of a sound bus (SoundSource::SetBusVolume), kept across reloads.
+    void SetBusVolume(int bus, float volume) { busVolumes_.at(size_t(bus)) = volume; }
+    float BusVolume(int bus) const { return busVolumes_.at(size_t(bus)); }
+
     void RegisterParticles(ParticleSystem& p) { particles_.push_back(&p); }
     void UnregisterParticles(ParticleSystem& p);
 
@@ -99,6 +104,7 @@ private:
     // Before the scene, so it outlives every ad that the scene's components hold.
     std::unique_ptr<AdNetwork> ads_;
     DrawListBuilder drawListBuilder_;
+    std::array<float, 2> busVolumes_{1.0f, 1.0f};
     // Last, so it is torn down first: components unregister from the systems above.
     Scene scene_;
     int targetFps_ = 60;

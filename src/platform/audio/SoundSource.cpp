@@ -28,9 +28,18 @@ void SoundSource::Play() {
     Engine::Current().audio().Play(voice_, *clip, loop, EffectiveVolume());
 }
 
-void SoundSource::SetVolumeScale(float scale) {
-    volumeScale_ = !(scale > 0) ? 0 : (scale < 1 ? scale : 1);  // NaN is silence
-    if (Engine* e = Engine::TryCurrent()) e->audio().SetVolume(voice_, EffectiveVolume());
+void SoundSource::SetBusVolume(SoundBus bus, float volume) {
+    Engine& engine = Engine::Current();
+    engine.SetBusVolume(int(bus), !(volume > 0) ? 0 : (volume < 1 ? volume : 1));  // NaN is silence
+    for (const auto& o : engine.scene().Objects())
+        for (const auto& c : o->Components())
+            if (auto* s = dynamic_cast<SoundSource*>(c.get()); s && s->bus == bus && s->IsPlaying())
+                engine.audio().SetVolume(s->voice_, s->EffectiveVolume());
+}
+
+float SoundSource::BusVolume(SoundBus bus) {
+    const Engine* e = Engine::TryCurrent();
+    return e ? e->BusVolume(int(bus)) : 1.0f;
 }
 
 void SoundSource::Stop() {

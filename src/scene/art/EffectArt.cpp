@@ -67,4 +67,31 @@ gf::Image LaserHit() {
     return c.Take();
 }
 
+gf::Image BulletHalo(Color color) {
+    Canvas c(96, 36);
+    c.SetBlend(Blend::Add);
+    c.SetFeather(10);
+    c.FillEllipse({48, 18}, 36, 9, 0, color.WithAlpha(0.45f));
+    c.SetFeather(4);
+    c.FillEllipse({52, 18}, 26, 4, 0, color.WithAlpha(0.55f));
+    return c.Take();
+}
+
+gf::Image EdgeFlash() {
+    gf::Image image(195, 108);
+    const Color red = p::kWarning;
+    const float cx = float(image.width) * 0.5f, cy = float(image.height) * 0.5f;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            // Distance from the nearer edge, as a fraction of the way to the centre; the red
+            // falls off fast, so the middle of the field stays clear.
+            const float ex = 1 - std::abs(float(x) + 0.5f - cx) / cx, ey = 1 - std::abs(float(y) + 0.5f - cy) / cy;
+            const float edge = std::min(ex * 1.8f, ey);
+            const float a = std::pow(std::clamp(1 - edge * 3.2f, 0.0f, 1.0f), 1.6f) * 0.8f;
+            image.At(x, y) = gf::Image::Rgba(uint8_t(red.r * 255), uint8_t(red.g * 255), uint8_t(red.b * 255),
+                                            uint8_t(a * 255 + 0.5f));
+        }
+    return image;
+}
+
 }  // namespace art

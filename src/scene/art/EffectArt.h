@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Image.h"
+#include "scene/art/Color.h"
 
 /// Particles and beams. Particles are white or light gray so that an effect's colour tints them.
 namespace art {
@@ -14,5 +15,11 @@ gf::Image Smoke();
 gf::Image LaserBeam();
 /// The flare where a laser beam strikes; 48 x 48.
 gf::Image LaserHit();
+/// A soft elongated halo in `color` laid under a bullet, so a shot reads at a glance on a phone's
+/// small screen; 96 x 36, brightest along its middle.
+gf::Image BulletHalo(Color color);
+/// Red at the screen's edges and clear inside, for the flash of a hit; stretched over the screen,
+/// so drawn at a tenth of it (195 x 108).
+gf::Image EdgeFlash();
 
 }  // namespace art

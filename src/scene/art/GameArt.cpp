@@ -7,6 +7,7 @@
 #include "scene/art/EffectArt.h"
 #include "scene/art/EnemyArt.h"
 #include "scene/art/IconArt.h"
+#include "scene/art/Palette.h"
 #include "scene/art/PickupArt.h"
 #include "scene/art/ShipArt.h"
 #include "scene/art/UiArt.h"
@@ -29,11 +30,13 @@ GameArt::GameArt() {
     targetIndicator = Keep(art::TargetIndicator());
     muzzleFlash = Keep(art::MuzzleFlash());
     playerBullet = Keep(art::PlayerBullet());
+    playerBulletHalo = Keep(art::BulletHalo(art::palette::kCyan));
     laserBeam = Keep(art::LaserBeam());
     laserHit = Keep(art::LaserHit());
 
     enemyShip = Keep(art::EnemyShip());
     enemyBullet = Keep(art::EnemyBullet());
+    enemyBulletHalo = Keep(art::BulletHalo(art::palette::kOrange));
 
     for (size_t kind = 0; kind < asteroids.size(); ++kind) asteroids[kind] = Keep(art::Asteroid(int(kind)));
     emerald = Keep(art::EmeraldPickup());
@@ -49,6 +52,7 @@ GameArt::GameArt() {
     selectionFrame = Keep(art::SelectionFrame());
     panel = Keep(art::Panel());
     screenDim = Keep(art::ScreenDim());
+    edgeFlash = Keep(art::EdgeFlash());
     progressFrame = Keep(art::ProgressFrame());
     progressFill = Keep(art::ProgressFill());
     meterFill = Keep(art::MeterFill());
@@ -118,7 +122,8 @@ std::vector<GameArt::Named> GameArt::List() const {
         {"iconLife", iconLife.get()},             {"iconSlowMotion", iconSlowMotion.get()},
         {"iconGlide", iconGlide.get()},           {"iconStopwatch", iconStopwatch.get()},
         {"backgroundFar", backgroundFar.get()},   {"backgroundMid", backgroundMid.get()},
-        {"backgroundNear", backgroundNear.get()},
+        {"backgroundNear", backgroundNear.get()}, {"playerBulletHalo", playerBulletHalo.get()},
+        {"enemyBulletHalo", enemyBulletHalo.get()}, {"edgeFlash", edgeFlash.get()},
     };
     for (size_t i = 0; i < asteroids.size(); ++i) list.push_back({kAsteroidNames[i], asteroids[i].get()});
     for (size_t i = 0; i < powerUps.size(); ++i) list.push_back({kPowerUpNames[i], powerUps[i].get()});

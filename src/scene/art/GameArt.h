@@ -24,12 +24,14 @@ struct GameArt {
     ImagePtr targetIndicator;  ///< 70 x 70 crosshair ring under the steering finger
     ImagePtr muzzleFlash;      ///< 40 x 24, pointing right
     ImagePtr playerBullet;     ///< 34 x 10 cyan bolt, flying right
+    ImagePtr playerBulletHalo; ///< 96 x 36 cyan halo under the bolt, so it reads on a phone
     ImagePtr laserBeam;        ///< 64 x 16 strip along x for a two-point line, white core in cyan
     ImagePtr laserHit;         ///< 48 x 48 flare where a beam strikes
 
     // Enemy
     ImagePtr enemyShip;    ///< 160 x 90, nose left, red and orange
     ImagePtr enemyBullet;  ///< 28 x 10 orange plasma, flying left
+    ImagePtr enemyBulletHalo;  ///< 96 x 36 orange halo under it
 
     // Hazards and pickups
     std::array<ImagePtr, 10> asteroids;  ///< 128 x 128 per kind; 4-7 gray, others brown, 8-9 with emeralds
@@ -48,6 +50,7 @@ struct GameArt {
     ImagePtr selectionFrame;   ///< 170 x 170 gold frame around the selected 150 x 150 shop item
     ImagePtr panel;            ///< 900 x 700 window background
     ImagePtr screenDim;        ///< 195 x 108 vignette veil behind a window, stretched over the screen
+    ImagePtr edgeFlash;        ///< 195 x 108 red screen edges of a hit, stretched over the screen
     ImagePtr progressFrame;    ///< 600 x 36 bar frame
     ImagePtr progressFill;     ///< 600 x 36 gold fill, sits inside the frame
     ImagePtr meterFill;        ///< 600 x 36 light gray fill for meters coloured by a tint

@@ -64,7 +64,8 @@ std::vector<SizeCase> SizeCases() {
         {"sliderFill", 500, 24},     {"sliderHandle", 56, 56},     {"levelPipFull", 28, 28},
         {"levelPipEmpty", 28, 28},   {"lifeFull", 56, 56},         {"lifeEmpty", 56, 56},
         {"emeraldIcon", 56, 56},     {"backgroundFar", 975, 540}, {"backgroundMid", 1950, 1080},
-        {"backgroundNear", 1950, 1080},
+        {"backgroundNear", 1950, 1080}, {"playerBulletHalo", 96, 36}, {"enemyBulletHalo", 96, 36},
+        {"edgeFlash", 195, 108},
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
                              "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser", "iconLife",
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("playerShip", "shieldBubble", "targetIndicator", "muzzleFlash", "playerBullet", "laserHit",
                     "enemyShip", "enemyBullet", "emerald", "spark", "smoke", "powerUps[0]", "powerUps[1]", "powerUps[2]",
                     "asteroids[0]", "asteroids[1]", "asteroids[2]", "asteroids[3]", "asteroids[4]", "asteroids[5]",
-                    "asteroids[6]", "asteroids[7]", "asteroids[8]", "asteroids[9]"),
+                    "asteroids[6]", "asteroids[7]", "asteroids[8]", "asteroids[9]", "playerBulletHalo",
+                    "enemyBulletHalo"),
     [](const testing::TestParamInfo<std::string>& info) { return CaseName({SizeCase{info.param, 0, 0}, info.index}); });
 
 TEST(GameArt, ShipsAreSolidInTheMiddle) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace gf {
+class GroupAlpha;
+}  // namespace gf
+class Controls;
+class PlayerSettings;
+
+/// The first runs' lesson: short hints over the field, one on the slow-motion steering, then one
+/// on the fire button. Each fades out once the player has done what it says and never shows again
+/// (the settings file keeps that); until then it shows on every run, while the run is played.
+class FirstRunLesson : public gf::Component {
+public:
+    PlayerSettings* settings = nullptr;
+    /// The ship's steering and fire button, which the hints watch.
+    Controls* controls = nullptr;
+    /// Each hint's object with its fade.
+    gf::GroupAlpha* steeringHint = nullptr;
+    gf::GroupAlpha* fireHint = nullptr;
+    /// Real seconds a hint takes to appear or to fade.
+    float fadeSeconds = 0.4f;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    /// Brings the hint's alpha a frame's step towards shown or gone; a gone hint that is done
+    /// with is switched off.
+    static void Fade(gf::GroupAlpha& hint, bool shown, bool done, float step);
+
+    bool aiming_ = false;  ///< a finger was tracked on the previous frame
+    bool fired_ = false;   ///< a shot has left since the last frame
+};

@@ -1,0 +1,15 @@
+#include "game/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string NumberText::TwoDigits(double value) {
+    if (!(value >= 0) || std::isinf(value)) return "00";
+    char text[48];
+    std::snprintf(text, sizeof text, "%02.0f", std::trunc(value));
+    return text;
+}
+
+std::string NumberText::MinutesSeconds(double seconds) {
+    return TwoDigits(std::floor(seconds / 60)) + ":" + TwoDigits(std::fmod(seconds, 60.0));
+}

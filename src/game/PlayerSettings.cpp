@@ -1,0 +1,78 @@
+#include "game/PlayerSettings.h"
+
+#include "game/GameManager.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+// Real seconds a slider must rest before its value is written: a drag moves it every frame.
+constexpr double kSliderRest = 0.5;
+}  // namespace
+
+PlayerSettings::~PlayerSettings() {
+    if (unsaved_) Save();
+}
+
+void PlayerSettings::OnCreate() {
+    file_ = SettingsFile::Load();
+    values = file_.settings;
+    ShowValues();
+    ApplyVolumes();
+
+    musicSlider->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSliderPause); });
+    musicSliderPause->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSlider); });
+    effectsSlider->AddListener([this](float v) { VolumeChanged(values.effectsVolume, v, effectsSliderPause); });
+    effectsSliderPause->AddListener([this](float v) { VolumeChanged(values.effectsVolume, v, effectsSlider); });
+    shakeToggle->AddListener([this](bool on) { SwitchChanged(values.shake, on, shakeTogglePause); });
+    shakeTogglePause->AddListener([this](bool on) { SwitchChanged(values.shake, on, shakeToggle); });
+    vibrationToggle->AddListener([this](bool on) { SwitchChanged(values.vibration, on, vibrationTogglePause); });
+    vibrationTogglePause->AddListener([this](bool on) { SwitchChanged(values.vibration, on, vibrationToggle); });
+}
+
+void PlayerSettings::OnFirstFrame() {
+    if (!file_.missing) return;
+    file_.missing = false;
+    const GameManager& gm = *GameManager::Instance;
+    if (gm.pointRecord > 0 || gm.timeRecord > 0) values.steeringHintDone = values.fireHintDone = true;
+    Save();
+}
+
+void PlayerSettings::OnFrame() {
+    // A phone may end an app in the background without a word: what is unsaved goes now.
+    if (unsaved_ && (gf::Input::AppLeft() || gf::Time::RealNow() - movedAt_ >= kSliderRest)) Save();
+}
+
+void PlayerSettings::Save() {
+    unsaved_ = false;
+    if (!file_.writable) return;
+    if (SettingsFile::Save(values, file_.document)) file_.document = values.ToJson(file_.document);
+}
+
+void PlayerSettings::ShowValues() {
+    for (gf::Slider* s : {musicSlider, musicSliderPause}) s->SetValueWithoutNotify(values.musicVolume);
+    for (gf::Slider* s : {effectsSlider, effectsSliderPause}) s->SetValueWithoutNotify(values.effectsVolume);
+    for (gf::Toggle* t : {shakeToggle, shakeTogglePause}) t->SetIsOnWithoutNotify(values.shake);
+    for (gf::Toggle* t : {vibrationToggle, vibrationTogglePause}) t->SetIsOnWithoutNotify(values.vibration);
+}
+
+void PlayerSettings::ApplyVolumes() {
+    gf::SoundSource::SetBusVolume(gf::SoundBus::Music, values.musicVolume);
+    gf::SoundSource::SetBusVolume(gf::SoundBus::Effects, values.effectsVolume);
+}
+
+void PlayerSettings::VolumeChanged(float& volume, float value, gf::Slider* twin) {
+    volume = value;
+    twin->SetValueWithoutNotify(value);
+    ApplyVolumes();
+    unsaved_ = true;
+    movedAt_ = gf::Time::RealNow();
+}
+
+void PlayerSettings::SwitchChanged(bool& setting, bool value, gf::Toggle* twin) {
+    setting = value;
+    twin->SetIsOnWithoutNotify(value);
+    Save();
+}

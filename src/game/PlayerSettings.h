@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/GameSettings.h"
+#include "game/SettingsFile.h"
+#include "platform/scene/Component.h"
+
+namespace gf {
+class Slider;
+class Toggle;
+}  // namespace gf
+
+/// The game's own settings while it runs (volumes, shake, vibration, first-run hints): read from
+/// the settings file when created, shown on the main menu's and the pause view's controls (each
+/// pair kept alike), applied to the sound, and saved on every change; a slider being dragged is
+/// saved once it has rested a moment, or at once when the player leaves the app.
+class PlayerSettings : public gf::Component {
+public:
+    /// The current values; change them through the controls, or set a hint and call Save().
+    GameSettings values;
+
+    gf::Slider* musicSlider = nullptr;    ///< main menu, 0..1
+    gf::Slider* effectsSlider = nullptr;  ///< main menu, 0..1
+    gf::Toggle* shakeToggle = nullptr;
+    gf::Toggle* vibrationToggle = nullptr;
+    gf::Slider* musicSliderPause = nullptr;  ///< the pause view's twins
+    gf::Slider* effectsSliderPause = nullptr;
+    gf::Toggle* shakeTogglePause = nullptr;
+    gf::Toggle* vibrationTogglePause = nullptr;
+
+    /// Saves a change that is still waiting for its slider to rest.
+    ~PlayerSettings() override;
+    void OnCreate() override;
+    /// On a first start, after the profile is loaded: writes the file, with the first-run hints
+    /// done already for a player who has runs behind them (a profile from before the hints).
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    /// Writes the values now, unless the file could not be read (it is then never saved over).
+    void Save();
+    /// Whether changes reach the file this time.
+    bool Writable() const { return file_.writable; }
+
+private:
+    void ShowValues();
+    void ApplyVolumes();
+    void VolumeChanged(float& volume, float value, gf::Slider* twin);
+    void SwitchChanged(bool& setting, bool value, gf::Toggle* twin);
+
+    SettingsFile::Loaded file_;
+    bool unsaved_ = false;  ///< a slider moved since the last save
+    double movedAt_ = 0;    ///< real time of the last slider move
+};

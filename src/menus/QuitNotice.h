@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace gf {
+class SceneObject;
+}  // namespace gf
+
+/// "Press again to quit": shown on the menus for the half second after one back-key press, while
+/// a second press quits the game. It follows the manager's own count of presses.
+class QuitNotice : public gf::Component {
+public:
+    /// The notice itself, a child of this component's object.
+    gf::SceneObject* notice = nullptr;
+
+    void OnCreate() override;
+    void OnFrame() override;
+};

@@ -1,0 +1,36 @@
+#include "menus/RunResults.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/GameManager.h"
+#include "game/NumberText.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/TextLabel.h"
+
+int64_t RunResults::TotalExperience(int32_t level, int32_t experience) {
+    // Leaving level L costs 1024 L²: the levels below `level` cost 1024 times the sum of squares.
+    const int64_t below = level > 1 ? int64_t(level) - 1 : 0;
+    return 1024 * (below * (below + 1) * (2 * below + 1) / 6) + experience;
+}
+
+void RunResults::BeforeBooking(const GameManager& gm) {
+    if (booked_) return;
+    booked_ = true;
+    pointRecord_ = gm.pointRecord;
+    timeRecord_ = gm.timeRecord;
+    level_ = gm.level;
+    experience_ = TotalExperience(gm.level, gm.experience);
+}
+
+void RunResults::AfterBooking(const GameManager& gm) {
+    pointsTxt->SetText(std::to_string(gm.gamePoints));
+    timeTxt->SetText(NumberText::MinutesSeconds(gm.timeOfGame));
+    // A record is only ever replaced when beaten, so a changed record is one this run beat.
+    pointsRecordMark->SetActive(gm.pointRecord != pointRecord_);
+    // A not-a-number record is unequal even to itself, and no run ever beats it.
+    timeRecordMark->SetActive(!std::isnan(gm.timeRecord) && gm.timeRecord != timeRecord_);
+    experienceTxt->SetText("+" + std::to_string(TotalExperience(gm.level, gm.experience) - experience_));
+    levelUpTxt->object().SetActive(gm.level > level_);
+    levelUpTxt->SetText("LEVEL UP!  NOW LEVEL " + std::to_string(gm.level));
+}

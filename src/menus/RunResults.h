@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+
+namespace gf {
+class SceneObject;
+class TextLabel;
+}  // namespace gf
+class GameManager;
+
+/// The game-over view's account of the run: its points and its time, "NEW RECORD" beside each
+/// record it beat, the experience it earned, and the new level when it raised one. The manager
+/// tells it before and after it books the run; a run continued by an extra life is booked again,
+/// and the account then covers the whole run.
+class RunResults : public gf::Component {
+public:
+    gf::TextLabel* pointsTxt = nullptr;
+    gf::TextLabel* timeTxt = nullptr;
+    gf::TextLabel* experienceTxt = nullptr;
+    gf::TextLabel* levelUpTxt = nullptr;
+    /// Shown beside a record the run beat.
+    gf::SceneObject* pointsRecordMark = nullptr;
+    gf::SceneObject* timeRecordMark = nullptr;
+
+    /// The records, level and experience as the run found them (kept from its first booking).
+    void BeforeBooking(const GameManager& gm);
+    /// Fills the view from the booked run.
+    void AfterBooking(const GameManager& gm);
+
+    /// The experience a profile holds in all, the levels it paid for included.
+    static int64_t TotalExperience(int32_t level, int32_t experience);
+
+private:
+    bool booked_ = false;
+    int32_t pointRecord_ = 0;
+    float timeRecord_ = 0;
+    int32_t level_ = 0;
+    int64_t experience_ = 0;
+};

@@ -1,0 +1,92 @@
+#include "scene/FeedbackScene.h"
+
+#include <string>
+
+#include "game/FirstRunLesson.h"
+#include "game/GameManager.h"
+#include "game/ScorePopups.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/GroupAlpha.h"
+#include "scene/SceneRefs.h"
+#include "scene/UiBuilders.h"
+#include "scene/art/GameArt.h"
+#include "ship/HitFeedback.h"
+
+using gf::TextLabel;
+using gf::Vec2;
+namespace layout = ui::layout;
+namespace lesson = ui::layout::lesson;
+namespace style = ui::style;
+namespace font = ui::font;
+
+namespace {
+
+void BuildHitFeedback(gf::Scene& scene, SceneRefs& refs) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& root = ui::Group(scene, {.name = "Hit Feedback", .parent = refs.inRunControls});
+    auto& feedback = root.AddComponent<HitFeedback>();
+    feedback.player = refs.player;
+    feedback.settings = refs.playerSettings;
+    feedback.blast = refs.shipBlast;
+    // Neither takes a touch: the run goes on under them.
+    feedback.edgeFlash = &ui::Image(scene, {.name = "Edge Flash", .parent = &root, .size = layout::kScreen,
+                                            .sprite = gf::MakeSprite("edgeFlash", art.edgeFlash), .raycastTarget = false});
+    feedback.blastFlash = &ui::Image(scene, {.name = "Blast Flash", .parent = &root, .size = layout::kScreen,
+                                             .color = style::kBlastFlash, .raycastTarget = false});
+}
+
+void BuildScorePopups(gf::Scene& scene, SceneRefs& refs) {
+    gf::SceneObject& root = ui::Group(scene, {.name = "Score Popups", .parent = refs.inRunControls});
+    auto& popups = root.AddComponent<ScorePopups>();
+    popups.popup = gf::SpawnTemplate("Score Popup", [](gf::SceneObject& o) {
+        auto& label = o.AddComponent<TextLabel>("+0", font::kPopup, layout::kPopupSize);
+        label.bold = true;
+        label.shrinkToFit = true;
+    });
+    popups.pointsColor = style::kTitle;
+    popups.emeraldsColor = style::kEmeralds;
+    refs.gameManager->scorePopups = &popups;
+}
+
+// A hint: a panel with an icon on its left and two lines, the first in gold, faded in and out
+// as a whole.
+gf::GroupAlpha& Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size,
+                     const GameArt::ImagePtr& icon, const char* iconName, const char* first, const char* second) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& hint = ui::Group(scene, {.name = name, .parent = &parent, .pos = at});
+    auto& fade = hint.AddComponent<gf::GroupAlpha>(0.0f);
+    ui::Image(scene, {.name = std::string(name) + " Panel", .parent = &hint, .pos = at, .size = size,
+                      .sprite = gf::MakeSprite("panel", art.panel), .raycastTarget = false});
+    const float iconX = at.x - size.x * 0.5f + lesson::kIconSize.x * 0.5f + 24;
+    ui::Image(scene, {.name = std::string(name) + " Icon", .parent = &hint, .pos = {iconX, at.y}, .size = lesson::kIconSize,
+                      .sprite = gf::MakeSprite(iconName, icon), .raycastTarget = false});
+    const float textX = at.x + lesson::kIconSize.x * 0.5f + 12;
+    const Vec2 line{size.x - lesson::kIconSize.x - 72, size.y * 0.36f};
+    ui::Label(scene, {.name = std::string(name) + " Line 1", .parent = &hint, .pos = {textX, at.y + size.y * 0.2f},
+                      .size = line, .text = first, .fontSize = font::kCaption, .color = style::kTitle, .bold = true,
+                      .shrinkToFit = true});
+    ui::Label(scene, {.name = std::string(name) + " Line 2", .parent = &hint, .pos = {textX, at.y - size.y * 0.2f},
+                      .size = line, .text = second, .fontSize = font::kBody, .color = style::kText, .shrinkToFit = true});
+    return fade;
+}
+
+void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
+    const GameArt& art = GameArt::Get();
+    gf::SceneObject& root = ui::Group(scene, {.name = "First Run Lesson", .parent = refs.inRunControls});
+    auto& lessonHints = root.AddComponent<FirstRunLesson>();
+    lessonHints.settings = refs.playerSettings;
+    lessonHints.controls = refs.playerControls;
+    lessonHints.steeringHint = &Hint(scene, root, "Steering Hint", lesson::kSteeringPos, lesson::kSteeringSize,
+                                     art.iconSlowMotion, "iconSlowMotion", "HOLD TO SLOW TIME AND AIM",
+                                     "lift your finger to glide there");
+    lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, art.iconFire, "iconFire",
+                                 "TAP TO FIRE \u2192", "shots fly at full speed only");
+}
+
+}  // namespace
+
+void BuildFeedbackScene(gf::Scene& scene, SceneRefs& refs) {
+    BuildHitFeedback(scene, refs);
+    BuildScorePopups(scene, refs);
+    BuildLesson(scene, refs);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+/// Keeps its object's picture wholly on the field: each frame it stands where its parent stands,
+/// pulled inside the field's edges by `halfSize`. The parent keeps its own place, so whatever
+/// reads the parent's position reads it unchanged.
+class StayInField : public gf::Component {
+public:
+    gf::Vec2 halfSize{};
+
+    void OnFrame() override;
+};
