@@ -25,6 +25,10 @@ nlohmann::json DumpState(gf::Engine& engine) {
     nlohmann::json j = DumpGameState();
     j["frame"] = engine.FramesRun();
     j["timeScale"] = engine.time().scale;
+    // What a player would feel and hear of the device: the vibrations asked for (a headless run
+    // counts them) and whether the sound is held while the player is away.
+    if (const auto* counted = dynamic_cast<const gf::CountingHaptics*>(&engine.haptics())) j["vibrations"] = counted->pulses;
+    j["soundPaused"] = engine.audio().Paused();
     // Tags and classes apart: the tag "Enemy" and the class Enemy are different counts.
     std::map<std::string, int> tags, components;
     for (const auto& o : engine.scene().Objects()) {

@@ -1,20 +1,29 @@
 #include "scene/GameStateDump.h"
 
 #include "ads/RewardedAdsManager.h"
+#include "game/FirstRunLesson.h"
 #include "game/GameManager.h"
+#include "game/PlayerSettings.h"
+#include "game/ScorePopups.h"
 #include "menus/PauseView.h"
+#include "menus/QuitNotice.h"
+#include "menus/RunResults.h"
 #include "menus/UpgradesView.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "ship/AimBand.h"
 #include "ship/Controls.h"
+#include "ship/HitFeedback.h"
 #include "ship/LaserBtnScript.h"
 #include "ship/Player.h"
 
@@ -250,10 +259,67 @@ nlohmann::json DumpLaser(const LaserBtnScript& l) {
             {"canUse", l.canUse}};
 }
 
-const LaserBtnScript* FindLaser(const gf::Scene& scene) {
+template <class T>
+const T* FindComponent(const gf::Scene& scene) {
     for (const auto& o : scene.Objects())
-        if (const auto* laser = o->GetComponent<LaserBtnScript>()) return laser;
+        if (const auto* c = o->GetComponent<T>()) return c;
     return nullptr;
+}
+
+nlohmann::json DumpPlayerSettings(const PlayerSettings& s) {
+    const GameSettings& v = s.values;
+    return {{"musicVolume", v.musicVolume},
+            {"effectsVolume", v.effectsVolume},
+            {"shake", v.shake},
+            {"vibration", v.vibration},
+            {"steeringHintDone", v.steeringHintDone},
+            {"fireHintDone", v.fireHintDone},
+            {"writable", s.Writable()},
+            {"musicSlider", Slider(s.musicSlider)},
+            {"effectsSlider", Slider(s.effectsSlider)},
+            {"shakeToggle", Toggle(s.shakeToggle)},
+            {"vibrationToggle", Toggle(s.vibrationToggle)},
+            {"musicSliderPause", Slider(s.musicSliderPause)},
+            {"effectsSliderPause", Slider(s.effectsSliderPause)},
+            {"shakeTogglePause", Toggle(s.shakeTogglePause)},
+            {"vibrationTogglePause", Toggle(s.vibrationTogglePause)}};
+}
+
+/// A hint as the player sees it: whether it is on the screen and how far faded in.
+nlohmann::json Hint(const gf::GroupAlpha* hint) {
+    if (!hint) return nullptr;
+    return {{"shown", hint->object().ActiveInHierarchy() && hint->alpha > 0}, {"alpha", hint->alpha}};
+}
+
+nlohmann::json DumpLesson(const FirstRunLesson& l) {
+    return {{"steeringHint", Hint(l.steeringHint)}, {"fireHint", Hint(l.fireHint)}};
+}
+
+/// A label the player sees (null text while hidden).
+nlohmann::json ShownText(const gf::TextLabel* label) {
+    return label && label->object().ActiveInHierarchy() ? nlohmann::json(label->text) : nlohmann::json();
+}
+
+nlohmann::json DumpRunResults(const RunResults& r) {
+    return {{"pointsTxt", ShownText(r.pointsTxt)},
+            {"timeTxt", ShownText(r.timeTxt)},
+            {"experienceTxt", ShownText(r.experienceTxt)},
+            {"levelUpTxt", ShownText(r.levelUpTxt)},
+            {"pointsRecordMark", r.pointsRecordMark ? nlohmann::json(r.pointsRecordMark->ActiveInHierarchy()) : nlohmann::json()},
+            {"timeRecordMark", r.timeRecordMark ? nlohmann::json(r.timeRecordMark->ActiveInHierarchy()) : nlohmann::json()}};
+}
+
+nlohmann::json DumpHitFeedback(const HitFeedback& h) {
+    const gf::Vec2 shift = gf::Camera::Main().WorldShift();
+    return {{"edgeFlash", Shown(h.edgeFlash)}, {"blastFlash", Shown(h.blastFlash)}, {"worldShift", {shift.x, shift.y}}};
+}
+
+/// The "+N" floating over the field, in the order they appeared.
+nlohmann::json DumpPopups(const ScorePopups& p) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const gf::SceneObject* o : p.object().Children())
+        if (const auto* label = o->GetComponent<gf::TextLabel>(); label && o->ActiveInHierarchy()) out.push_back(label->text);
+    return out;
 }
 
 nlohmann::json DumpUpgradesView(const UpgradesView& v) {
@@ -321,10 +387,23 @@ nlohmann::json DumpGameState() {
     if (const GameManager* manager = GameManager::Instance; manager && manager->pauseView)
         state["PauseView"] = DumpPauseView(*manager->pauseView);
     if (const GameManager* manager = GameManager::Instance)
-        if (const LaserBtnScript* laser = FindLaser(manager->object().scene())) state["LaserBtnScript"] = DumpLaser(*laser);
+        if (const LaserBtnScript* laser = FindComponent<LaserBtnScript>(manager->object().scene()))
+            state["LaserBtnScript"] = DumpLaser(*laser);
     // The latest ad manager, the one the reward buttons reach.
     if (const GameManager* manager = GameManager::Instance)
         if (const RewardedAdsManager* ads = manager->adsManager.Get())
             state["RewardedAdsManager"] = DumpAdsManager(*ads);
+    if (const GameManager* manager = GameManager::Instance) {
+        const gf::Scene& scene = manager->object().scene();
+        if (const auto* settings = FindComponent<PlayerSettings>(scene)) state["PlayerSettings"] = DumpPlayerSettings(*settings);
+        if (const auto* lesson = FindComponent<FirstRunLesson>(scene)) state["FirstRunLesson"] = DumpLesson(*lesson);
+        if (manager->runResults) state["RunResults"] = DumpRunResults(*manager->runResults);
+        if (const auto* feedback = FindComponent<HitFeedback>(scene)) state["HitFeedback"] = DumpHitFeedback(*feedback);
+        if (manager->scorePopups) state["ScorePopups"] = DumpPopups(*manager->scorePopups);
+        if (const auto* quit = FindComponent<QuitNotice>(scene)) state["QuitNotice"] = quit->notice->ActiveInHierarchy();
+        if (const auto* aim = FindComponent<AimBand>(scene))
+            state["AimBand"] = {{"shown", aim->band->IsActiveAndEnabled()}, {"start", Vec(aim->band->start)},
+                                {"end", Vec(aim->band->end)}};
+    }
     return state;
 }

@@ -26,7 +26,7 @@ constexpr float kStartSpeed = 2.5f;
 void Caption(gf::Scene& scene, gf::SceneObject& view, float y, const char* text) {
     ui::Label(scene, {.name = "Setting Caption", .parent = &view, .pos = {paused::kCaptionX, y},
                       .size = paused::kCaptionSize, .text = text, .fontSize = font::kBody,
-                      .align = TextLabel::Align::Left, .color = style::kText});
+                      .align = TextLabel::Align::Left, .color = style::kText, .shrinkToFit = true});
 }
 
 void ModeName(gf::Scene& scene, gf::SceneObject& view, const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {

@@ -38,7 +38,7 @@ inline constexpr float kSettingsRowY = 100;
 inline constexpr Vec2 kMusicPos{95, kSettingsRowY};
 inline constexpr Vec2 kMusicVolumePos{265, kSettingsRowY};
 inline constexpr Vec2 kSoundPos{445, kSettingsRowY};
-inline constexpr Vec2 kSoundVolumePos{615, kSettingsRowY};
+inline constexpr Vec2 kSoundVolumePos{605, kSettingsRowY};
 inline constexpr Vec2 kVolumeSize{150, 24};
 /// The steering switch between the names of its two modes: slingshot off, pull on.
 inline constexpr Vec2 kSlingshotCaptionPos{800, kSettingsRowY};
@@ -114,7 +114,7 @@ inline constexpr Vec2 kShieldBarSize{320, 22};
 namespace overRun {
 inline constexpr Vec2 kPanelPos{975, 630};
 inline constexpr Vec2 kPanelSize{1000, 760};
-inline constexpr Vec2 kTitlePos{975, 945};
+inline constexpr Vec2 kTitlePos{975, 930};
 inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
@@ -122,10 +122,10 @@ inline constexpr Vec2 kTitleSize{800, 110};
 /// value in the middle, a record's mark on the right), then the offer of an extra life and the
 /// way back to the menu.
 namespace gameOver {
-inline constexpr float kPointsRowY = 860;
-inline constexpr float kTimeRowY = 795;
-inline constexpr float kExperienceRowY = 730;
-inline constexpr float kLevelUpY = 668;
+inline constexpr float kPointsRowY = 835;
+inline constexpr float kTimeRowY = 770;
+inline constexpr float kExperienceRowY = 705;
+inline constexpr float kLevelUpY = 640;
 inline constexpr float kCaptionX = 690;
 inline constexpr Vec2 kCaptionSize{260, 50};
 inline constexpr float kValueX = 975;
@@ -133,9 +133,9 @@ inline constexpr Vec2 kValueSize{300, 60};
 inline constexpr float kMarkX = 1265;
 inline constexpr Vec2 kMarkSize{260, 44};
 inline constexpr Vec2 kLevelUpSize{800, 50};
-inline constexpr Vec2 kRewardPos{975, 545};
+inline constexpr Vec2 kRewardPos{975, 510};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 375};
+inline constexpr Vec2 kRestartPos{975, 345};
 inline constexpr Vec2 kRestartSize{420, 120};
 }  // namespace gameOver
 
@@ -155,7 +155,7 @@ inline constexpr Vec2 kPopupSize{320, 60};
 /// rows on its right: a name on the left of each row, its control on the right.
 namespace paused {
 inline constexpr Vec2 kPanelSize{1500, 900};
-inline constexpr Vec2 kTitlePos{975, 920};
+inline constexpr Vec2 kTitlePos{975, 905};
 inline constexpr Vec2 kTitleSize{800, 110};
 inline constexpr float kLeftX = 560;
 inline constexpr Vec2 kResumePos{kLeftX, 600};

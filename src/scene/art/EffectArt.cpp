@@ -78,7 +78,7 @@ gf::Image BulletHalo(Color color) {
 }
 
 gf::Image EdgeFlash() {
-    gf::Image image(195, 108);
+    gf::Image image(390, 216);
     const Color red = p::kWarning;
     const float cx = float(image.width) * 0.5f, cy = float(image.height) * 0.5f;
     for (int y = 0; y < image.height; ++y)

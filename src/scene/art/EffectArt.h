@@ -19,7 +19,7 @@ gf::Image LaserHit();
 /// small screen; 96 x 36, brightest along its middle.
 gf::Image BulletHalo(Color color);
 /// Red at the screen's edges and clear inside, for the flash of a hit; stretched over the screen,
-/// so drawn at a tenth of it (195 x 108).
+/// so drawn at a fifth of it (390 x 216), fine enough that its fall-off shows no steps.
 gf::Image EdgeFlash();
 
 }  // namespace art

@@ -50,7 +50,7 @@ struct GameArt {
     ImagePtr selectionFrame;   ///< 170 x 170 gold frame around the selected 150 x 150 shop item
     ImagePtr panel;            ///< 900 x 700 window background
     ImagePtr screenDim;        ///< 195 x 108 vignette veil behind a window, stretched over the screen
-    ImagePtr edgeFlash;        ///< 195 x 108 red screen edges of a hit, stretched over the screen
+    ImagePtr edgeFlash;        ///< 390 x 216 red screen edges of a hit, stretched over the screen
     ImagePtr progressFrame;    ///< 600 x 36 bar frame
     ImagePtr progressFill;     ///< 600 x 36 gold fill, sits inside the frame
     ImagePtr meterFill;        ///< 600 x 36 light gray fill for meters coloured by a tint

@@ -65,7 +65,7 @@ std::vector<SizeCase> SizeCases() {
         {"levelPipEmpty", 28, 28},   {"lifeFull", 56, 56},         {"lifeEmpty", 56, 56},
         {"emeraldIcon", 56, 56},     {"backgroundFar", 975, 540}, {"backgroundMid", 1950, 1080},
         {"backgroundNear", 1950, 1080}, {"playerBulletHalo", 96, 36}, {"enemyBulletHalo", 96, 36},
-        {"edgeFlash", 195, 108},
+        {"edgeFlash", 390, 216},
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
                              "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser", "iconLife",
