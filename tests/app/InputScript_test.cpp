@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PointerSideways", "0 pointer sideways LaserBtnScript\n", 1, "usage: F pointer"},
         BadScript{"OtherKey", "0 key home\n", 1, "usage: F key back"},
         BadScript{"KeyExtraWord", "0 key back now\n", 1, "usage: F key back"},
+        BadScript{"AppSideways", "0 app sideways\n", 1, "usage: F app leave|return"},
+        BadScript{"AppAlone", "0 app\n", 1, "usage: F app leave|return"},
         BadScript{"AfterGoodLines", "0 key back\n1 click GameManager.startGame # go\n\n# more\n9 touch 1 began 1 2 3\n", 5,
                   "usage: F touch"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -247,6 +249,43 @@ TEST_F(InputScriptApplyTest, AnEventForAnInactiveControlIsLoggedAndIgnored) {
     ASSERT_EQ(gf::Log::Lines().size(), 2u);
     EXPECT_EQ(gf::Log::Lines()[0].text.rfind("INPUT: line 1: GameManager.startGame", 0), 0u) << gf::Log::Lines()[0].text;
     EXPECT_EQ(gf::Log::Lines()[1].text.rfind("INPUT: line 2:", 0), 0u);
+}
+
+TEST(InputScript, ParsesTheAppLeavingAndComingBack) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse("9 app return\n4 app leave\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    ASSERT_EQ(script->Events().size(), 2u);
+    EXPECT_EQ(script->Events()[0].kind, InputScript::Kind::AppLeave);
+    EXPECT_EQ(script->Events()[0].frame, 4u);
+    EXPECT_EQ(script->Events()[1].kind, InputScript::Kind::AppReturn);
+}
+
+// As on a device: the fingers held as the app goes are never lifted for it, they are cancelled,
+// and they stay up after the player comes back.
+TEST_F(InputScriptApplyTest, LeavingTheAppCancelsTheFingersHeld) {
+    InputScript script = Parse(
+        "1 touch 0 began 10 20\n"
+        "1 touch 3 began 50 60\n"
+        "2 touch 3 moved 70 80\n"
+        "3 app leave\n"
+        "5 app return\n");
+    std::vector<gf::InputFrame> frames;
+    for (uint64_t f = 0; f <= 6; ++f) {
+        gf::InputFrame frame;
+        script.Apply(f, frame);
+        frames.push_back(frame);
+    }
+    EXPECT_FALSE(frames[2].appLeft);
+    EXPECT_TRUE(frames[3].appLeft);
+    EXPECT_FALSE(frames[3].appReturned);
+    ASSERT_EQ(frames[3].touches.size(), 2u);
+    for (const gf::Touch& t : frames[3].touches) EXPECT_EQ(t.phase, TouchPhase::Canceled) << t.fingerId;
+    EXPECT_EQ(frames[3].touches[1].position, (gf::Vec2{70, 80})) << "cancelled where it last stood";
+    EXPECT_TRUE(frames[4].touches.empty());
+    EXPECT_TRUE(frames[5].appReturned);
+    EXPECT_FALSE(frames[5].appLeft);
+    EXPECT_TRUE(frames[6].touches.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Probe.h"
@@ -109,6 +110,25 @@ TEST_F(EngineTest, RunsAtTheTargetFrameRateAndStopsAtItsFrameCount) {
     EXPECT_EQ(backend.waits, (std::vector<int>{30, 30, 30}));
     gf::SetTargetFrameRate(0);  // not a rate: the default
     EXPECT_EQ(engine.TargetFrameRate(), 60);
+}
+
+TEST_F(EngineTest, TheSoundIsHeldWhileThePlayerIsAwayAndGoesOnWhenTheyComeBack) {
+    engine.LoadScene([](gf::Scene&) {});
+    bool leave = false, back = false;
+    engine.SetInputSource([&](uint64_t, gf::InputFrame& in) {
+        in.appLeft = std::exchange(leave, false);
+        in.appReturned = std::exchange(back, false);
+    });
+    engine.RunFrame();
+    EXPECT_FALSE(engine.audio().Paused());
+    leave = true;
+    engine.RunFrame();
+    EXPECT_TRUE(engine.audio().Paused());
+    engine.RunFrame();
+    EXPECT_TRUE(engine.audio().Paused()) << "still away";
+    back = true;
+    engine.RunFrame();
+    EXPECT_FALSE(engine.audio().Paused());
 }
 
 /// Reaches the engine from its destructor, as components that unregister themselves do.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -403,6 +404,55 @@ TEST_F(RenderTest, LabelsDrawTheirTextAlignedInTheirRectangle) {
     EXPECT_NEAR((c0 + c1) / 2, 975, 6);
     EXPECT_NEAR(r1, 1475, 12);
     EXPECT_NEAR(l1 - l0, r1 - r0, 2) << "the same text at the same size";
+}
+
+// Where a label's ink lies on a frame: the smallest field rectangle around its lit pixels.
+gf::Rect InkOf(const Image& frame) {
+    int x0 = frame.width, y0 = frame.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (Red(frame.At(x, y)) > 160) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return {float(x0), float(frame.height - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+}
+
+// The largest count a profile holds, in a box made for a few digits.
+TEST_F(RenderTest, AShrinkingLabelKeepsALongNumberOnOneLineInsideItsBox) {
+    const Vec2 box{260, 100};
+    auto& label = AddWidget<gf::TextLabel>({975, 540}, "2147483647", 80.0f, box, gf::TextLabel::Align::Left);
+    label.color = Color::Hex(0xFF2020);
+    label.bold = true;
+    const gf::Rect wrapped = InkOf(Frame());
+    label.shrinkToFit = true;
+    const gf::Rect fitted = InkOf(Frame());
+    ASSERT_GT(fitted.w, 0) << "no text drawn";
+    EXPECT_GE(fitted.x, 975 - box.x / 2 - 1);
+    EXPECT_LE(fitted.x + fitted.w, 975 + box.x / 2 + 1);
+    EXPECT_LE(fitted.h, 60) << "one line, not two";
+    EXPECT_GT(fitted.w, box.x * 0.8f) << "shrunk only as far as it must";
+    EXPECT_GT(wrapped.h, 100) << "without it the number wraps onto a second line";
+    // A text that fits is drawn at its own size.
+    label.text = "16";
+    const float small = InkOf(Frame()).h;
+    label.shrinkToFit = false;
+    EXPECT_EQ(InkOf(Frame()).h, small);
+}
+
+// A shake moves the world, not the interface over it.
+TEST_F(RenderTest, AWorldShiftMovesTheWorldAndLeavesTheInterfaceWhereItIs) {
+    AddSprite({500, 500}, Solid(20, 20, 0xFF0000FFu));
+    AddWidget<gf::UiImage>({1500, 500}, Solid(20, 20, 0x00FF00FFu), Vec2{20, 20});
+    engine.camera().SetWorldShift({30, -40});
+    const Image frame = Frame();
+    EXPECT_EQ(Rgb(At(frame, {530, 460})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {500, 500})), kFieldRgb) << "the sprite has left its place";
+    EXPECT_EQ(Rgb(At(frame, {1500, 500})), 0x00FF00u);
+    engine.camera().SetWorldShift({});
 }
 
 // A still frame (the main menu) need not be drawn again; anything that changes what is drawn

@@ -91,6 +91,26 @@ TEST_F(MixerAudioTest, AClipIsSynthesizedWhenFirstPlayed) {
     EXPECT_TRUE(mixer->IsPlaying(1));
 }
 
+// While the player is away nothing sounds, and nothing runs out: a shot fired just before goes
+// on from where it was when they come back, and so does one that starts meanwhile.
+TEST_F(MixerAudioTest, WhilePausedEveryEffectWaitsAndGoesOnWhenResumed) {
+    const gf::AudioClip shot = Tone(0.05f);
+    // SDL_mixer marks a pause with SDL's millisecond clock, and a mark of 0 means "not paused":
+    // the clock must have left its start.
+    SDL_Delay(10);
+    mixer->Play(1, shot, false, 1);
+    mixer->SetPaused(true);
+    mixer->Play(2, shot, false, 1);
+    EXPECT_TRUE(mixer->Paused());
+    SDL_Delay(300);  // six times the effects' length
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    mixer->SetPaused(false);
+    for (int waited = 0; waited < 2000 && (mixer->IsPlaying(1) || mixer->IsPlaying(2)); waited += 20) SDL_Delay(20);
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    EXPECT_FALSE(mixer->IsPlaying(2));
+}
+
 TEST(MixerAudioFallback, WithoutASoundDeviceItRunsSilentWithOneLogLine) {
     gf::Log::Clear();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -140,6 +140,49 @@ TEST_F(SdlBackendTest, EscapeIsTheBackKeyOncePerPressAndClosingTheWindowQuits) {
     EXPECT_TRUE(Poll().quit);
 }
 
+static void PushWindow(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+static void PushApp(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(SdlBackendTest, LosingFocusOrMinimisingLeavesOnceCancellingHeldFingersAndFocusComesBack) {
+    Poll();  // whatever the window's opening reported
+    const float h = backend->ScreenSize().y;
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    Poll();
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    gf::InputFrame away = Poll();
+    EXPECT_TRUE(away.appLeft);
+    EXPECT_FALSE(away.appReturned);
+    ExpectTouches(away, {{0, TouchPhase::Canceled, 100, h - 200}});
+    // The button's release never comes while away; nothing is left held.
+    ExpectTouches(Poll(), {});
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const gf::InputFrame back = Poll();
+    EXPECT_TRUE(back.appReturned);
+    EXPECT_FALSE(back.appLeft);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // already back: nothing new
+    EXPECT_FALSE(Poll().appReturned);
+}
+
+TEST_F(SdlBackendTest, ThePhoneSendingTheAppToTheBackgroundIsLeavingAndTheForegroundComingBack) {
+    Poll();
+    PushApp(SDL_APP_WILLENTERBACKGROUND);
+    PushApp(SDL_APP_DIDENTERBACKGROUND);
+    EXPECT_TRUE(Poll().appLeft);
+    PushApp(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_TRUE(Poll().appReturned);
+}
+
 // The window and a headless run draw through the same renderer: the same scene at the same
 // size gives the same picture.
 TEST_F(SdlBackendTest, TheWindowsScreenshotIsTheHeadlessOne) {

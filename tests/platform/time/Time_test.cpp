@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/Probe.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ParamName.h"
 
@@ -104,6 +105,28 @@ TEST_F(TimeTest, ANewScaleTakesEffectFromTheNextFrame) {
     EXPECT_EQ(Time::GameNow(), before);
     EXPECT_EQ(Time::GameDelta(), 0.0f);
     EXPECT_GT(Time::RealDelta(), 0.0f);
+}
+
+gf::Sequence WaitReal(float seconds, bool& done) {
+    co_await gf::WaitRealSeconds{seconds};
+    done = true;
+}
+
+// The player switched away and the phone stopped the game for half a minute: on return, every
+// real-time wait (the hit invulnerability, the quit window, a fade) goes on where it stood.
+TEST_F(TimeTest, TheTimeSpentAwayIsNoHugeFrameForARealTimeWait) {
+    bool done = false;
+    engine.LoadScene([&](gf::Scene& s) {
+        Probe& p = s.CreateObject("Waiter").AddComponent<Probe>();
+        p.onCreate = [&p, &done] { p.Start(WaitReal(1.0f, done)); };
+    });
+    Frame(0);
+    Frame(30.0);
+    EXPECT_FALSE(done);
+    for (int i = 0; i < 50; ++i) Frame(1.0 / 60);
+    EXPECT_FALSE(done) << "0.1 s counted for the absence, then 50 frames: short of a second";
+    for (int i = 0; i < 5; ++i) Frame(1.0 / 60);
+    EXPECT_TRUE(done);
 }
 
 TEST_F(TimeTest, ANegativeScaleIsZero) {
