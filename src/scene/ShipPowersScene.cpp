@@ -71,7 +71,8 @@ PowerButton MakePowerButton(gf::Scene& scene, gf::SceneObject* parent, const std
                       .sprite = gf::MakeSprite("buttonRound", art.buttonRound), .raycastTarget = false});
     gf::TextLabel& count = ui::Label(scene, {.name = name + " Count", .parent = b, .pos = badge,
                                              .size = hud::kChargeBadgeSize, .text = "0",
-                                             .fontSize = font::kSmallCaption, .color = style::kText, .bold = true});
+                                             .fontSize = font::kSmallCaption, .color = style::kText, .bold = true,
+                                             .shrinkToFit = true});
     return {&button, &coolDown, &count};
 }
 

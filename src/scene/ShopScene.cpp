@@ -86,7 +86,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
 
     card.price = &ui::Label(scene, {.name = name + " Price", .parent = card.object, .pos = {x, at.y + shop::kPriceDy},
                                     .size = shop::kInfoSize, .text = item.price, .fontSize = font::kPrice,
-                                    .color = style::kEmeralds, .bold = true});
+                                    .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
     return card;
 }
 
@@ -98,7 +98,8 @@ gf::TextLabel& ChargeCount(gf::Scene& scene, const Card& card) {
                       .align = TextLabel::Align::Right, .color = style::kSmallPrint});
     return ui::Label(scene, {.name = "Owned", .parent = card.object, .pos = card.LevelPos() + shop::kOwnedOffset,
                              .size = shop::kOwnedSize, .text = "0", .fontSize = font::kPrice,
-                             .align = TextLabel::Align::Left, .color = style::kText, .bold = true});
+                             .align = TextLabel::Align::Left, .color = style::kText, .bold = true,
+                             .shrinkToFit = true});
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Label(scene, {.name = "Upgrades Emeralds", .parent = &view, .pos = shop::kEmeraldsPos,
                       .size = shop::kEmeraldsSize,
                       .text = "0", .fontSize = font::kPanelTitle, .align = TextLabel::Align::Left,
-                      .color = style::kEmeralds, .bold = true})
+                      .color = style::kEmeralds, .bold = true, .shrinkToFit = true})
         .object()
         .AddComponent<MirrorText>()
         .source = manager.emeraldsOwnedTxt;

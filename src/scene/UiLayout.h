@@ -36,10 +36,10 @@ inline constexpr Vec2 kRewardSize{500, 190};
 /// notices that stand there.
 inline constexpr float kSettingsRowY = 100;
 inline constexpr Vec2 kMusicPos{95, kSettingsRowY};
-inline constexpr Vec2 kMusicVolumePos{265, kSettingsRowY};
+inline constexpr Vec2 kMusicVolumePos{262, kSettingsRowY};
 inline constexpr Vec2 kSoundPos{445, kSettingsRowY};
-inline constexpr Vec2 kSoundVolumePos{605, kSettingsRowY};
-inline constexpr Vec2 kVolumeSize{150, 24};
+inline constexpr Vec2 kSoundVolumePos{612, kSettingsRowY};
+inline constexpr Vec2 kVolumeSize{140, 24};
 /// The steering switch between the names of its two modes: slingshot off, pull on.
 inline constexpr Vec2 kSlingshotCaptionPos{800, kSettingsRowY};
 inline constexpr Vec2 kSlingshotCaptionSize{170, 50};
@@ -155,19 +155,19 @@ inline constexpr Vec2 kPopupSize{320, 60};
 /// rows on its right: a name on the left of each row, its control on the right.
 namespace paused {
 inline constexpr Vec2 kPanelSize{1500, 900};
-inline constexpr Vec2 kTitlePos{975, 905};
+inline constexpr Vec2 kTitlePos{975, 915};
 inline constexpr Vec2 kTitleSize{800, 110};
 inline constexpr float kLeftX = 560;
 inline constexpr Vec2 kResumePos{kLeftX, 600};
 inline constexpr Vec2 kResumeSize{440, 140};
 inline constexpr Vec2 kMenuPos{kLeftX, 420};
 inline constexpr Vec2 kMenuSize{440, 110};
-inline constexpr Vec2 kDividerPos{870, 520};
-inline constexpr Vec2 kDividerSize{3, 700};
+inline constexpr Vec2 kDividerPos{870, 505};
+inline constexpr Vec2 kDividerSize{3, 690};
 inline constexpr float kCaptionX = 1080;  // the settings' names, left-aligned in their boxes
 inline constexpr Vec2 kCaptionSize{300, 50};
 inline constexpr float kRowStep = 100;
-inline constexpr float kMusicRowY = 830;
+inline constexpr float kMusicRowY = 810;
 inline constexpr float kSoundRowY = kMusicRowY - kRowStep;
 inline constexpr float kPullRowY = kSoundRowY - kRowStep;
 inline constexpr float kSpeedRowY = kPullRowY - kRowStep;

@@ -203,6 +203,29 @@ TEST_F(AppTest, ABadAdsValueExitsTwoNamingTheChoices) {
     EXPECT_NE(r.err.find("reward"), std::string::npos) << r.err;
 }
 
+// A player called away mid-run comes back to the paused run, its clock stopped meanwhile.
+TEST_F(AppTest, AScriptedLeaveMidRunPausesItAndHoldsTheSound) {
+    const std::string input = Script(
+        "5 click GameManager.startGame\n"
+        "40 app leave\n");
+    const Result r = Run("--headless --frames 300 --input " + Quoted(input) + " --dump-state -");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump.at("GameManager").at("inPause"), true);
+    EXPECT_EQ(dump.at("PauseView").at("active"), true);
+    EXPECT_EQ(dump.at("timeScale"), 0.0);
+    EXPECT_EQ(dump.at("GameManager").at("timeOfGame"), 0.0) << "left before the run's first second";
+    EXPECT_EQ(dump.at("soundPaused"), true);
+
+    const std::string back = Script(
+        "5 click GameManager.startGame\n"
+        "40 app leave\n"
+        "100 app return\n");
+    const nlohmann::json after = nlohmann::json::parse(Run("--headless --frames 110 --input " + Quoted(back) + " --dump-state -").out);
+    EXPECT_EQ(after.at("GameManager").at("inPause"), true) << "the pause view waits for the player";
+    EXPECT_EQ(after.at("soundPaused"), false);
+}
+
 TEST_F(AppTest, ADumpCanGoToAFile) {
     const std::string dump = (dir / "state.json").string();
     const Result r = Run("--headless --frames 3 --dump-state " + Quoted(dump));

@@ -12,6 +12,7 @@
 #include "game/ScoringRules.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
+#include "menus/PauseView.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
@@ -406,6 +407,46 @@ TEST_F(GameManagerBackKey, AfterTheRunHasEndedTwoQuickPressesQuit) {
     Manager().GameOver();
     PressTwice(18);
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+// Leaving the app
+
+using GameManagerLeaving = ManagerFixture;
+
+TEST_F(GameManagerLeaving, MidRunThePlayerComesBackToThePauseView) {
+    StartSafeRun();
+    StepSeconds(1.5);
+    const float clock = Manager().timeOfGame;
+    LeaveApp();
+    Step();
+    EXPECT_TRUE(Manager().inPause);
+    EXPECT_EQ(gf::Time::Scale(), 0.0f);
+    EXPECT_TRUE(Manager().pauseView->object().ActiveInHierarchy());
+    StepSeconds(3);
+    ReturnToApp();
+    Step();
+    EXPECT_TRUE(Manager().inPause);
+    EXPECT_EQ(Manager().timeOfGame, clock) << "the run clock stood still meanwhile";
+    Click("PauseView.resumeBtn");
+    EXPECT_EQ(gf::Time::Scale(), 1.0f);
+}
+
+// Outside a run there is nothing to pause: the engine holds the sound, the menus stay as they are.
+TEST_F(GameManagerLeaving, OnTheMenuAndAfterTheRunOnlyTheSoundWaits) {
+    LeaveApp();
+    Step();
+    EXPECT_FALSE(Manager().inPause);
+    EXPECT_TRUE(engine.audio().Paused());
+    ReturnToApp();
+    Step();
+    EXPECT_FALSE(engine.audio().Paused());
+
+    StartSafeRun();
+    Manager().GameOver();
+    LeaveApp();
+    Step();
+    EXPECT_FALSE(Manager().inPause);
+    EXPECT_FALSE(Manager().pauseView->object().ActiveInHierarchy());
 }
 
 // The rules where the manager's own values feed them

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/ManagerFixture.h"
+#include "scene/CanvasRects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
@@ -56,6 +59,21 @@ TEST_F(Hud, TheGameOverViewOffersTheRewardAndTheWayBack) {
     Step();
     EXPECT_TRUE(Manager().mainView->ActiveInHierarchy());
     EXPECT_FALSE(Manager().gameOverView->ActiveInHierarchy());
+}
+
+// The run's results, the offer and the way back: each inside the panel, none over another.
+TEST_F(Hud, TheGameOverViewsResultsAndButtonsStandApartInsideItsPanel) {
+    const gf::SceneObject* panel = nullptr;
+    std::vector<const gf::SceneObject*> parts;
+    for (const gf::SceneObject* child : Manager().gameOverView->Children()) {
+        if (!child->GetComponent<gf::Widget>() || child->Name() == "Game Over Veil") continue;
+        if (child->Name() == "Game Over Panel") panel = child;
+        else parts.push_back(child);
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(parts.size(), 12u) << "title, three rows of results, two marks, the level up, two buttons";
+    for (const gf::SceneObject* part : parts) EXPECT_TRUE(Inside(RectOf(*part), RectOf(*panel))) << part->Name();
+    ExpectApart(parts);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "game/ManagerFixture.h"
+#include "scene/CanvasRects.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -159,5 +162,40 @@ TEST_F(MainMenu, StartingARunHidesTheMenu) {
     Click("GameManager.startGame");
     EXPECT_FALSE(Manager().mainView->ActiveInHierarchy());
 }
+
+// The settings along the bottom of the menu: the sound buttons with their volumes, the steering,
+// shake and vibration switches with their names, the help button.
+TEST_F(MainMenu, TheSettingsAlongTheBottomStandApartOnTheCanvas) {
+    const gf::Rect canvas{0, 0, 1950, 1080};
+    std::vector<const gf::SceneObject*> row;
+    for (const gf::SceneObject* child : Manager().mainView->Children())
+        if (child->GetComponent<gf::Widget>() && RectOf(*child).y + RectOf(*child).h < 200) row.push_back(child);
+    EXPECT_GE(row.size(), 12u);
+    for (const gf::SceneObject* part : row) EXPECT_TRUE(Inside(ReachOf(*part), canvas)) << part->Name();
+    ExpectApart(row);
+}
+
+struct BrokenRecord {
+    const char* name;
+    float timeRecord;
+};
+
+class MainMenuBrokenRecord : public ManagerLaunchFixture, public testing::WithParamInterface<BrokenRecord> {};
+
+// A damaged or foreign profile's time record is no count of time: the menu shows none.
+TEST_P(MainMenuBrokenRecord, ShowsAsNoTimeAtAll) {
+    PlayerData broken;
+    broken.timeRecord = GetParam().timeRecord;
+    WriteProfile(broken);
+    Launch();
+    EXPECT_EQ(Manager().minRecordTxt->text, "00");
+    EXPECT_EQ(Manager().secRecordTxt->text, "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MainMenuBrokenRecord,
+                         testing::Values(BrokenRecord{"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+                                         BrokenRecord{"Negative", -125},
+                                         BrokenRecord{"MinusInfinity", -std::numeric_limits<float>::infinity()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

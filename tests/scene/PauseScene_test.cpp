@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "game/PlayerSettings.h"
+#include "scene/CanvasRects.h"
 #include "menus/PauseView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -15,10 +18,6 @@
 namespace {
 
 using PauseScene = ManagerFixture;
-
-bool Overlap(const gf::Rect& a, const gf::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 TEST_F(PauseScene, StartsClosedAndItsControlsStandApart) {
     const PauseView& v = *Manager().pauseView;
@@ -43,6 +42,25 @@ TEST_F(PauseScene, WhileOpenEveryPointOfTheScreenIsTheViewsOwn) {
         while (o->Parent()) o = o->Parent();
         EXPECT_EQ(o, &Manager().pauseView->object()) << p.x << ", " << p.y << ": " << hit->object().Name();
     }
+}
+
+// Every row: its name on the left, its control on the right, all inside the panel and apart.
+TEST_F(PauseScene, EveryRowOfSettingsStandsApartInsideThePanel) {
+    const gf::SceneObject& view = Manager().pauseView->object();
+    const gf::SceneObject* panel = nullptr;
+    std::vector<const gf::SceneObject*> parts;
+    for (const gf::SceneObject* child : view.Children()) {
+        if (!child->GetComponent<gf::Widget>() || child->Name() == "Pause Veil") continue;
+        if (child->Name() == "Pause Panel") panel = child;
+        else parts.push_back(child);
+    }
+    ASSERT_NE(panel, nullptr);
+    const PlayerSettings& s = Get<PlayerSettings>();
+    for (const gf::Widget* added : std::vector<const gf::Widget*>{s.musicSliderPause, s.effectsSliderPause,
+                                                                   s.shakeTogglePause, s.vibrationTogglePause})
+        EXPECT_NE(std::find(parts.begin(), parts.end(), &added->object()), parts.end()) << added->object().Name();
+    for (const gf::SceneObject* part : parts) EXPECT_TRUE(Inside(ReachOf(*part), RectOf(*panel))) << part->Name();
+    ExpectApart(parts);
 }
 
 }  // namespace

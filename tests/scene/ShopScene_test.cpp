@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "scene/CanvasRects.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -15,15 +16,6 @@
 namespace {
 
 using ShopScene = ManagerFixture;
-
-bool Overlap(const gf::Rect& a, const gf::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-bool Inside(const gf::Rect& inner, const gf::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-gf::Rect RectOf(const gf::SceneObject& o) { return o.GetComponent<gf::Widget>()->CanvasRect(); }
 
 TEST_F(ShopScene, EachCardHoldsItsPartsApartAndTheCardsStayApartOnTheCanvas) {
     const UpgradesView& shop = *Manager().upgradesView;

@@ -376,6 +376,19 @@ TEST_F(ControlsTest, FireDoesNothingOutsideARun) {
     EXPECT_TRUE(AllActive<Bullet>().empty());
 }
 
+// The run's end clears the steering: no indicator is left over the wreck as it drifts away.
+TEST_F(ControlsTest, TheIndicatorGoesWhenTheShipIsDestroyedMidAim) {
+    Touch(0, TouchPhase::Began, kOpenX, kOpenY);
+    Step();
+    ASSERT_TRUE(Indicator().object().ActiveSelf());
+    Ship().lifes = 1;
+    StrikeShip();
+    ASSERT_TRUE(Ship().gameOver);
+    EXPECT_FALSE(Indicator().object().ActiveSelf());
+    EXPECT_EQ(Indicator().GetOffset(), Vec3{});
+    EXPECT_EQ(Steering().inputofMove, 99);
+}
+
 }  // namespace
 
 namespace {

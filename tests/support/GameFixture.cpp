@@ -13,6 +13,8 @@ GameFixture::GameFixture() {
     engine.SetInputSource([this](uint64_t, gf::InputFrame& frame) {
         for (const gf::Touch& t : pending_.touches) frame.touches.push_back(t);
         frame.backKey = frame.backKey || pending_.backKey;
+        frame.appLeft = frame.appLeft || pending_.appLeft;
+        frame.appReturned = frame.appReturned || pending_.appReturned;
         pending_ = {};
     });
 }

@@ -38,6 +38,9 @@ protected:
     void Touch(int finger, gf::TouchPhase phase, float x, float y) { pending_.touches.push_back({finger, phase, {x, y}}); }
     /// Queues a back-key press for the next frame.
     void BackKey() { pending_.backKey = true; }
+    /// Queues the player leaving the app (or coming back) for the next frame.
+    void LeaveApp() { pending_.appLeft = true; }
+    void ReturnToApp() { pending_.appReturned = true; }
 
     /// The first component of type T in the scene (active or not); fails the test if none.
     template <class T>
