@@ -74,6 +74,8 @@ TEST_F(Hud, TheGameOverViewsResultsAndButtonsStandApartInsideItsPanel) {
     EXPECT_GE(parts.size(), 12u) << "title, three rows of results, two marks, the level up, two buttons";
     for (const gf::SceneObject* part : parts) EXPECT_TRUE(Inside(RectOf(*part), RectOf(*panel))) << part->Name();
     ExpectApart(parts);
+    // The notice that no video is ready shows below the panel, over none of it.
+    EXPECT_FALSE(Overlap(RectOf(*Manager().adsNotReadyMsg->Children().front()), RectOf(*panel)));
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(MainMenu, StartingARunHidesTheMenu) {
 }
 
 // The settings along the bottom of the menu: the sound buttons with their volumes, the steering,
-// shake and vibration switches with their names, the help button.
+// shake and vibration switches with their names, the help button; clear of the ads' notice.
 TEST_F(MainMenu, TheSettingsAlongTheBottomStandApartOnTheCanvas) {
     const gf::Rect canvas{0, 0, 1950, 1080};
     std::vector<const gf::SceneObject*> row;
@@ -172,6 +172,8 @@ TEST_F(MainMenu, TheSettingsAlongTheBottomStandApartOnTheCanvas) {
         if (child->GetComponent<gf::Widget>() && RectOf(*child).y + RectOf(*child).h < 200) row.push_back(child);
     EXPECT_GE(row.size(), 12u);
     for (const gf::SceneObject* part : row) EXPECT_TRUE(Inside(ReachOf(*part), canvas)) << part->Name();
+    // The notice that no video is ready shows just above them, between the cards.
+    row.push_back(Manager().adsNotReadyMsg->Children().front());
     ExpectApart(row);
 }
 
