@@ -11,8 +11,10 @@
 
 void ScorePopups::Show(gf::Vec3 where, int64_t amount, Kind kind) {
     if (amount <= 0) return;
+    // Wholly in sight, from its start to the top of its rise, whatever the edge it was won at.
     const float x = std::clamp(where.x, edgeMargin, gf::Camera::kFieldWidth - edgeMargin);
-    const gf::Vec3 at{x, where.y, 0};
+    const float y = std::clamp(where.y, edgeMargin, gf::Camera::kFieldHeight - edgeMargin - rise);
+    const gf::Vec3 at{x, y, 0};
     gf::SceneObject& o = popup.Spawn(at);
     // Under this object, so the popups hide with the run's interface.
     o.SetParent(&object());

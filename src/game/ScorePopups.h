@@ -21,7 +21,7 @@ public:
     /// Game seconds a popup lives, and how far it rises meanwhile.
     float lifetime = 0.9f;
     float rise = 90;
-    /// A popup stands at least this far inside the field's left and right edges.
+    /// A popup stands at least this far inside the field's edges, all through its rise.
     float edgeMargin = 80;
 
     void OnFrame() override;

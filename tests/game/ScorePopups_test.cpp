@@ -58,10 +58,11 @@ TEST_F(ScorePopupsTest, CollectedEmeraldsShowInTheirOwnColourAndNothingShowsForN
 }
 
 TEST_F(ScorePopupsTest, APopupStandsStillWhileTheRunIsPausedAndStaysOnTheField) {
-    manager().AddPoints(50, {1945, 300, 0});
+    manager().AddPoints(50, {1945, 1060, 0});  // won in the top-right corner
     ASSERT_EQ(Shown().size(), 1u);
     const gf::SceneObject& popup = Shown()[0]->object();
     EXPECT_LE(popup.Position().x, 1950 - Popups().edgeMargin);
+    EXPECT_LE(popup.Position().y + Popups().rise, 1080 - Popups().edgeMargin) << "its rise ends in sight";
     Click("GameManager.pauseBtn");
     Step();
     const gf::Vec3 paused = popup.Position();
