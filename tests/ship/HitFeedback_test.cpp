@@ -84,6 +84,7 @@ TEST_F(HitFeedbackTest, TheLastLifeBlowsTheShipUpInABrightBlastWithALongerShakeA
     EXPECT_TRUE(Feedback().blastFlash->object().ActiveInHierarchy());
     EXPECT_EQ(Buzzes(), 1);
     EXPECT_GT(backend.Vibrations().lastSeconds, Feedback().buzzSeconds);
+    EXPECT_GT(backend.Vibrations().lastStrength, Feedback().buzzStrength);
     // A hit's shake is over within its 0.3 s; the blast's goes on for twice as long.
     EXPECT_GT(ShiftedFrames(60), int(Feedback().shakeSeconds * 60) + 5);
     EXPECT_EQ(Shift(), gf::Vec2{});

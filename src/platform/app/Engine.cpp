@@ -115,7 +115,6 @@ bool Input::BackKeyDown() { return Engine::Current().input().backKey; }
 AdNetwork& AdNetwork::Current() { return Engine::Current().ads(); }
 bool Input::AppLeft() { return Engine::Current().input().appLeft; }
 bool Input::AppReturned() { return Engine::Current().input().appReturned; }
-bool Vibration::Available() { return Engine::Current().haptics().Available(); }
 void Vibration::Rumble(float strength, float seconds) { Engine::Current().haptics().Rumble(strength, seconds); }
 
 void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }

@@ -52,8 +52,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         return nullptr;
     }
     b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_);
-    std::string noMotor;
-    b->haptics_ = SdlHaptics::TryOpen(noMotor);
+    b->haptics_ = SdlHaptics::TryOpen();
     if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
     return b;
 }

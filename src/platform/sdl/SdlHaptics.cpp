@@ -7,11 +7,8 @@
 
 namespace gf {
 
-std::unique_ptr<SdlHaptics> SdlHaptics::TryOpen(std::string& problem) {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        problem = SDL_GetError();
-        return nullptr;
-    }
+std::unique_ptr<SdlHaptics> SdlHaptics::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
     for (int i = 0; i < SDL_NumHaptics(); ++i) {
         SDL_Haptic* device = SDL_HapticOpen(i);
         if (!device) continue;
@@ -19,7 +16,6 @@ std::unique_ptr<SdlHaptics> SdlHaptics::TryOpen(std::string& problem) {
             return std::unique_ptr<SdlHaptics>(new SdlHaptics(device));
         SDL_HapticClose(device);
     }
-    problem = "no device that can rumble";
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     return nullptr;
 }

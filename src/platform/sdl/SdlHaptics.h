@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/haptics/HapticDevice.h"
 
@@ -13,13 +12,12 @@ namespace gf {
 /// rumbling game pad. Opened once, beside the window.
 class SdlHaptics : public HapticDevice {
 public:
-    /// The first device that can rumble, or none with the reason in `problem`.
-    static std::unique_ptr<SdlHaptics> TryOpen(std::string& problem);
+    /// The first device that can rumble, or none (most desktops).
+    static std::unique_ptr<SdlHaptics> TryOpen();
     ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
-    bool Available() const override { return true; }
     void Rumble(float strength, float seconds) override;
 
 private:
