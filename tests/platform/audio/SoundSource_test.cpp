@@ -47,7 +47,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<const gf::AudioClip> clip = std::make_shared<gf::AudioClip>();
+    std::shared_ptr<const gf::AudioClip> clip = std::make_shared<gf::AudioClip>("hum", std::vector<int16_t>(100));
     RecordingBackend backend;
     gf::Engine engine{backend, 1};
     gf::SoundSource* music = nullptr;
