@@ -129,6 +129,9 @@ gf::LineRenderer& Beam(gf::Scene& scene, const std::string& name, gf::SceneObjec
 
 gf::SceneObject& Marker(gf::Scene& scene, const char* name, const gf::SpritePtr& sprite) {
     gf::SceneObject& o = scene.CreateObject(name);
+    // Parked from the start: the laser parks them itself only once its button runs, which a
+    // profile without the laser never sees.
+    o.SetPosition(LaserBtnScript::kParking);
     o.AddComponent<gf::SpriteRenderer>(sprite, kMarkerOrder);
     o.SetLocalScale({kMarkerSize.x / float(sprite->image->width), kMarkerSize.y / float(sprite->image->height), 1});
     return o;

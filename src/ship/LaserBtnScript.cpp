@@ -24,7 +24,6 @@ constexpr float kRayStart = 100;    // the rays start this far ahead of the emit
 constexpr float kRayLength = 1800;
 constexpr float kMissLength = 3000;  // a beam that meets nothing ends this far right of its emitter
 constexpr float kMarkerBack = 10;    // the markers stand this far short of the beams' ends
-constexpr Vec3 kParking{100000, 100000, 0};
 constexpr float kFlickerScale = 0.125f;
 constexpr gf::Color kFiring{0, 1, 0, 1};
 constexpr gf::Color kIdle{1, 0, 0, 1};

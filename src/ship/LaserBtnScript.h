@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/Math.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
 
@@ -18,6 +19,9 @@ class UiImage;
 /// The button's object needs a gf::PointerEvents, whose down and up it listens to.
 class LaserBtnScript : public gf::Component {
 public:
+    /// Where idle hit markers wait, far off the field.
+    static constexpr gf::Vec3 kParking{100000, 100000, 0};
+
     /// Layers both beams' rays test.
     uint32_t layer_masks = 0;
     /// Emitter of the top beam: the beam starts at its position.

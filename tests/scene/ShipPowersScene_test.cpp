@@ -145,4 +145,22 @@ TEST_F(ShipPowersSceneTest, AScriptReachesTheShieldBoostAndLaserAndTheDumpShowsT
     EXPECT_EQ(dump["LaserBtnScript"]["topLaser"]["active"], false);
 }
 
+/// A profile without the laser: its button never runs, so nothing else may park its markers.
+class LaserNotOwnedTest : public ManagerFixture {};
+
+TEST_F(LaserNotOwnedTest, ItsHitMarkersStayOffTheFieldOnTheMenuAndInARun) {
+    const LaserBtnScript& laser = Get<LaserBtnScript>();
+    ASSERT_FALSE(laser.object().ActiveInHierarchy());
+    auto offField = [&] {
+        for (const gf::SceneObject* marker : {laser.topLaserHit, laser.downLaserHit}) {
+            const gf::Vec3 at = marker->Position();
+            EXPECT_TRUE(at.x > 1950 || at.y > 1080) << marker->Name() << " at " << at.x << ", " << at.y;
+        }
+    };
+    offField();
+    StartSafeRun();
+    Step(30);
+    offField();
+}
+
 }  // namespace
