@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlHaptics.h"
 
 namespace gf {
@@ -45,12 +46,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!b->renderer_) {
-        error = SDL_GetError();
+    RendererChoice choice = RendererChoice::Open(b->window_);
+    if (!choice.renderer) {
+        error = choice.why;
         return nullptr;
     }
+    b->renderer_ = choice.renderer;
+    b->rendererWhy_ = std::move(choice.why);
     b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_);
     b->haptics_ = SdlHaptics::TryOpen();
     if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
@@ -213,7 +215,7 @@ void SdlBackend::Present(const DrawList& list) {
         SDL_GetRendererInfo(renderer_, &info);
         const Vec2 size = ScreenSize();
         Log::Info(std::string("RENDER: ") + (info.name ? info.name : "unknown") + " renderer, " +
-                  std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + " pixels");
+                  std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + " pixels (" + rendererWhy_ + ")");
 #ifdef __GLIBC__
         // Start-up's scratch (drawing the art and sounds on their threads, converting pictures
         // for upload) is freed by now but kept by the allocator; hand it back once.

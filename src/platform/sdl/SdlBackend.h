@@ -61,6 +61,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererWhy_;  // for the first frame's log line
     std::unique_ptr<DrawListRenderer> listRenderer_;
     struct OpenedAudio {
         std::unique_ptr<MixerAudio> mixer;
