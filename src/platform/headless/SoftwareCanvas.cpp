@@ -15,7 +15,7 @@ SoftwareCanvas::SoftwareCanvas(Vec2 pixels, FontFiles fonts) : width_(int(pixels
         error_ = SDL_GetError();
         return;
     }
-    listRenderer_ = std::make_unique<DrawListRenderer>(renderer_, std::move(fonts));
+    listRenderer_ = std::make_unique<DrawListRenderer>(renderer_, std::move(fonts), [this] { return surface_; });
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/render/Camera.h"
+#include "platform/sdl/TurnedBlit.h"
 
 namespace gf {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr SDL_Color kFieldColor{8, 10, 28, 255};
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+TurnedBlit::Mods ModsOf(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 void SetMods(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -49,8 +52,12 @@ DrawListRenderer::Letterbox::Letterbox(Vec2 out) {
     outputHeight = out.y;
 }
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), software_(IsSoftware(renderer)), textures_(renderer, software_), text_(renderer, std::move(fonts)) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts, SoftwareTarget target)
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      target_(software_ ? std::move(target) : SoftwareTarget{}),
+      textures_(renderer, software_),
+      text_(renderer, std::move(fonts)) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -71,6 +78,43 @@ void DrawListRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double d
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, &centre, SDL_RendererFlip(flip));
 }
 
+bool DrawListRenderer::LockDirect(SDL_Texture* t, Direct& d) {
+    SDL_Surface* out = target_ ? target_() : nullptr;
+    if (!t || !out || out->format->BytesPerPixel != 4 || out->format->Rmask != 0xFF0000u || out->format->Gmask != 0xFF00u ||
+        out->format->Bmask != 0xFFu)
+        return false;
+    // What the renderer was asked to draw so far lies below. The software renderer's
+    // streaming textures lock onto their own pixels.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    const int x0 = std::max(clip_.x, 0), y0 = std::max(clip_.y, 0);
+    d = {t, out, {static_cast<const uint32_t*>(pixels), w, h, pitch / 4},
+         {static_cast<uint32_t*>(out->pixels), out->pitch / 4, x0, y0, std::min(clip_.x + clip_.w, out->w) - x0,
+          std::min(clip_.y + clip_.h, out->h) - y0}};
+    return true;
+}
+
+void DrawListRenderer::UnlockDirect(const Direct& d) {
+    if (SDL_MUSTLOCK(d.out)) SDL_UnlockSurface(d.out);
+    SDL_UnlockTexture(d.texture);
+}
+
+bool DrawListRenderer::BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods,
+                                  bool blend) {
+    Direct d;
+    if (!LockDirect(t, d)) return false;
+    TurnedBlit::Draw(d.source, d.target,
+                     {dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, degrees, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                      (flip & SDL_FLIP_VERTICAL) != 0},
+                     ModsOf(mods), blend);
+    UnlockDirect(d);
+    return true;
+}
+
 void DrawListRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
     SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -87,6 +131,20 @@ void DrawListRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& qu
     if (quads.empty()) return;
     int texW = 1, texH = 1;
     if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+    // Scaled or tinted, as particles are, SDL's software blits take their slowest path; plain
+    // pieces (a star layer's) keep its fast one.
+    const bool plain = std::all_of(quads.begin(), quads.end(), [](const TexturedQuad& q) {
+        return q.color == Color{} && float(q.src.w) == q.dst.w && float(q.src.h) == q.dst.h;
+    });
+    if (Direct d; software_ && !plain && LockDirect(t, d)) {
+        for (const TexturedQuad& q : quads) {
+            const TurnedBlit::Source piece{d.source.pixels + size_t(q.src.y) * size_t(d.source.pitch) + size_t(q.src.x), q.src.w,
+                                           q.src.h, d.source.pitch};
+            TurnedBlit::Draw(piece, d.target, {q.dst.x, q.dst.y, q.dst.w, q.dst.h}, ModsOf(q.color), true);
+        }
+        UnlockDirect(d);
+        return;
+    }
     if (software_) {
         // The software renderer turns quads back into copies anyway; copies keep exact pixels.
         for (const TexturedQuad& q : quads) {
@@ -195,7 +253,8 @@ void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
     // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down. A resized
     // copy spares the software renderer its own scaling before it turns the picture.
     SDL_Texture* t = v->whole ? v->whole : textures_.Whole(s.image);
-    if (t) CopyTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend);
+    if (t && !BlitTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend))
+        CopyTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend);
 }
 
 void DrawListRenderer::DrawItem(const DrawList::Line& l, const Frame& f) {

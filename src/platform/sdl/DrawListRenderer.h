@@ -3,12 +3,14 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TurnedBlit.h"
 
 namespace gf {
 
@@ -17,7 +19,11 @@ namespace gf {
 /// draw through this class, so they show the same frame.
 class DrawListRenderer {
 public:
-    explicit DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts = {});
+    /// The surface a software renderer draws into, asked for each frame (a window's changes
+    /// when it is resized); with it, turned sprites are drawn straight into its pixels.
+    using SoftwareTarget = std::function<SDL_Surface*()>;
+
+    explicit DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts = {}, SoftwareTarget target = {});
     ~DrawListRenderer();
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -49,6 +55,18 @@ private:
     SDL_Texture* TextureOf(const DrawList::Picture& image);
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend);
     void CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
+    /// A texture's pixels and the software target's, locked to draw straight into them.
+    struct Direct {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* out = nullptr;
+        TurnedBlit::Source source;
+        TurnedBlit::Target target;
+    };
+    /// False when there is no target to draw into, or `t` cannot be read.
+    bool LockDirect(SDL_Texture* t, Direct& d);
+    void UnlockDirect(const Direct& d);
+    /// CopyTurned into the software target's pixels; false when there is none to draw into.
+    bool BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
     void Fill(const SDL_FRect& r, Color c, bool blend);
     void Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count);
     /// Many pieces of one texture (particles, a sparse layer) in as few draw calls as the
@@ -72,6 +90,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_;  // SDL's software renderer
+    SoftwareTarget target_;
     TextureCache::IntRect clip_{};
     TextureCache textures_;
     TextCache text_;

@@ -53,7 +53,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
     }
     b->renderer_ = choice.renderer;
     b->rendererWhy_ = std::move(choice.why);
-    b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_);
+    b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_, FontFiles{}, [w = b->window_] { return SDL_GetWindowSurface(w); });
     b->haptics_ = SdlHaptics::TryOpen();
     if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
     return b;

@@ -9,8 +9,10 @@ namespace gf {
 
 namespace {
 
-// Tiles of this many pixels square, for finding the used parts of a large picture.
-constexpr int kTile = 32;
+// Tiles of this many pixels square, for finding the used parts of a large picture. Small, so
+// that a lone star costs a few dozen pixels to blend rather than a thousand; the star layers
+// then cover a fiftieth of the field instead of a fifth, in a few hundred pieces.
+constexpr int kTile = 8;
 // Smaller pictures are kept whole: splitting them saves too little.
 constexpr long kLargePixels = 512 * 512;
 // Textures are swept this often, in frames: those of gone pictures, resized copies not drawn
@@ -73,7 +75,10 @@ void TextureCache::Release(Entry& e) {
 }
 
 SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smooth) const {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    // The software renderer's are streaming, so that a turned sprite can be drawn from their
+    // pixels (locking one there hands out its own pixels, no copy).
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

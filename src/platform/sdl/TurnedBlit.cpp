@@ -1,0 +1,130 @@
+#include "platform/sdl/TurnedBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gf {
+
+namespace {
+
+// Source positions step along a row in 16.16 fixed point: exact enough for any picture the
+// game draws (a few thousand pixels at most) and an add a pixel.
+constexpr double kOne = 65536.0;
+
+// Blends one source pixel over a target pixel as SDL's blitters do: modulated, premultiplied,
+// then over.
+template <bool Modulate>
+[[gnu::always_inline]] inline uint32_t Over(uint32_t s, uint32_t d, TurnedBlit::Mods m) {
+    uint32_t a = s >> 24, r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+    if constexpr (Modulate) {
+        r = r * m.r / 255;
+        g = g * m.g / 255;
+        b = b * m.b / 255;
+        a = a * m.a / 255;
+    }
+    if (a == 255) return 0xFF000000u | r << 16 | g << 8 | b;
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+    const uint32_t keep = 255 - a;
+    const uint32_t dr = r + keep * ((d >> 16) & 0xFF) / 255, dg = g + keep * ((d >> 8) & 0xFF) / 255,
+                   db = b + keep * (d & 0xFF) / 255, da = a + keep * (d >> 24) / 255;
+    return da << 24 | dr << 16 | dg << 8 | db;
+}
+
+// One row's run of target pixels, every one of which lands inside the source.
+template <bool Blend, bool Modulate>
+void Row(const TurnedBlit::Source& src, uint32_t* out, int count, int32_t u, int32_t v, int32_t du, int32_t dv,
+         TurnedBlit::Mods m) {
+    // Locals, so that the stores are not taken to change them; inside the run u and v are
+    // never negative.
+    const uint32_t* pixels = src.pixels;
+    const size_t pitch = size_t(src.pitch);
+    auto uu = uint32_t(u), vv = uint32_t(v);
+    const auto duu = uint32_t(du), dvv = uint32_t(dv);
+    for (int i = 0; i < count; ++i, uu += duu, vv += dvv) {
+        const uint32_t sp = pixels[(vv >> 16) * pitch + (uu >> 16)];
+        if constexpr (!Blend) {
+            out[i] = Modulate ? Over<true>(sp | 0xFF000000u, 0, m) : sp;
+        } else if (!Modulate && sp >= 0xFF000000u) {
+            out[i] = sp;
+        } else if (sp >> 24) {
+            out[i] = Over<Modulate>(sp, out[i], m);
+        }
+    }
+}
+
+// Narrows [lo, hi) to the x where `at + x * slope` lies in [0, limit); empty when it never does.
+void Narrow(double at, double slope, double limit, double& lo, double& hi) {
+    if (std::fabs(slope) < 1e-12) {
+        if (at < 0 || at >= limit) hi = lo;
+        return;
+    }
+    const double t0 = -at / slope, t1 = (limit - at) / slope;
+    lo = std::max(lo, std::min(t0, t1));
+    hi = std::min(hi, std::max(t0, t1));
+}
+
+}  // namespace
+
+void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods mods, bool blend) {
+    if (!src.pixels || !dst.pixels || src.width <= 0 || src.height <= 0 || p.w <= 0 || p.h <= 0) return;
+    const double rad = p.degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double px = double(p.x) + p.pivotX, py = double(p.y) + p.pivotY;  // the pivot in the target
+
+    // The rows the turned rectangle reaches, inside the clip.
+    double top = py, bottom = py;
+    for (const double cx : {0.0, double(p.w)})
+        for (const double cy : {0.0, double(p.h)}) {
+            const double ty = py + (cx - p.pivotX) * s + (cy - p.pivotY) * c;
+            top = std::min(top, ty);
+            bottom = std::max(bottom, ty);
+        }
+    const int y0 = std::max(dst.clipY, int(std::floor(top))), y1 = std::min(dst.clipY + dst.clipH, int(std::ceil(bottom)));
+
+    // The source position of a target pixel's centre is linear in its x and y: turned back
+    // about the pivot, scaled from the drawn size to the picture's, then flipped.
+    const double kx = src.width / double(p.w), ky = src.height / double(p.h);
+    double ux = c * kx, uy = s * kx, uc = (-px * c - py * s + p.pivotX) * kx;
+    double vx = -s * ky, vy = c * ky, vc = (px * s - py * c + p.pivotY) * ky;
+    if (p.flipX) ux = -ux, uy = -uy, uc = src.width - uc;
+    if (p.flipY) vx = -vx, vy = -vy, vc = src.height - vc;
+
+    const bool modulate = (mods.r & mods.g & mods.b & mods.a) != 255;
+    for (int y = y0; y < y1; ++y) {
+        const double fy = y + 0.5;
+        const double u0 = uc + uy * fy + ux * 0.5, v0 = vc + vy * fy + vx * 0.5;  // at x = 0
+        double lo = dst.clipX, hi = double(dst.clipX) + dst.clipW;
+        Narrow(u0, ux, src.width, lo, hi);
+        Narrow(v0, vx, src.height, lo, hi);
+        // A pixel of slack each way for rounding, trimmed below.
+        const int x0 = std::max(dst.clipX, int(std::floor(lo)) - 1), x1 = std::min(dst.clipX + dst.clipW, int(std::ceil(hi)) + 1);
+        if (x0 >= x1) continue;
+        auto u = int32_t(std::floor((u0 + ux * x0) * kOne)), v = int32_t(std::floor((v0 + vx * x0) * kOne));
+        const auto du = int32_t(std::lround(ux * kOne)), dv = int32_t(std::lround(vx * kOne));
+        // The pixels inside the picture are one run (it is convex): trim the slack from both
+        // ends, so the run itself needs no checks.
+        auto inside = [&](int i) {
+            return uint32_t((u + du * i) >> 16) < uint32_t(src.width) && uint32_t((v + dv * i) >> 16) < uint32_t(src.height);
+        };
+        int first = 0, last = x1 - x0 - 1;
+        while (first <= last && !inside(first)) ++first;
+        while (last >= first && !inside(last)) --last;
+        if (first > last) continue;
+        uint32_t* out = dst.pixels + size_t(y) * size_t(dst.pitch) + size_t(x0 + first);
+        const int count = last - first + 1;
+        u += du * first;
+        v += dv * first;
+        if (blend) {
+            if (modulate) Row<true, true>(src, out, count, u, v, du, dv, mods);
+            else Row<true, false>(src, out, count, u, v, du, dv, mods);
+        } else {
+            if (modulate) Row<false, true>(src, out, count, u, v, du, dv, mods);
+            else Row<false, false>(src, out, count, u, v, du, dv, mods);
+        }
+    }
+}
+
+}  // namespace gf
