@@ -107,9 +107,10 @@ bool DrawListRenderer::BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double d
                                   bool blend) {
     Direct d;
     if (!LockDirect(t, d)) return false;
+    // On whole pixels, as SDL's own turned copies stand, so the picture sits where it did.
     TurnedBlit::Draw(d.source, d.target,
-                     {dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, degrees, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                      (flip & SDL_FLIP_VERTICAL) != 0},
+                     {std::trunc(dst.x), std::trunc(dst.y), std::trunc(dst.w), std::trunc(dst.h), centre.x, centre.y, degrees,
+                      (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
                      ModsOf(mods), blend);
     UnlockDirect(d);
     return true;
