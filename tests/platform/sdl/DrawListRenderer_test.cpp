@@ -506,6 +506,36 @@ TEST_F(RenderTest, AStillFrameIsDrawnOnceMoreWhenASettledSizeGetsItsResizedCopy)
     EXPECT_FALSE(draws());
 }
 
+// A canvas draws turned sprites straight into its pixels; a renderer with no target to draw
+// into leaves them to SDL. Both show the same frame but for pixels along the edges.
+TEST_F(RenderTest, TurnedSpritesDrawnStraightIntoTheCanvasStandWhereSdlWouldDrawThem) {
+    for (int i = 0; i < 3; ++i) {
+        auto& s = AddSprite({400.0f + 550.0f * float(i), 540.0f + 100.0f * float(i)}, Solid(160, 90, 0xE08040FFu));
+        s.object().SetRotation(25.0f + 70.0f * float(i));
+        s.flipX = i == 1;
+    }
+    const gf::DrawList& list = engine.BuildDrawList();
+    gf::SoftwareCanvas canvas({1950, 1080});
+    ASSERT_TRUE(canvas.Ok());
+    canvas.Draw(list);
+    const Image direct = canvas.Pixels();
+    const SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    gf::DrawListRenderer sdl(target.renderer);
+    sdl.Draw(list, {1950, 1080});
+    SDL_RenderFlush(target.renderer);
+    const std::vector<uint32_t> own = target.Snapshot();
+    int differing = 0, lit = 0;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1950; ++x) {
+            const uint32_t a = Rgb(direct.At(x, y)), b = own[size_t(y) * 1950 + size_t(x)] & 0xFFFFFFu;
+            differing += a != b;
+            lit += a != kFieldRgb;
+        }
+    EXPECT_GT(lit, 3 * 160 * 90 * 9 / 10);
+    EXPECT_LE(differing, 3 * 2 * (160 + 90)) << "of " << lit << " drawn";
+}
+
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
     AddWidget<gf::TextLabel>({975, 540}, "HELLO", 80.0f, Vec2{1000, 200});
     gf::SoftwareCanvas canvas({1950, 1080}, gf::FontFiles{"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});

@@ -1,0 +1,133 @@
+#include "platform/sdl/TurnedBlit.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using gf::TurnedBlit;
+
+namespace {
+
+constexpr int kSize = 160;  // the target, square
+constexpr uint32_t kBackground = 0xFF204060u;
+
+// A 40 x 24 picture in four quadrants, so that a turn the wrong way or a wrong flip shows.
+std::vector<uint32_t> Quadrants(uint32_t alpha) {
+    std::vector<uint32_t> px(40 * 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t rgb = y < 12 ? (x < 20 ? 0xE04020u : 0x20E040u) : (x < 20 ? 0x3050F0u : 0xF0F0F0u);
+            px[size_t(y * 40 + x)] = alpha << 24 | rgb;
+        }
+    return px;
+}
+
+struct Case {
+    const char* name;
+    double degrees;
+    bool flipX, flipY;
+    int w, h;  // drawn size; the picture is 40 x 24
+    TurnedBlit::Mods mods;
+    uint32_t alpha;
+};
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// What SDL's software renderer draws for the same turned copy.
+std::vector<uint32_t> SdlsOwn(const Case& c, const std::vector<uint32_t>& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(r, 0x20, 0x40, 0x60, 0xFF);
+    SDL_RenderClear(r);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 24);
+    SDL_UpdateTexture(t, nullptr, picture.data(), 40 * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(t, c.mods.r, c.mods.g, c.mods.b);
+    SDL_SetTextureAlphaMod(t, c.mods.a);
+    const SDL_FRect dst{50, 60, float(c.w), float(c.h)};
+    const SDL_FPoint centre{float(c.w) * 0.5f, float(c.h) * 0.5f};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, t, nullptr, &dst, c.degrees, &centre, SDL_RendererFlip(flip));
+    SDL_RenderFlush(r);
+    std::vector<uint32_t> out(size_t(kSize * kSize));
+    for (int y = 0; y < kSize; ++y)
+        std::memcpy(&out[size_t(y * kSize)], static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, kSize * 4);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+class TurnedBlitMatchesSdl : public testing::TestWithParam<Case> {};
+
+// Both sample the nearest source pixel, from slightly different points: they may differ only
+// along the picture's edges and the seams between its quadrants, and blend the same.
+TEST_P(TurnedBlitMatchesSdl, OnEveryPixelButAlongEdges) {
+    const Case& c = GetParam();
+    const std::vector<uint32_t> picture = Quadrants(c.alpha);
+    std::vector<uint32_t> ours(size_t(kSize * kSize), kBackground);
+    TurnedBlit::Draw({picture.data(), 40, 24, 40}, {ours.data(), kSize, 0, 0, kSize, kSize},
+                     {50, 60, float(c.w), float(c.h), float(c.w) * 0.5f, float(c.h) * 0.5f, c.degrees, c.flipX, c.flipY}, c.mods,
+                     true);
+    const std::vector<uint32_t> sdl = SdlsOwn(c, picture);
+    int differing = 0, drawn = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        differing += !Near(ours[i], sdl[i], 1);
+        drawn += ours[i] != kBackground;
+    }
+    EXPECT_GT(drawn, c.w * c.h * 9 / 10);
+    // Two edges' and two seams' worth of pixels.
+    EXPECT_LE(differing, 2 * (c.w + c.h)) << "of " << drawn << " drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedBlitMatchesSdl,
+    testing::Values(Case{"Upright", 0, false, false, 40, 24, {}, 255}, Case{"Quarter", 90, false, false, 40, 24, {}, 255},
+                    Case{"ThirtySeven", 37, false, false, 40, 24, {}, 255}, Case{"Backwards", -123, false, false, 40, 24, {}, 255},
+                    Case{"FlippedAcross", 37, true, false, 40, 24, {}, 255}, Case{"FlippedBoth", 200, true, true, 40, 24, {}, 255},
+                    Case{"Scaled", 30, false, false, 60, 36, {}, 255}, Case{"Shrunk", 75, false, true, 30, 18, {}, 255},
+                    Case{"TintedAndFaded", 52, false, false, 40, 24, {200, 255, 100, 180}, 255},
+                    Case{"Translucent", 160, false, false, 40, 24, {255, 128, 255, 255}, 128},
+                    // A particle: upright, resized, tinted and fading.
+                    Case{"TintedAndResized", 0, false, false, 28, 17, {255, 180, 90, 140}, 200}),
+    CaseName);
+
+TEST(TurnedBlit, DrawsNothingOutsideItsClip) {
+    const std::vector<uint32_t> picture = Quadrants(255);
+    constexpr uint32_t kUntouched = 0x12345678u;
+    std::vector<uint32_t> target(size_t(kSize * kSize), kUntouched);
+    // Clipped to a 50 x 40 window that the turned picture overhangs on every side.
+    const TurnedBlit::Target clipped{target.data(), kSize, 60, 70, 50, 40};
+    for (double degrees = 0; degrees < 360; degrees += 15)
+        TurnedBlit::Draw({picture.data(), 40, 24, 40}, clipped, {45, 60, 80, 48, 40, 24, degrees}, {}, true);
+    int inside = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool in = x >= 60 && x < 110 && y >= 70 && y < 110;
+            if (in) inside += target[size_t(y * kSize + x)] != kUntouched;
+            else ASSERT_EQ(target[size_t(y * kSize + x)], kUntouched) << x << ", " << y;
+        }
+    EXPECT_EQ(inside, 50 * 40);
+}
+
+TEST(TurnedBlit, ACopyWithoutBlendingReplacesThePixelsItCovers) {
+    std::vector<uint32_t> picture(40 * 24, 0x80FF0000u);  // half transparent red
+    std::vector<uint32_t> target(size_t(kSize * kSize), kBackground);
+    TurnedBlit::Draw({picture.data(), 40, 24, 40}, {target.data(), kSize, 0, 0, kSize, kSize}, {50, 60, 40, 24, 20, 12, 0}, {}, false);
+    EXPECT_EQ(target[size_t(72 * kSize + 70)], 0x80FF0000u);
+    EXPECT_EQ(target[size_t(72 * kSize + 95)], kBackground);
+}
+
+}  // namespace
