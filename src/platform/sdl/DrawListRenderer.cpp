@@ -31,6 +31,28 @@ void SetMods(SDL_Texture* t, Color c) {
 // copy is drawn there pixel for pixel and matches what that renderer would scale itself.
 int PixelSize(float size) { return std::max(1, int(size)); }
 
+// Whether `rects` together cover the whole of a w x h output: every cell of the grid their
+// edges make must lie in one of them.
+bool Covers(const std::vector<SDL_Rect>& rects, int w, int h) {
+    if (rects.empty()) return false;
+    std::vector<int> xs{0, w}, ys{0, h};
+    for (const SDL_Rect& r : rects) {
+        xs.insert(xs.end(), {std::clamp(r.x, 0, w), std::clamp(r.x + r.w, 0, w)});
+        ys.insert(ys.end(), {std::clamp(r.y, 0, h), std::clamp(r.y + r.h, 0, h)});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+            const int x = xs[i], y = ys[j];
+            const bool in = std::any_of(rects.begin(), rects.end(),
+                                        [&](const SDL_Rect& r) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; });
+            if (!in) return false;
+        }
+    return true;
+}
+
 SDL_FRect PixelRect(const DrawListRenderer::Letterbox& box, Rect canvas) {
     return {box.X(canvas.x), box.Y(canvas.y + canvas.h), canvas.w * box.scale, canvas.h * box.scale};
 }
@@ -215,10 +237,13 @@ void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
     const SDL_FRect field{box.offsetX, box.Y(Camera::kFieldHeight), Camera::kFieldWidth * box.scale,
                           Camera::kFieldHeight * box.scale};
     clip_ = {int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)), int(std::lround(field.h))};
-    // A clear is the cheapest fill there is; then black bars where the output's aspect
-    // differs from the field's.
-    SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
-    SDL_RenderClear(renderer_);
+    // A clear is the cheapest fill there is, yet on the software renderer still a pass over
+    // every pixel: spared there when the opaque background replaces them all anyway. Then
+    // black bars where the output's aspect differs from the field's.
+    if (!software_ || !OpaqueCover(list, box, out)) {
+        SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
                                {0, field.y + field.h, out.x, out.y - field.y - field.h},
                                {0, field.y, field.x, field.h},
@@ -233,15 +258,33 @@ void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool DrawListRenderer::OpaqueCover(const DrawList& list, const Letterbox& box, Vec2 out) {
+    covers_.clear();
+    for (const DrawList::Item& item : list.world) {
+        const auto* s = std::get_if<DrawList::Sprite>(&item);
+        if (!s || s->rotation != 0 || s->flipX || s->flipY || Channel(s->color.a) != 255) break;
+        const SDL_FRect r = PlaceOf(*s, box).rect;
+        if (r.w <= 0 || r.h <= 0) break;
+        const TextureCache::Version* v = textures_.At(s->image, PixelSize(r.w), PixelSize(r.h));
+        if (!v || !v->opaque) break;
+        covers_.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});  // where the software renderer puts them
+    }
+    return Covers(covers_, int(out.x), int(out.y));
+}
+
 // ---- World ----
 
-void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
-    const Letterbox& box = f.box;
+DrawListRenderer::Placed DrawListRenderer::PlaceOf(const DrawList::Sprite& s, const Letterbox& box) {
     const float w = s.size.x * box.scale, h = s.size.y * box.scale;
-    if (w <= 0 || h <= 0) return;
     // The pivot sits on the object's position and is the centre of rotation.
     const SDL_FPoint pivot{s.pivot.x * w, (1.0f - s.pivot.y) * h};
-    const SDL_FRect r{box.X(s.position.x) - pivot.x, box.Y(s.position.y) - pivot.y, w, h};
+    return {{box.X(s.position.x) - pivot.x, box.Y(s.position.y) - pivot.y, w, h}, pivot};
+}
+
+void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
+    const auto [r, pivot] = PlaceOf(s, f.box);
+    const float w = r.w, h = r.h;
+    if (w <= 0 || h <= 0) return;
     const int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
     const TextureCache::Version* v = textures_.At(s.image, PixelSize(w), PixelSize(h));
     if (!v) return;

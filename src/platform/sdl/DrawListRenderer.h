@@ -80,6 +80,15 @@ private:
         Letterbox box;
     };
     void DrawFrame(const DrawList& list, Vec2 out);
+    /// Whether the opaque, unturned copies that open the world replace every pixel of the
+    /// output, so that nothing of the last frame can show through.
+    bool OpaqueCover(const DrawList& list, const Letterbox& box, Vec2 out);
+    /// Where a sprite is drawn in output pixels, and the point it turns about in that rectangle.
+    struct Placed {
+        SDL_FRect rect;
+        SDL_FPoint pivot;
+    };
+    static Placed PlaceOf(const DrawList::Sprite& s, const Letterbox& box);
     void DrawItem(const DrawList::Sprite& s, const Frame& f);
     void DrawItem(const DrawList::Line& l, const Frame& f);
     void DrawItem(const DrawList::Particles& p, const Frame& f);
@@ -98,6 +107,7 @@ private:
     std::vector<TexturedQuad> quads_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> covers_;
     // The last frame drawn when asked only if changed, to tell an unchanged one.
     bool hasLast_ = false;
     DrawList last_;

@@ -536,6 +536,37 @@ TEST_F(RenderTest, TurnedSpritesDrawnStraightIntoTheCanvasStandWhereSdlWouldDraw
     EXPECT_LE(differing, 3 * 2 * (160 + 90)) << "of " << lit << " drawn";
 }
 
+// The software renderer spares its clear when the opaque background replaces every pixel: a
+// layer sliding with its copy beside it must leave nothing of the frame before showing, at
+// any fraction of a pixel.
+class SlidingLayer : public RenderTest, public testing::WithParamInterface<float> {};
+
+TEST_P(SlidingLayer, LeavesNothingOfTheLastFrameShowing) {
+    auto& red = AddSprite({975, 540}, Solid(1950, 1080, 0xFF0000FFu));
+    gf::SoftwareCanvas canvas({1300, 720});
+    ASSERT_TRUE(canvas.Ok());
+    canvas.Draw(engine.BuildDrawList());
+    red.object().SetActive(false);
+    const float x = 975 + GetParam();
+    AddSprite({x, 540}, Solid(1950, 1080, 0x2040C0FFu), -2);
+    auto& copy = AddSprite({x + 1950, 540}, Solid(1950, 1080, 0x40C020FFu), -2);
+    auto stale = [&] {
+        canvas.Draw(engine.BuildDrawList());
+        int count = 0;
+        for (uint32_t p : canvas.Pixels().pixels) count += Red(p) == 0xFF;
+        return count;
+    };
+    EXPECT_EQ(stale(), 0);
+    // Without its copy the layer leaves a gap, which must be cleared.
+    red.object().SetActive(true);
+    canvas.Draw(engine.BuildDrawList());
+    red.object().SetActive(false);
+    copy.object().SetActive(false);
+    EXPECT_EQ(stale(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, SlidingLayer, testing::Values(0.0f, -0.4f, -0.6f, -100.5f, -731.3f, -1949.7f));
+
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
     AddWidget<gf::TextLabel>({975, 540}, "HELLO", 80.0f, Vec2{1000, 200});
     gf::SoftwareCanvas canvas({1950, 1080}, gf::FontFiles{"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
