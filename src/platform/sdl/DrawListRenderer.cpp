@@ -212,6 +212,12 @@ void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRe
     Quads(v.pieces, quads_);
 }
 
+void DrawListRenderer::TexturesLost() {
+    textures_.Clear();
+    text_.Clear();
+    hasLast_ = false;
+}
+
 // ---- The frame ----
 
 bool DrawListRenderer::Draw(const DrawList& list, Vec2 out, bool onlyIfChanged) {

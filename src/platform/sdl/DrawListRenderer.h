@@ -36,6 +36,10 @@ public:
 
     /// Whether text can be drawn (the font opened).
     bool HasFont() { return text_.HasFont(); }
+    /// The renderer lost its textures (a phone's graphics context taken while the app was
+    /// away): every picture and text is uploaded again when next drawn, and the next frame is
+    /// drawn even if unchanged.
+    void TexturesLost();
 
     /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
     struct Letterbox {

@@ -180,6 +180,11 @@ void SdlBackend::PollInput(InputFrame& frame) {
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
             case SDL_APP_DIDENTERFOREGROUND: HandleAwayEvent(e, frame); break;
+            case SDL_RENDER_DEVICE_RESET:
+                listRenderer_->TexturesLost();
+                redraw_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;  // none of ours, but the picture is gone
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) frame.backKey = true;
                 break;

@@ -100,6 +100,11 @@ int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, in
     return px;
 }
 
+void TextCache::Clear() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
+    entries_.clear();
+}
+
 void TextCache::EndFrame() {
     for (auto it = fits_.begin(); it != fits_.end();) {
         if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) it = fits_.erase(it);

@@ -53,6 +53,8 @@ public:
     int FittingSize(const std::string& text, int pixelSize, bool bold, int maxWidth);
     /// Ends a frame: drops the textures not drawn in the last kKeepFrames frames.
     void EndFrame();
+    /// Drops every texture (the renderer lost them); each is made again when next drawn.
+    void Clear();
     /// Opens the fonts if not yet tried; false when the regular one cannot be opened.
     bool HasFont();
     size_t Size() const { return entries_.size(); }

@@ -63,8 +63,12 @@ std::vector<TextureCache::IntRect> UsedSpans(const std::vector<uint32_t>& argb, 
 
 }  // namespace
 
-TextureCache::~TextureCache() {
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
     for (auto& [key, e] : entries_) Release(e);
+    entries_.clear();
+    asked_.clear();
 }
 
 void TextureCache::Release(Entry& e) {

@@ -55,6 +55,9 @@ public:
     SDL_Texture* Whole(const std::shared_ptr<const Image>& image);
     /// Ends a frame; now and then drops the textures of gone pictures and unused sizes.
     void EndFrame();
+    /// Drops every texture (the renderer lost them); each is made again from its picture when
+    /// next drawn.
+    void Clear();
     /// Whether the last frame drew a picture at a size it had only just been asked for, from
     /// the picture itself: drawn at that size again, it gets its resized copy and looks
     /// different, even though nothing else has changed.

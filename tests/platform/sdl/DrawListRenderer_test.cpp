@@ -567,6 +567,22 @@ TEST_P(SlidingLayer, LeavesNothingOfTheLastFrameShowing) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, SlidingLayer, testing::Values(0.0f, -0.4f, -0.6f, -100.5f, -731.3f, -1949.7f));
 
+TEST_F(RenderTest, AfterTheTexturesAreLostTheSameFrameIsDrawnAgainFromThePictures) {
+    AddSprite({500, 500}, gf::MakeSprite("ship", GameArt::Get().playerShip));
+    AddSprite({1200, 600}, gf::MakeSprite("asteroid", GameArt::Get().asteroids[3])).object().SetRotation(40);
+    AddWidget<gf::TextLabel>({975, 200}, "LOST", 80.0f, Vec2{600, 120});
+    const SoftwareTarget target;
+    ASSERT_NE(target.renderer, nullptr);
+    gf::DrawListRenderer renderer(target.renderer);
+    auto draws = [&] { return renderer.Draw(engine.BuildDrawList(), {1950, 1080}, true); };
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    const std::vector<uint32_t> before = target.Snapshot();
+    renderer.TexturesLost();
+    EXPECT_TRUE(draws()) << "unchanged, yet the window's picture may be gone";
+    EXPECT_EQ(target.Snapshot(), before);
+}
+
 TEST_F(RenderTest, AMissingFontIsLoggedOnceAndDrawsNoText) {
     AddWidget<gf::TextLabel>({975, 540}, "HELLO", 80.0f, Vec2{1000, 200});
     gf::SoftwareCanvas canvas({1950, 1080}, gf::FontFiles{"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
