@@ -55,16 +55,31 @@ void Row(const TurnedBlit::Source& src, uint32_t* out, int count, int32_t u, int
     }
 }
 
-// Narrows [lo, hi) to the x where `at + x * slope` lies in [0, limit); empty when it never does.
-void Narrow(double at, double slope, double limit, double& lo, double& hi) {
-    if (std::fabs(slope) < 1e-12) {
-        if (at < 0 || at >= limit) hi = lo;
-        return;
-    }
-    const double t0 = -at / slope, t1 = (limit - at) / slope;
-    lo = std::max(lo, std::min(t0, t1));
-    hi = std::min(hi, std::max(t0, t1));
+// Whole-number rounding without a call into the maths library: rows are many and short.
+inline int Floor(double x) {
+    const int i = int(x);
+    return i - (x < double(i));
 }
+inline int Ceil(double x) {
+    const int i = int(x);
+    return i + (x > double(i));
+}
+
+// One side of the picture along a row: x where `at + x * slope` lies in [0, limit).
+struct Bound {
+    double slope, inverse, limit;
+    Bound(double slope, double limit) : slope(slope), inverse(std::fabs(slope) < 1e-12 ? 0 : 1 / slope), limit(limit) {}
+    // Narrows [lo, hi) to that x; empty when there is none.
+    void Narrow(double at, double& lo, double& hi) const {
+        if (inverse == 0) {
+            if (at < 0 || at >= limit) hi = lo;
+            return;
+        }
+        const double t0 = -at * inverse, t1 = (limit - at) * inverse;
+        lo = std::max(lo, std::min(t0, t1));
+        hi = std::min(hi, std::max(t0, t1));
+    }
+};
 
 }  // namespace
 
@@ -82,7 +97,7 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
             top = std::min(top, ty);
             bottom = std::max(bottom, ty);
         }
-    const int y0 = std::max(dst.clipY, int(std::floor(top))), y1 = std::min(dst.clipY + dst.clipH, int(std::ceil(bottom)));
+    const int y0 = std::max(dst.clipY, Floor(top)), y1 = std::min(dst.clipY + dst.clipH, Ceil(bottom));
 
     // The source position of a target pixel's centre is linear in its x and y: turned back
     // about the pivot, scaled from the drawn size to the picture's, then flipped.
@@ -93,17 +108,18 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
     if (p.flipY) vx = -vx, vy = -vy, vc = src.height - vc;
 
     const bool modulate = (mods.r & mods.g & mods.b & mods.a) != 255;
+    const Bound across(ux, src.width), down(vx, src.height);
+    const auto du = int32_t(Floor(ux * kOne + 0.5)), dv = int32_t(Floor(vx * kOne + 0.5));
     for (int y = y0; y < y1; ++y) {
         const double fy = y + 0.5;
         const double u0 = uc + uy * fy + ux * 0.5, v0 = vc + vy * fy + vx * 0.5;  // at x = 0
         double lo = dst.clipX, hi = double(dst.clipX) + dst.clipW;
-        Narrow(u0, ux, src.width, lo, hi);
-        Narrow(v0, vx, src.height, lo, hi);
+        across.Narrow(u0, lo, hi);
+        down.Narrow(v0, lo, hi);
         // A pixel of slack each way for rounding, trimmed below.
-        const int x0 = std::max(dst.clipX, int(std::floor(lo)) - 1), x1 = std::min(dst.clipX + dst.clipW, int(std::ceil(hi)) + 1);
+        const int x0 = std::max(dst.clipX, Floor(lo) - 1), x1 = std::min(dst.clipX + dst.clipW, Ceil(hi) + 1);
         if (x0 >= x1) continue;
-        auto u = int32_t(std::floor((u0 + ux * x0) * kOne)), v = int32_t(std::floor((v0 + vx * x0) * kOne));
-        const auto du = int32_t(std::lround(ux * kOne)), dv = int32_t(std::lround(vx * kOne));
+        auto u = int32_t(Floor((u0 + ux * x0) * kOne)), v = int32_t(Floor((v0 + vx * x0) * kOne));
         // The pixels inside the picture are one run (it is convex): trim the slack from both
         // ends, so the run itself needs no checks.
         auto inside = [&](int i) {
