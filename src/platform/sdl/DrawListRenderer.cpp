@@ -398,18 +398,29 @@ void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, c
     const float turn = 2.0f * std::numbers::pi_v<float>;
     const float sweep = fill * turn;
     const int wholeQuarters = software_ ? std::min(3, int(fill * 4.0f)) : 0;
-    if (wholeQuarters > 0) {
-        int texW = 0, texH = 0;
-        if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
-        const int halfW = texW / 2, halfH = texH / 2;
-        // Upper right, lower right, lower left: field rectangles and the picture's (y down).
-        const Rect quarters[3] = {{centre.x, centre.y, hw, hh}, {centre.x, r.y, hw, hh}, {r.x, r.y, hw, hh}};
-        const SDL_Rect sources[3] = {{halfW, 0, texW - halfW, halfH}, {halfW, halfH, texW - halfW, texH - halfH},
-                                     {0, halfH, halfW, texH - halfH}};
-        for (int q = 0; q < wholeQuarters; ++q) {
-            if (t) Copy(t, &sources[q], PixelRect(box, quarters[q]), c, true);
-            else Fill(PixelRect(box, quarters[q]), c, true);
-        }
+    int texW = 0, texH = 0;
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &texW, &texH);
+    const int halfW = texW / 2, halfH = texH / 2;
+    // Clockwise from the upper right: field rectangles and the picture's (y down).
+    const Rect quarters[4] = {{centre.x, centre.y, hw, hh}, {centre.x, r.y, hw, hh}, {r.x, r.y, hw, hh}, {r.x, centre.y, hw, hh}};
+    const SDL_Rect sources[4] = {{halfW, 0, texW - halfW, halfH}, {halfW, halfH, texW - halfW, texH - halfH},
+                                 {0, halfH, halfW, texH - halfH}, {0, 0, halfW, halfH}};
+    for (int q = 0; q < wholeQuarters; ++q) {
+        if (t) Copy(t, &sources[q], PixelRect(box, quarters[q]), c, true);
+        else Fill(PixelRect(box, quarters[q]), c, true);
+    }
+    if (Direct d; wholeQuarters == int(fill * 4.0f) && LockDirect(t, d)) {
+        // The rest of the sweep lies in the next quarter, before the line from the centre at
+        // its angle; SDL's software triangles would cost a hundred times its pixels.
+        const SDL_Rect& s = sources[wholeQuarters];
+        const SDL_FRect q = PixelRect(box, quarters[wholeQuarters]);
+        const double ex = std::sin(double(sweep)), ey = std::cos(double(sweep));
+        const double cx = box.X(centre.x), cy = box.Y(centre.y);
+        const TurnedBlit::Source piece{d.source.pixels + size_t(s.y) * size_t(d.source.pitch) + size_t(s.x), s.w, s.h, d.source.pitch};
+        TurnedBlit::Draw(piece, d.target, {.x = q.x, .y = q.y, .w = q.w, .h = q.h, .keepX = -ey, .keepY = -ex, .keepC = ex * cy + ey * cx},
+                         ModsOf(c), true);
+        UnlockDirect(d);
+        return;
     }
     const float start = float(wholeQuarters) * turn * 0.25f;
     const float corner = std::atan2(hw, hh);  // angle of the upper-right corner from twelve o'clock

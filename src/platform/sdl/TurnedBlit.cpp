@@ -126,6 +126,11 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
             return uint32_t((u + du * i) >> 16) < uint32_t(src.width) && uint32_t((v + dv * i) >> 16) < uint32_t(src.height);
         };
         int first = 0, last = x1 - x0 - 1;
+        // The kept side of the line, exactly: its edge is the picture's edge there.
+        const double keep = p.keepX * 0.5 + p.keepY * fy + p.keepC;  // at x = 0
+        if (p.keepX > 0) first = std::max(first, Ceil(-keep / p.keepX) - x0);
+        else if (p.keepX < 0) last = std::min(last, Floor(-keep / p.keepX) - x0);
+        else if (keep < 0) continue;
         while (first <= last && !inside(first)) ++first;
         while (last >= first && !inside(last)) --last;
         if (first > last) continue;

@@ -7,7 +7,9 @@ namespace gf {
 /// Draws a picture turned about a point straight into 32-bit pixels, the nearest source pixel
 /// for each target pixel, blended over them as SDL's software renderer blends: what that
 /// renderer does for a turned sprite, without the turned copy it makes and frees each time
-/// and without the corners outside the picture. Only the software path draws this way.
+/// and without the corners outside the picture. Upright, it is a resized and tinted copy (a
+/// particle's) and, kept to one side of a line, part of a cool-down's sweep. Only the software
+/// path draws this way.
 struct TurnedBlit {
     /// ARGB source pixels, `pitch` pixels a row.
     struct Source {
@@ -28,6 +30,8 @@ struct TurnedBlit {
         float pivotX = 0, pivotY = 0;
         double degrees = 0;
         bool flipX = false, flipY = false;
+        /// Only target pixels whose centre (x, y) has keepX * x + keepY * y + keepC >= 0.
+        double keepX = 0, keepY = 0, keepC = 0;
     };
     /// Modulation, 0..255 a channel, as a texture's colour and alpha mods.
     struct Mods {

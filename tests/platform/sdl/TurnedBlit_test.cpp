@@ -122,6 +122,32 @@ TEST(TurnedBlit, DrawsNothingOutsideItsClip) {
     EXPECT_EQ(inside, 50 * 40);
 }
 
+// A cool-down's sweep keeps one side of a line through its centre.
+TEST(TurnedBlit, KeepsOnlyTheSideOfItsLineItIsAskedTo) {
+    const std::vector<uint32_t> picture = Quadrants(255);
+    struct Line {
+        double a, b, c;
+    };
+    for (const Line line : {Line{1, 0, -70}, Line{-1, 0, 75}, Line{0.6, -0.8, 10}, Line{-0.8, -0.6, 120}}) {
+        std::vector<uint32_t> target(size_t(kSize * kSize), kBackground);
+        TurnedBlit::Draw({picture.data(), 40, 24, 40}, {target.data(), kSize, 0, 0, kSize, kSize},
+                         {.x = 50, .y = 60, .w = 40, .h = 24, .keepX = line.a, .keepY = line.b, .keepC = line.c}, {}, true);
+        int kept = 0;
+        for (int y = 60; y < 84; ++y)
+            for (int x = 50; x < 90; ++x) {
+                const double side = line.a * (x + 0.5) + line.b * (y + 0.5) + line.c;
+                const bool drawn = target[size_t(y * kSize + x)] != kBackground;
+                kept += drawn;
+                if (side < -1e-9) {
+                    EXPECT_FALSE(drawn) << x << ", " << y;
+                } else if (side > 1e-9) {
+                    EXPECT_TRUE(drawn) << x << ", " << y;
+                }
+            }
+        EXPECT_GT(kept, 0);
+    }
+}
+
 TEST(TurnedBlit, ACopyWithoutBlendingReplacesThePixelsItCovers) {
     std::vector<uint32_t> picture(40 * 24, 0x80FF0000u);  // half transparent red
     std::vector<uint32_t> target(size_t(kSize * kSize), kBackground);
