@@ -125,10 +125,11 @@ void DrawListRenderer::UnlockDirect(const Direct& d) {
     SDL_UnlockTexture(d.texture);
 }
 
-bool DrawListRenderer::BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods,
-                                  bool blend) {
+bool DrawListRenderer::BlitTurned(SDL_Texture* t, const TurnedBlit::Extent* extent, const SDL_FRect& dst, double degrees,
+                                  SDL_FPoint centre, int flip, Color mods, bool blend) {
     Direct d;
     if (!LockDirect(t, d)) return false;
+    d.source.extent = extent;
     // On whole pixels, as SDL's own turned copies stand, so the picture sits where it did.
     TurnedBlit::Draw(d.source, d.target,
                      {std::trunc(dst.x), std::trunc(dst.y), std::trunc(dst.w), std::trunc(dst.h), centre.x, centre.y, degrees,
@@ -303,7 +304,7 @@ void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
     // Field rotation is counter-clockwise with y up; SDL's is clockwise with y down. A resized
     // copy spares the software renderer its own scaling before it turns the picture.
     SDL_Texture* t = v->whole ? v->whole : textures_.Whole(s.image);
-    if (t && !BlitTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend))
+    if (t && !BlitTurned(t, v->whole ? &v->extent : nullptr, r, -double(s.rotation), pivot, flip, s.color, blend))
         CopyTurned(t, r, -double(s.rotation), pivot, flip, s.color, blend);
 }
 

@@ -70,7 +70,8 @@ private:
     bool LockDirect(SDL_Texture* t, Direct& d);
     void UnlockDirect(const Direct& d);
     /// CopyTurned into the software target's pixels; false when there is none to draw into.
-    bool BlitTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
+    bool BlitTurned(SDL_Texture* t, const TurnedBlit::Extent* extent, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
+                    int flip, Color mods, bool blend);
     void Fill(const SDL_FRect& r, Color c, bool blend);
     void Triangles(SDL_Texture* t, const SDL_Vertex* v, int vertices, const int* indices, int count);
     /// Many pieces of one texture (particles, a sparse layer) in as few draw calls as the

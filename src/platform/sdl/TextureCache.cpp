@@ -121,6 +121,7 @@ bool TextureCache::MakeVersion(const std::vector<uint32_t>& argb, int w, int h, 
         out.used.clear();
     }
     out.whole = Upload(argb.data(), w, h, smooth);
+    if (software_) out.extent = TurnedBlit::ExtentOf(argb.data(), w, h);
     return out.whole != nullptr;
 }
 

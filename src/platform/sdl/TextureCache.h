@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/sdl/TurnedBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,6 +41,7 @@ public:
         SDL_Texture* whole = nullptr;  // null when the picture is drawn from its pieces
         SDL_Texture* pieces = nullptr;
         std::vector<Piece> used;
+        TurnedBlit::Extent extent;  // of a whole picture on the software renderer, for turning it
     };
 
     TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}

@@ -65,23 +65,36 @@ inline int Ceil(double x) {
     return i + (x > double(i));
 }
 
-// One side of the picture along a row: x where `at + x * slope` lies in [0, limit).
+// Two sides of the picture along a row: x where `at + x * slope` lies in [from, to).
 struct Bound {
-    double slope, inverse, limit;
-    Bound(double slope, double limit) : slope(slope), inverse(std::fabs(slope) < 1e-12 ? 0 : 1 / slope), limit(limit) {}
+    double inverse, from, to;
+    Bound(double slope, double from, double to) : inverse(std::fabs(slope) < 1e-12 ? 0 : 1 / slope), from(from), to(to) {}
     // Narrows [lo, hi) to that x; empty when there is none.
     void Narrow(double at, double& lo, double& hi) const {
         if (inverse == 0) {
-            if (at < 0 || at >= limit) hi = lo;
+            if (at < from || at >= to) hi = lo;
             return;
         }
-        const double t0 = -at * inverse, t1 = (limit - at) * inverse;
+        const double t0 = (from - at) * inverse, t1 = (to - at) * inverse;
         lo = std::max(lo, std::min(t0, t1));
         hi = std::min(hi, std::max(t0, t1));
     }
 };
 
 }  // namespace
+
+TurnedBlit::Extent TurnedBlit::ExtentOf(const uint32_t* argb, int width, int height) {
+    Extent e{width, -1, height, -1, width + height, -1, width, -height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if ((argb[size_t(y) * size_t(width) + size_t(x)] >> 24) == 0) continue;
+            e.minX = std::min(e.minX, x), e.maxX = std::max(e.maxX, x);
+            e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
+            e.minSum = std::min(e.minSum, x + y), e.maxSum = std::max(e.maxSum, x + y);
+            e.minDiff = std::min(e.minDiff, x - y), e.maxDiff = std::max(e.maxDiff, x - y);
+        }
+    return e;
+}
 
 void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods mods, bool blend) {
     if (!src.pixels || !dst.pixels || src.width <= 0 || src.height <= 0 || p.w <= 0 || p.h <= 0) return;
@@ -108,18 +121,28 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
     if (p.flipY) vx = -vx, vy = -vy, vc = src.height - vc;
 
     const bool modulate = (mods.r & mods.g & mods.b & mods.a) != 255;
-    const Bound across(ux, src.width), down(vx, src.height);
+    // A sample at (u, v) lands in pixel (floor u, floor v): between the extent's lines, widened
+    // by the pixel's own size.
+    const Extent e = src.extent ? *src.extent
+                                : Extent{0, src.width - 1, 0, src.height - 1, 0, src.width + src.height - 2, 1 - src.height, src.width - 1};
+    if (e.minX > e.maxX) return;  // nothing visible
+    const Bound columns(ux, e.minX, e.maxX + 1), rows(vx, e.minY, e.maxY + 1);
+    const Bound sums(ux + vx, e.minSum, e.maxSum + 2), diffs(ux - vx, e.minDiff - 1, e.maxDiff + 1);
     const auto du = int32_t(Floor(ux * kOne + 0.5)), dv = int32_t(Floor(vx * kOne + 0.5));
     for (int y = y0; y < y1; ++y) {
         const double fy = y + 0.5;
         const double u0 = uc + uy * fy + ux * 0.5, v0 = vc + vy * fy + vx * 0.5;  // at x = 0
         double lo = dst.clipX, hi = double(dst.clipX) + dst.clipW;
-        across.Narrow(u0, lo, hi);
-        down.Narrow(v0, lo, hi);
+        columns.Narrow(u0, lo, hi);
+        rows.Narrow(v0, lo, hi);
+        sums.Narrow(u0 + v0, lo, hi);
+        diffs.Narrow(u0 - v0, lo, hi);
         // A pixel of slack each way for rounding, trimmed below.
         const int x0 = std::max(dst.clipX, Floor(lo) - 1), x1 = std::min(dst.clipX + dst.clipW, Ceil(hi) + 1);
         if (x0 >= x1) continue;
-        auto u = int32_t(Floor((u0 + ux * x0) * kOne)), v = int32_t(Floor((v0 + vx * x0) * kOne));
+        // Stepped from the row's start at x = 0, so that a pixel samples the same point
+        // wherever its run begins.
+        auto u = int32_t(int64_t(std::floor(u0 * kOne)) + int64_t(du) * x0), v = int32_t(int64_t(std::floor(v0 * kOne)) + int64_t(dv) * x0);
         // The pixels inside the picture are one run (it is convex): trim the slack from both
         // ends, so the run itself needs no checks.
         auto inside = [&](int i) {

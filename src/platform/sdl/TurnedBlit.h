@@ -11,11 +11,20 @@ namespace gf {
 /// particle's) and, kept to one side of a line, part of a cool-down's sweep. Only the software
 /// path draws this way.
 struct TurnedBlit {
-    /// ARGB source pixels, `pitch` pixels a row.
+    /// Where a picture's visible pixels lie: between these lines of its pixel grid (columns,
+    /// rows, x + y and x - y, inclusive), so that a turned copy need not visit the transparent
+    /// corners around a round picture (half an asteroid's square).
+    struct Extent {
+        int minX = 0, maxX = -1, minY = 0, maxY = -1, minSum = 0, maxSum = -1, minDiff = 0, maxDiff = -1;
+    };
+    /// ARGB source pixels, `pitch` pixels a row; `extent`, if known, bounds the visible ones.
     struct Source {
         const uint32_t* pixels = nullptr;
         int width = 0, height = 0, pitch = 0;
+        const Extent* extent = nullptr;
     };
+    /// The extent of the pixels with any alpha.
+    static Extent ExtentOf(const uint32_t* argb, int width, int height);
     /// XRGB or ARGB target pixels, `pitch` pixels a row, drawn only inside the clip.
     struct Target {
         uint32_t* pixels = nullptr;

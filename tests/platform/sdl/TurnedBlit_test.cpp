@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -120,6 +122,28 @@ TEST(TurnedBlit, DrawsNothingOutsideItsClip) {
             else ASSERT_EQ(target[size_t(y * kSize + x)], kUntouched) << x << ", " << y;
         }
     EXPECT_EQ(inside, 50 * 40);
+}
+
+// A round picture's extent leaves out its transparent corners and nothing else: the same
+// pixels at any angle and size.
+TEST(TurnedBlit, AnExtentChangesNoPixelDrawn) {
+    constexpr int kDisc = 60;
+    std::vector<uint32_t> disc(kDisc * kDisc, 0);
+    for (int y = 0; y < kDisc; ++y)
+        for (int x = 0; x < kDisc; ++x)
+            if (const double d = std::hypot(x - 30.3, y - 27.6); d < 24)
+                disc[size_t(y * kDisc + x)] = uint32_t(std::min(255.0, (24 - d) * 60)) << 24 | 0x806040u;
+    const TurnedBlit::Extent extent = TurnedBlit::ExtentOf(disc.data(), kDisc, kDisc);
+    EXPECT_GT(extent.minX, 0);
+    EXPECT_LT(extent.maxDiff, kDisc - 1);
+    for (double degrees = 0; degrees < 360; degrees += 7.3)
+        for (const float size : {45.0f, 60.0f, 83.0f}) {
+            std::vector<uint32_t> whole(size_t(kSize * kSize), kBackground), bounded = whole;
+            const TurnedBlit::Place place{10.3f, 20.7f, size, size, size * 0.5f, size * 0.4f, degrees};
+            TurnedBlit::Draw({disc.data(), kDisc, kDisc, kDisc}, {whole.data(), kSize, 0, 0, kSize, kSize}, place, {}, true);
+            TurnedBlit::Draw({disc.data(), kDisc, kDisc, kDisc, &extent}, {bounded.data(), kSize, 0, 0, kSize, kSize}, place, {}, true);
+            ASSERT_EQ(bounded, whole) << degrees << " degrees at " << size;
+        }
 }
 
 // A cool-down's sweep keeps one side of a line through its centre.
