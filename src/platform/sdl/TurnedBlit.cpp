@@ -12,17 +12,14 @@ namespace {
 // game draws (a few thousand pixels at most) and an add a pixel.
 constexpr double kOne = 65536.0;
 
-// Blends one source pixel over a target pixel as SDL's blitters do: modulated, premultiplied,
+// A tinted pixel over a target pixel as SDL's blitters blend one: modulated, premultiplied,
 // then over.
-template <bool Modulate>
-[[gnu::always_inline]] inline uint32_t Over(uint32_t s, uint32_t d, TurnedBlit::Mods m) {
+[[gnu::always_inline]] inline uint32_t OverTinted(uint32_t s, uint32_t d, TurnedBlit::Mods m) {
     uint32_t a = s >> 24, r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
-    if constexpr (Modulate) {
-        r = r * m.r / 255;
-        g = g * m.g / 255;
-        b = b * m.b / 255;
-        a = a * m.a / 255;
-    }
+    r = r * m.r / 255;
+    g = g * m.g / 255;
+    b = b * m.b / 255;
+    a = a * m.a / 255;
     if (a == 255) return 0xFF000000u | r << 16 | g << 8 | b;
     r = r * a / 255;
     g = g * a / 255;
@@ -31,6 +28,16 @@ template <bool Modulate>
     const uint32_t dr = r + keep * ((d >> 16) & 0xFF) / 255, dg = g + keep * ((d >> 8) & 0xFF) / 255,
                    db = b + keep * (d & 0xFF) / 255, da = a + keep * (d >> 24) / 255;
     return da << 24 | dr << 16 | dg << 8 | db;
+}
+
+// An untinted pixel over a target pixel as SDL's own fast blitter blends it: red and blue
+// side by side in one word, in 256ths rather than 255ths.
+[[gnu::always_inline]] inline uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    const uint32_t rb = ((d & 0xFF00FFu) + (((s & 0xFF00FFu) - (d & 0xFF00FFu)) * a >> 8)) & 0xFF00FFu;
+    const uint32_t g = ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * a >> 8)) & 0xFF00u;
+    const uint32_t da = a + ((d >> 24) * (a ^ 0xFFu) >> 8);
+    return rb | g | da << 24;
 }
 
 // One row's run of target pixels, every one of which lands inside the source.
@@ -46,11 +53,11 @@ void Row(const TurnedBlit::Source& src, uint32_t* out, int count, int32_t u, int
     for (int i = 0; i < count; ++i, uu += duu, vv += dvv) {
         const uint32_t sp = pixels[(vv >> 16) * pitch + (uu >> 16)];
         if constexpr (!Blend) {
-            out[i] = Modulate ? Over<true>(sp | 0xFF000000u, 0, m) : sp;
+            out[i] = Modulate ? OverTinted(sp | 0xFF000000u, 0, m) : sp;
         } else if (!Modulate && sp >= 0xFF000000u) {
             out[i] = sp;
         } else if (sp >> 24) {
-            out[i] = Over<Modulate>(sp, out[i], m);
+            out[i] = Modulate ? OverTinted(sp, out[i], m) : Over(sp, out[i]);
         }
     }
 }
