@@ -11,6 +11,8 @@ namespace {
 // Source positions step along a row in 16.16 fixed point: exact enough for any picture the
 // game draws (a few thousand pixels at most) and an add a pixel.
 constexpr double kOne = 65536.0;
+// Pictures up to this many pixels are fetched into the cache before a turned walk through them.
+constexpr long kPrefetchPixels = 256 * 256;
 
 // A tinted pixel over a target pixel as SDL's blitters blend one: modulated, premultiplied,
 // then over.
@@ -134,6 +136,12 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
                                 : Extent{0, src.width - 1, 0, src.height - 1, 0, src.width + src.height - 2, 1 - src.height, src.width - 1};
     if (e.minX > e.maxX) return;  // nothing visible
     const Bound columns(ux, e.minX, e.maxX + 1), rows(vx, e.minY, e.maxY + 1);
+    // A turned walk through the picture defeats the processor's own prefetching, and one
+    // picture of many is seldom in the cache: ask for a sprite's visible rows up front (a
+    // cache line holds 16 pixels).
+    if (long(e.maxX - e.minX + 1) * (e.maxY - e.minY + 1) <= kPrefetchPixels)
+        for (int y = e.minY; y <= e.maxY; ++y)
+            for (int x = e.minX & ~15; x <= e.maxX; x += 16) __builtin_prefetch(src.pixels + size_t(y) * size_t(src.pitch) + size_t(x));
     const Bound sums(ux + vx, e.minSum, e.maxSum + 2), diffs(ux - vx, e.minDiff - 1, e.maxDiff + 1);
     const auto du = int32_t(Floor(ux * kOne + 0.5)), dv = int32_t(Floor(vx * kOne + 0.5));
     for (int y = y0; y < y1; ++y) {
