@@ -13,3 +13,10 @@ std::string NumberText::TwoDigits(double value) {
 std::string NumberText::MinutesSeconds(double seconds) {
     return TwoDigits(std::floor(seconds / 60)) + ":" + TwoDigits(std::fmod(seconds, 60.0));
 }
+
+std::string NumberText::Gain(long long amount) {
+    // Appended rather than "+" + text: GCC 12 at -O3 sees a false overlap in the prepend.
+    std::string text = "+";
+    text += std::to_string(amount);
+    return text;
+}

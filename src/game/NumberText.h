@@ -14,4 +14,6 @@ public:
     static std::string TwoDigits(double value);
     /// Whole seconds as minutes and seconds, "MM:SS", each part as TwoDigits writes it.
     static std::string MinutesSeconds(double seconds);
+    /// A gain as a popup or a result shows it: "+" and the plain decimal amount.
+    static std::string Gain(long long amount);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/NumberText.h"
 #include "platform/app/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -19,7 +20,7 @@ void ScorePopups::Show(gf::Vec3 where, int64_t amount, Kind kind) {
     // Under this object, so the popups hide with the run's interface.
     o.SetParent(&object());
     auto* label = o.GetComponentInChildren<gf::TextLabel>();
-    label->SetText("+" + std::to_string(amount));
+    label->SetText(NumberText::Gain(amount));
     label->color = kind == Kind::Points ? pointsColor : emeraldsColor;
     live_.push_back({o.Handle(), at, 0});
 }

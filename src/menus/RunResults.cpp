@@ -30,7 +30,7 @@ void RunResults::AfterBooking(const GameManager& gm) {
     pointsRecordMark->SetActive(gm.pointRecord != pointRecord_);
     // A not-a-number record is unequal even to itself, and no run ever beats it.
     timeRecordMark->SetActive(!std::isnan(gm.timeRecord) && gm.timeRecord != timeRecord_);
-    experienceTxt->SetText("+" + std::to_string(TotalExperience(gm.level, gm.experience) - experience_));
+    experienceTxt->SetText(NumberText::Gain(TotalExperience(gm.level, gm.experience) - experience_));
     levelUpTxt->object().SetActive(gm.level > level_);
     levelUpTxt->SetText("LEVEL UP!  NOW LEVEL " + std::to_string(gm.level));
 }

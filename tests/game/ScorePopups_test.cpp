@@ -12,6 +12,11 @@
 
 namespace {
 
+std::string Plus(long long amount) {
+    std::string text(1, '+');
+    return text.append(std::to_string(amount));
+}
+
 class ScorePopupsTest : public HazardFixture {
 protected:
     ScorePopups& Popups() { return *manager().scorePopups; }
@@ -28,7 +33,7 @@ TEST_F(ScorePopupsTest, AnAsteroidDestroyedFloatsItsPointsUpFromWhereItWasThenFa
     a.DestroyMe();
     ASSERT_EQ(Shown().size(), 1u);
     const gf::TextLabel& label = *Shown()[0];
-    EXPECT_EQ(label.text, "+" + std::to_string(a.pointsToAdd));
+    EXPECT_EQ(label.text, Plus(a.pointsToAdd));
     EXPECT_EQ(label.color.r, Popups().pointsColor.r);
     EXPECT_EQ(label.object().Position().x, 1000);
     StepSeconds(Popups().lifetime * 0.5f);
@@ -44,14 +49,14 @@ TEST_F(ScorePopupsTest, AtTheTopLevelAnEnemyShowsItsDoubledPoints) {
     Enemy& enemy = EnemyShip();
     enemy.InstaDestroy();
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0]->text, "+" + std::to_string(2 * enemy.pointsToAdd));
+    EXPECT_EQ(Shown()[0]->text, Plus(2 * enemy.pointsToAdd));
 }
 
 TEST_F(ScorePopupsTest, CollectedEmeraldsShowInTheirOwnColourAndNothingShowsForNothingWon) {
     const int owned = manager().emeralds;
     manager().AddEmerals(1000, {600, 600, 0});
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0]->text, "+" + std::to_string(manager().emeralds - owned));
+    EXPECT_EQ(Shown()[0]->text, Plus(manager().emeralds - owned));
     EXPECT_EQ(Shown()[0]->color.g, Popups().emeraldsColor.g);
     manager().AddEmerals(1, {600, 600, 0});  // half an emerald at level 1: none
     EXPECT_EQ(Shown().size(), 1u);
