@@ -117,14 +117,15 @@ void BuildBenchScene(gf::Scene& scene) {
     BuildHud(scene);
 }
 
-// The whole of a frame's rendering: the scene read into its draw list, and the list drawn.
-void BM_RenderPlayFrame(benchmark::State& state) {
-    gf::HeadlessBackend backend;
+// The whole of a frame's rendering on a screen of `pixels`: the scene read into its draw list,
+// and the list drawn.
+void RenderPlayFrame(benchmark::State& state, gf::Vec2 pixels) {
+    gf::HeadlessBackend backend(pixels);
     gf::Engine engine(backend, 7);
     engine.LoadScene(BuildBenchScene);
     // A few frames in, the bursts are in mid flight.
     for (int i = 0; i < 12; ++i) engine.RunFrame();
-    gf::SoftwareCanvas canvas({gf::Camera::kFieldWidth, gf::Camera::kFieldHeight});
+    gf::SoftwareCanvas canvas(pixels);
     if (!canvas.Ok()) {
         state.SkipWithError(canvas.Error().c_str());
         return;
@@ -132,7 +133,16 @@ void BM_RenderPlayFrame(benchmark::State& state) {
     canvas.Draw(engine.BuildDrawList());  // textures and texts are made on the first frame
     for (auto _ : state) canvas.Draw(engine.BuildDrawList());
 }
+
+void BM_RenderPlayFrame(benchmark::State& state) { RenderPlayFrame(state, {gf::Camera::kFieldWidth, gf::Camera::kFieldHeight}); }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame on a phone's 2400 x 1080 and a tablet's 1440 x 1080: the backdrop fills the
+// margins beside or above and below the field.
+void BM_RenderPlayFramePhone(benchmark::State& state) { RenderPlayFrame(state, {2400, 1080}); }
+BENCHMARK(BM_RenderPlayFramePhone)->Unit(benchmark::kMillisecond);
+void BM_RenderPlayFrameTablet(benchmark::State& state) { RenderPlayFrame(state, {1440, 1080}); }
+BENCHMARK(BM_RenderPlayFrameTablet)->Unit(benchmark::kMillisecond);
 
 // Reading the same frame's scene into its draw list alone: the part every backend pays.
 void BM_RenderBuildDrawList(benchmark::State& state) {
@@ -142,6 +152,7 @@ void BM_RenderBuildDrawList(benchmark::State& state) {
     for (int i = 0; i < 12; ++i) engine.RunFrame();
     for (auto _ : state) benchmark::DoNotOptimize(&engine.BuildDrawList());
     const gf::DrawList& list = engine.BuildDrawList();
+    state.counters["backdrop"] = double(list.backdrop.size());
     state.counters["world"] = double(list.world.size());
     state.counters["ui"] = double(list.ui.size());
 }

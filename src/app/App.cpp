@@ -57,10 +57,11 @@ int RunApp(const Options& o) {
 
     std::unique_ptr<gf::Backend> backend;
     if (o.headless) {
-        backend = std::make_unique<gf::HeadlessBackend>();
+        backend = o.screen.x > 0 ? std::make_unique<gf::HeadlessBackend>(o.screen)
+                                 : std::make_unique<gf::HeadlessBackend>();
     } else {
         std::string error;
-        backend = gf::SdlBackend::Create(error);
+        backend = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
         if (!backend) {
             std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", error.c_str());
             return 1;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -23,6 +24,22 @@ CLI::Validator WholeNumber(uint64_t min) {
         "N>=" + std::to_string(min));
 }
 
+// "WIDTHxHEIGHT" in whole pixels, each from 1 to kMaxScreenSide.
+constexpr int kMaxScreenSide = 16384;
+
+bool ParseScreen(const std::string& text, gf::Vec2& size) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    const char* end = text.data() + text.size();
+    const auto [pw, ew] = std::from_chars(text.data(), text.data() + x, w);
+    const auto [ph, eh] = std::from_chars(text.data() + x + 1, end, h);
+    if (ew != std::errc() || pw != text.data() + x || eh != std::errc() || ph != end) return false;
+    if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
+    size = {float(w), float(h)};
+    return true;
+}
+
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, Options& o) {
@@ -36,6 +53,10 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_option("--dump-state", o.dumpState, "After the last frame, write the state as JSON to FILE (- for stdout)");
     app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
     app.add_option("--print-profile", o.printProfile, "Print a profile file's members as JSON and exit");
+    std::string screen;
+    app.add_option("--screen", screen,
+                   "Screen size in pixels, as WIDTHxHEIGHT: headless, the frames' and screenshots' size (default "
+                   "1950x1080); in a window, the window's size at start (default 1300x720)");
     std::string ads = "reward";
     app.add_option("--ads", ads,
                    "What the stand-in ad network does: reward (an ad watched to the end, the default), close "
@@ -58,6 +79,11 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
                              : Outcome::Reward;
     if (o.headless && o.frames == 0 && o.printProfile.empty()) {
         std::fputs("--headless needs --frames N\n", stderr);
+        return 2;
+    }
+    if (!screen.empty() && !ParseScreen(screen, o.screen)) {
+        std::fprintf(stderr, "--screen needs WIDTHxHEIGHT in whole pixels, each from 1 to %d, such as 2400x1080\n",
+                     kMaxScreenSide);
         return 2;
     }
     if (!o.screenshot.empty() && !o.screenshot.ends_with(".png")) {

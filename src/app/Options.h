@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads/StandInAdNetwork.h"
+#include "platform/core/Math.h"
 
 /// The command line, as parsed.
 struct Options {
@@ -15,6 +16,8 @@ struct Options {
     std::string dumpState;  // file, or "-" for standard output
     std::string screenshot;
     std::string printProfile;
+    /// The screen's size in pixels (headless) or the window's at start; zero: the backend's own.
+    gf::Vec2 screen{};
     /// What the stand-in ad network's ads do.
     gf::StandInAdNetwork::Outcome ads = gf::StandInAdNetwork::Outcome::Reward;
 };

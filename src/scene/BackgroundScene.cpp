@@ -1,7 +1,6 @@
 #include "scene/BackgroundScene.h"
 
 #include <memory>
-#include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -38,11 +37,9 @@ void BuildBackground(gf::Scene& scene, SceneRefs&) {
         const auto sprite = std::make_shared<const gf::Sprite>(gf::Sprite{v.name, image, {0.5f, 0.5f}, float(image->width) / w});
         gf::SceneObject& layer = scene.CreateObject(v.name, &root);
         layer.SetPosition({w * 0.5f, h * 0.5f, 0});
-        layer.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder);
+        // Repeated side by side over the whole screen, so it fills the field while it slides
+        // out to the left, and the margins of a wider or taller screen too.
+        layer.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder).backdrop = true;
         layer.AddComponent<StarLayer>(v.speed, w);
-        // The copy to the right fills the field while the layer slides out to the left.
-        gf::SceneObject& copy = scene.CreateObject(std::string(v.name) + " Copy", &layer);
-        copy.SetLocalPosition({w, 0, 0});
-        copy.AddComponent<gf::SpriteRenderer>(sprite, v.sortingOrder);
     }
 }

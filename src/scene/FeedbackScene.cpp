@@ -28,11 +28,12 @@ void BuildHitFeedback(gf::Scene& scene, SceneRefs& refs) {
     feedback.player = refs.player;
     feedback.settings = refs.playerSettings;
     feedback.blast = refs.shipBlast;
-    // Neither takes a touch: the run goes on under them.
-    feedback.edgeFlash = &ui::Image(scene, {.name = "Edge Flash", .parent = &root, .size = layout::kScreen,
-                                            .sprite = gf::MakeSprite("edgeFlash", art.edgeFlash), .raycastTarget = false});
-    feedback.blastFlash = &ui::Image(scene, {.name = "Blast Flash", .parent = &root, .size = layout::kScreen,
-                                             .color = style::kBlastFlash, .raycastTarget = false});
+    // Neither takes a touch: the run goes on under them. Both reach the screen's edges.
+    feedback.edgeFlash = &ui::Image(scene, {.name = "Edge Flash", .parent = &root, .anchor = layout::kScreenAnchor,
+                                            .size = layout::kScreen, .sprite = gf::MakeSprite("edgeFlash", art.edgeFlash),
+                                            .raycastTarget = false});
+    feedback.blastFlash = &ui::Image(scene, {.name = "Blast Flash", .parent = &root, .anchor = layout::kScreenAnchor,
+                                             .size = layout::kScreen, .color = style::kBlastFlash, .raycastTarget = false});
 }
 
 void BuildScorePopups(gf::Scene& scene, SceneRefs& refs) {
@@ -49,24 +50,25 @@ void BuildScorePopups(gf::Scene& scene, SceneRefs& refs) {
 }
 
 // A hint: a panel with an icon on its left and two lines, the first in gold, faded in and out
-// as a whole.
-gf::GroupAlpha& Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size,
+// as a whole, all of it keeping to the same edges of the screen.
+gf::GroupAlpha& Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size, gf::Anchor anchor,
                      const GameArt::ImagePtr& icon, const char* iconName, const char* first, const char* second) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& hint = ui::Group(scene, {.name = name, .parent = &parent, .pos = at});
     auto& fade = hint.AddComponent<gf::GroupAlpha>(0.0f);
-    ui::Image(scene, {.name = std::string(name) + " Panel", .parent = &hint, .pos = at, .size = size,
+    ui::Image(scene, {.name = std::string(name) + " Panel", .parent = &hint, .pos = at, .anchor = anchor, .size = size,
                       .sprite = gf::MakeSprite("panel", art.panel), .raycastTarget = false});
     const float iconX = at.x - size.x * 0.5f + lesson::kIconSize.x * 0.5f + 24;
-    ui::Image(scene, {.name = std::string(name) + " Icon", .parent = &hint, .pos = {iconX, at.y}, .size = lesson::kIconSize,
-                      .sprite = gf::MakeSprite(iconName, icon), .raycastTarget = false});
+    ui::Image(scene, {.name = std::string(name) + " Icon", .parent = &hint, .pos = {iconX, at.y}, .anchor = anchor,
+                      .size = lesson::kIconSize, .sprite = gf::MakeSprite(iconName, icon), .raycastTarget = false});
     const float textX = at.x + lesson::kIconSize.x * 0.5f + 12;
     const Vec2 line{size.x - lesson::kIconSize.x - 72, size.y * 0.36f};
     ui::Label(scene, {.name = std::string(name) + " Line 1", .parent = &hint, .pos = {textX, at.y + size.y * 0.2f},
-                      .size = line, .text = first, .fontSize = font::kCaption, .color = style::kTitle, .bold = true,
+                      .anchor = anchor, .size = line, .text = first, .fontSize = font::kCaption, .color = style::kTitle, .bold = true,
                       .shrinkToFit = true});
     ui::Label(scene, {.name = std::string(name) + " Line 2", .parent = &hint, .pos = {textX, at.y - size.y * 0.2f},
-                      .size = line, .text = second, .fontSize = font::kBody, .color = style::kText, .shrinkToFit = true});
+                      .anchor = anchor, .size = line, .text = second, .fontSize = font::kBody, .color = style::kText,
+                      .shrinkToFit = true});
     return fade;
 }
 
@@ -77,10 +79,10 @@ void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
     lessonHints.settings = refs.playerSettings;
     lessonHints.controls = refs.playerControls;
     lessonHints.steeringHint = &Hint(scene, root, "Steering Hint", lesson::kSteeringPos, lesson::kSteeringSize,
-                                     art.iconSlowMotion, "iconSlowMotion", "HOLD TO SLOW TIME AND AIM",
+                                     lesson::kSteeringAnchor, art.iconSlowMotion, "iconSlowMotion", "HOLD TO SLOW TIME AND AIM",
                                      "lift your finger to glide there");
-    lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, art.iconFire, "iconFire",
-                                 "TAP TO FIRE \u2192", "shots fly at full speed only");
+    lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
+                                 art.iconFire, "iconFire", "TAP TO FIRE \u2192", "shots fly at full speed only");
 }
 
 }  // namespace

@@ -29,38 +29,39 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneOb
     for (int i = 0; i < lifeIcons; ++i) {
         const gf::Vec2 at{hud::kFirstLifeX + hud::kLifeSpacing * float(i), hud::kTopRowY};
         manager.lifesUI.push_back(&ui::Image(scene, {.name = "Life " + std::to_string(i + 1), .parent = &view,
-                                                     .pos = at, .size = hud::kLifeSize, .sprite = manager.emptyLife,
-                                                     .raycastTarget = false}));
+                                                     .pos = at, .anchor = hud::kLivesAnchor, .size = hud::kLifeSize,
+                                                     .sprite = manager.emptyLife, .raycastTarget = false}));
     }
 
     manager.minsLbl = &ui::Label(scene, {.name = "Minutes", .parent = &view, .pos = hud::kMinutesPos,
-                                         .size = hud::kCounterSize, .text = "00", .fontSize = font::kCounter,
-                                         .align = TextLabel::Align::Right, .color = style::kText,
-                                         .shrinkToFit = true});
-    ui::Label(scene, {.name = "Time Colon", .parent = &view, .pos = hud::kColonPos, .size = {40, 70}, .text = ":",
-                      .fontSize = font::kCounter, .color = style::kText});
+                                         .anchor = hud::kClockAnchor, .size = hud::kCounterSize, .text = "00",
+                                         .fontSize = font::kCounter, .align = TextLabel::Align::Right,
+                                         .color = style::kText, .shrinkToFit = true});
+    ui::Label(scene, {.name = "Time Colon", .parent = &view, .pos = hud::kColonPos, .anchor = hud::kClockAnchor,
+                      .size = {40, 70}, .text = ":", .fontSize = font::kCounter, .color = style::kText});
     manager.secLbl = &ui::Label(scene, {.name = "Seconds", .parent = &view, .pos = hud::kSecondsPos,
-                                        .size = hud::kCounterSize, .text = "00", .fontSize = font::kCounter,
-                                        .align = TextLabel::Align::Left, .color = style::kText,
-                                        .shrinkToFit = true});
+                                        .anchor = hud::kClockAnchor, .size = hud::kCounterSize, .text = "00",
+                                        .fontSize = font::kCounter, .align = TextLabel::Align::Left,
+                                        .color = style::kText, .shrinkToFit = true});
 
-    ui::Image(scene, {.name = "Emeralds Icon", .parent = &view, .pos = hud::kEmeraldIconPos, .size = hud::kSmallIcon,
+    ui::Image(scene, {.name = "Emeralds Icon", .parent = &view, .pos = hud::kEmeraldIconPos,
+                      .anchor = hud::kCountersAnchor, .size = hud::kSmallIcon,
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
     manager.emeraldsInGameTxt = &ui::Label(scene, {.name = "Emeralds", .parent = &view, .pos = hud::kEmeraldsPos,
-                                                   .size = {220, 70}, .text = "0", .fontSize = font::kButton,
-                                                   .align = TextLabel::Align::Left, .color = style::kEmeralds,
-                                                   .shrinkToFit = true});
+                                                   .anchor = hud::kCountersAnchor, .size = {220, 70}, .text = "0",
+                                                   .fontSize = font::kButton, .align = TextLabel::Align::Left,
+                                                   .color = style::kEmeralds, .shrinkToFit = true});
     manager.pointsIndicator = &ui::Label(scene, {.name = "Points", .parent = &view, .pos = hud::kPointsPos,
-                                                 .size = {260, 70}, .text = "0", .fontSize = font::kCounter,
-                                                 .align = TextLabel::Align::Right, .color = style::kTitle,
-                                                 .bold = true, .shrinkToFit = true});
+                                                 .anchor = hud::kCountersAnchor, .size = {260, 70}, .text = "0",
+                                                 .fontSize = font::kCounter, .align = TextLabel::Align::Right,
+                                                 .color = style::kTitle, .bold = true, .shrinkToFit = true});
 
     manager.pauseBtn = &ui::Button(scene, {.name = "Pause Button", .parent = &view, .pos = hud::kPausePos,
-                                           .size = hud::kPauseSize,
+                                           .anchor = hud::kCountersAnchor, .size = hud::kPauseSize,
                                            .background = gf::MakeSprite("buttonSquare", art.buttonSquare)});
     ui::Image(scene, {.name = "Pause Icon", .parent = &manager.pauseBtn->object(), .pos = hud::kPausePos,
-                      .size = hud::kSmallIcon, .sprite = gf::MakeSprite("iconPause", art.iconPause),
-                      .raycastTarget = false});
+                      .anchor = hud::kCountersAnchor, .size = hud::kSmallIcon,
+                      .sprite = gf::MakeSprite("iconPause", art.iconPause), .raycastTarget = false});
 }
 
 // The run's results in rows: a caption, the value, and on the right a record's mark.
@@ -99,8 +100,9 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     const gf::Vec2 reward = gameOver::kRewardPos;
     gf::SceneObject& view = ui::Group(scene, {.name = "Game Over View"});
     // The veil takes every touch, so the run's controls beneath stay out of reach.
-    ui::Image(scene, {.name = "Game Over Veil", .parent = &view, .size = layout::kScreen,
-                      .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kRunVeil});
+    ui::Image(scene, {.name = "Game Over Veil", .parent = &view, .anchor = layout::kScreenAnchor,
+                      .size = layout::kScreen, .sprite = gf::MakeSprite("screenDim", art.screenDim),
+                      .color = style::kRunVeil});
     ui::Image(scene, {.name = "Game Over Panel", .parent = &view, .pos = overRun::kPanelPos,
                       .size = overRun::kPanelSize, .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Game Over Title", .parent = &view, .pos = overRun::kTitlePos,

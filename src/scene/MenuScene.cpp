@@ -118,40 +118,46 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
 void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& manager, PlayerSettings& settings) {
     const GameArt& art = GameArt::Get();
     auto volume = [&](const char* name, gf::Vec2 at) -> gf::Slider& {
-        return ui::Slider(scene, {.name = name, .parent = &view, .pos = at, .size = menu::kVolumeSize,
-                                  .track = gf::MakeSprite("sliderTrack", art.sliderTrack), .minValue = 0, .maxValue = 1,
-                                  .value = 1});
+        return ui::Slider(scene, {.name = name, .parent = &view, .pos = at, .anchor = menu::kSoundAnchor,
+                                  .size = menu::kVolumeSize, .track = gf::MakeSprite("sliderTrack", art.sliderTrack),
+                                  .minValue = 0, .maxValue = 1, .value = 1});
     };
-    auto name = [&](const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {
-        ui::Label(scene, {.name = std::string(text) + " Caption", .parent = &view, .pos = at, .size = size, .text = text,
-                          .fontSize = font::kItemName, .align = align, .color = style::kText, .shrinkToFit = true});
+    auto name = [&](const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align, gf::Anchor anchor) {
+        ui::Label(scene, {.name = std::string(text) + " Caption", .parent = &view, .pos = at, .anchor = anchor,
+                          .size = size, .text = text, .fontSize = font::kItemName, .align = align,
+                          .color = style::kText, .shrinkToFit = true});
     };
-    auto toggle = [&](const char* toggleName, gf::Vec2 at, bool on) -> gf::Toggle& {
-        return ui::Toggle(scene, {.name = toggleName, .parent = &view, .pos = at, .size = layout::kToggle,
-                                  .background = gf::MakeSprite("toggleOff", art.toggleOff),
+    auto toggle = [&](const char* toggleName, gf::Vec2 at, bool on, gf::Anchor anchor) -> gf::Toggle& {
+        return ui::Toggle(scene, {.name = toggleName, .parent = &view, .pos = at, .anchor = anchor,
+                                  .size = layout::kToggle, .background = gf::MakeSprite("toggleOff", art.toggleOff),
                                   .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = on});
     };
 
     manager.changeMusic = &ui::IconButton(scene, {.name = "Music Button", .parent = &view, .pos = menu::kMusicPos,
+                                                  .anchor = menu::kSoundAnchor,
                                                   .icon = gf::MakeSprite("iconMusic", art.iconMusic)});
     manager.mutedMusicImg = &ui::MuteSlash(scene, "Music Muted", *manager.changeMusic);
     settings.musicSlider = &volume("Music Volume", menu::kMusicVolumePos);
     manager.changeSound = &ui::IconButton(scene, {.name = "Sound Button", .parent = &view, .pos = menu::kSoundPos,
+                                                  .anchor = menu::kSoundAnchor,
                                                   .icon = gf::MakeSprite("iconSound", art.iconSound)});
     manager.mutedSoundImg = &ui::MuteSlash(scene, "Sound Muted", *manager.changeSound);
     settings.effectsSlider = &volume("Sound Volume", menu::kSoundVolumePos);
 
     // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
-    name("SLINGSHOT", menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right);
-    manager.pullToggle = &toggle("Pull Toggle", menu::kPullTogglePos, true);
-    name("PULL", menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left);
+    name("SLINGSHOT", menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right,
+         menu::kSteeringAnchor);
+    manager.pullToggle = &toggle("Pull Toggle", menu::kPullTogglePos, true, menu::kSteeringAnchor);
+    name("PULL", menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left, menu::kSteeringAnchor);
 
-    name("SHAKE", menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right);
-    settings.shakeToggle = &toggle("Shake Toggle", menu::kShakeTogglePos, true);
-    name("VIBRATION", menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right);
-    settings.vibrationToggle = &toggle("Vibration Toggle", menu::kVibrationTogglePos, true);
+    name("SHAKE", menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right, menu::kSwitchesAnchor);
+    settings.shakeToggle = &toggle("Shake Toggle", menu::kShakeTogglePos, true, menu::kSwitchesAnchor);
+    name("VIBRATION", menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right,
+         menu::kSwitchesAnchor);
+    settings.vibrationToggle = &toggle("Vibration Toggle", menu::kVibrationTogglePos, true, menu::kSwitchesAnchor);
 
     manager.helpButton = &ui::IconButton(scene, {.name = "Help Button", .parent = &view, .pos = menu::kHelpPos,
+                                                 .anchor = menu::kSwitchesAnchor,
                                                  .icon = gf::MakeSprite("iconHelp", art.iconHelp)});
 }
 
@@ -159,7 +165,7 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& view = ui::Group(scene, {.name = "Help View"});
     // The veil takes every touch, so nothing under the help view reacts.
-    ui::Image(scene, {.name = "Help Veil", .parent = &view, .size = layout::kScreen,
+    ui::Image(scene, {.name = "Help Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Image(scene, {.name = "Help Panel", .parent = &view, .size = help::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});
@@ -189,7 +195,7 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     // The run's controls would show through the veil and sit under the menu's own buttons.
     view.AddComponent<HideWhileActive>().hidden = refs.inRunControls;
     // The veil takes every touch, so the run's controls beneath stay out of reach.
-    ui::Image(scene, {.name = "Main Veil", .parent = &view, .size = layout::kScreen,
+    ui::Image(scene, {.name = "Main Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Title", .parent = &view, .pos = menu::kTitlePos, .size = menu::kTitleSize,
                       .text = "GLIDEFIRE", .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});

@@ -51,7 +51,7 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
     gf::SceneObject& view = ui::Group(scene, {.name = "Pause View"});
     // The veil takes every touch: a finger on the paused field must not steer, which would slow
     // time behind the pause and glide the ship once lifted.
-    ui::Image(scene, {.name = "Pause Veil", .parent = &view, .size = layout::kScreen,
+    ui::Image(scene, {.name = "Pause Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kRunVeil});
     ui::Image(scene, {.name = "Pause Panel", .parent = &view, .size = paused::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});

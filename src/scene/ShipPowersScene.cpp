@@ -56,21 +56,24 @@ PowerButton MakePowerButton(gf::Scene& scene, gf::SceneObject* parent, const std
                             const GameArt::ImagePtr& icon) {
     const GameArt& art = GameArt::Get();
     const Vec2 pos = hud::ActionButtonPos(slot);
-    gf::Button& button = ui::Button(scene, {.name = name + " Button", .parent = parent, .pos = pos, .size = hud::kActionButtonSize,
+    gf::Button& button = ui::Button(scene, {.name = name + " Button", .parent = parent, .pos = pos,
+                                            .anchor = hud::kActionAnchor, .size = hud::kActionButtonSize,
                                             .background = gf::MakeSprite("buttonRound", art.buttonRound)});
     gf::SceneObject* b = &button.object();
-    ui::Image(scene, {.name = name + " Icon", .parent = b, .pos = pos, .size = ui::layout::kButtonIcon,
-                      .sprite = gf::MakeSprite("icon" + name, icon), .raycastTarget = false});
+    ui::Image(scene, {.name = name + " Icon", .parent = b, .pos = pos, .anchor = hud::kActionAnchor,
+                      .size = ui::layout::kButtonIcon, .sprite = gf::MakeSprite("icon" + name, icon),
+                      .raycastTarget = false});
     gf::UiImage& coolDown = ui::Image(scene, {.name = name + " Cant Use", .parent = b, .pos = pos,
-                                              .size = hud::kActionButtonSize,
+                                              .anchor = hud::kActionAnchor, .size = hud::kActionButtonSize,
                                               .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
                                               .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Radial});
     coolDown.object().SetActive(false);
     const Vec2 badge = pos + hud::kChargeBadgeOffset;
-    ui::Image(scene, {.name = name + " Badge", .parent = b, .pos = badge, .size = hud::kChargeBadgeSize,
-                      .sprite = gf::MakeSprite("buttonRound", art.buttonRound), .raycastTarget = false});
+    ui::Image(scene, {.name = name + " Badge", .parent = b, .pos = badge, .anchor = hud::kActionAnchor,
+                      .size = hud::kChargeBadgeSize, .sprite = gf::MakeSprite("buttonRound", art.buttonRound),
+                      .raycastTarget = false});
     gf::TextLabel& count = ui::Label(scene, {.name = name + " Count", .parent = b, .pos = badge,
-                                             .size = hud::kChargeBadgeSize, .text = "0",
+                                             .anchor = hud::kActionAnchor, .size = hud::kChargeBadgeSize, .text = "0",
                                              .fontSize = font::kSmallCaption, .color = style::kText, .bold = true,
                                              .shrinkToFit = true});
     return {&button, &coolDown, &count};
@@ -93,13 +96,16 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
     gf::SceneObject& container =
         ui::Group(scene, {.name = "Shield Bar", .parent = refs.inRunControls, .pos = hud::kShieldBarPos});
     ui::Image(scene, {.name = "Shield Bar Icon", .parent = &container, .pos = hud::kShieldIconPos,
-                      .size = hud::kShieldIconSize, .sprite = gf::MakeSprite("iconShield", art.iconShield),
+                      .anchor = hud::kLivesAnchor, .size = hud::kShieldIconSize,
+                      .sprite = gf::MakeSprite("iconShield", art.iconShield),
                       .color = style::kShield, .raycastTarget = false});
     ui::Image(scene, {.name = "Shield Bar Frame", .parent = &container, .pos = hud::kShieldBarPos,
-                      .size = hud::kShieldBarSize, .sprite = gf::MakeSprite("progressFrame", art.progressFrame),
+                      .anchor = hud::kLivesAnchor, .size = hud::kShieldBarSize,
+                      .sprite = gf::MakeSprite("progressFrame", art.progressFrame),
                       .raycastTarget = false});
     player.shieldBar = &ui::Image(scene, {.name = "Shield Bar Fill", .parent = &container, .pos = hud::kShieldBarPos,
-                                          .size = hud::kShieldBarSize, .sprite = gf::MakeSprite("meterFill", art.meterFill),
+                                          .anchor = hud::kLivesAnchor, .size = hud::kShieldBarSize,
+                                          .sprite = gf::MakeSprite("meterFill", art.meterFill),
                                           .color = style::kShield, .raycastTarget = false,
                                           .fillMethod = gf::UiImage::Fill::Horizontal});
     container.SetActive(false);
@@ -151,21 +157,23 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
     // The button is its face: the picture takes the touches, its pointer events drive the laser.
     const Vec2 pos = hud::ActionButtonPos(kLaserSlot);
     gf::SceneObject* b = &ui::Image(scene, {.name = "Laser Button", .parent = refs.inRunControls, .pos = pos,
-                                            .size = hud::kActionButtonSize,
+                                            .anchor = hud::kActionAnchor, .size = hud::kActionButtonSize,
                                             .sprite = gf::MakeSprite("buttonRound", art.buttonRound)})
                               .object();
     b->AddComponent<gf::PointerEvents>();
-    ui::Image(scene, {.name = "Laser Icon", .parent = b, .pos = pos, .size = ui::layout::kButtonIcon,
-                      .sprite = gf::MakeSprite("iconLaser", art.iconLaser), .raycastTarget = false});
-    gf::UiImage& used = ui::Image(scene, {.name = "Laser Charge", .parent = b, .pos = pos, .size = hud::kActionButtonSize,
+    ui::Image(scene, {.name = "Laser Icon", .parent = b, .pos = pos, .anchor = hud::kActionAnchor,
+                      .size = ui::layout::kButtonIcon, .sprite = gf::MakeSprite("iconLaser", art.iconLaser),
+                      .raycastTarget = false});
+    gf::UiImage& used = ui::Image(scene, {.name = "Laser Charge", .parent = b, .pos = pos, .anchor = hud::kActionAnchor,
+                                          .size = hud::kActionButtonSize,
                                           .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
                                           .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Radial,
                                           .fillAmount = 0});
     ui::Image(scene, {.name = "Laser Meter Frame", .parent = b, .pos = hud::kLaserMeterPos,
-                      .size = hud::kLaserMeterSize + Vec2{8, 8},
+                      .anchor = hud::kActionAnchor, .size = hud::kLaserMeterSize + Vec2{8, 8},
                       .sprite = gf::MakeSprite("progressFrame", art.progressFrame), .raycastTarget = false});
     gf::UiImage& meter = ui::Image(scene, {.name = "Laser Meter", .parent = b, .pos = hud::kLaserMeterPos,
-                                           .size = hud::kLaserMeterSize,
+                                           .anchor = hud::kActionAnchor, .size = hud::kLaserMeterSize,
                                            .sprite = gf::MakeSprite("meterFill", art.meterFill),
                                            .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
                                            .fillAmount = 0});

@@ -159,12 +159,13 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
 
     const gf::Vec2 firePos = hud::ActionButtonPos(kFireSlot);
     gf::Button& fireBtn = ui::Button(scene, {.name = "Fire Button", .parent = refs.inRunControls, .pos = firePos,
-                                             .size = hud::kActionButtonSize,
+                                             .anchor = hud::kActionAnchor, .size = hud::kActionButtonSize,
                                              .background = gf::MakeSprite("buttonRound", art.buttonRound)});
-    ui::Image(scene, {.name = "Fire Icon", .parent = &fireBtn.object(), .pos = firePos, .size = ui::layout::kButtonIcon,
-                      .sprite = gf::MakeSprite("iconFire", art.iconFire), .raycastTarget = false});
+    ui::Image(scene, {.name = "Fire Icon", .parent = &fireBtn.object(), .pos = firePos, .anchor = hud::kActionAnchor,
+                      .size = ui::layout::kButtonIcon, .sprite = gf::MakeSprite("iconFire", art.iconFire),
+                      .raycastTarget = false});
     gf::UiImage& fireCantUse = ui::Image(scene, {.name = "Fire Cant Use", .parent = &fireBtn.object(), .pos = firePos,
-                                                 .size = hud::kActionButtonSize,
+                                                 .anchor = hud::kActionAnchor, .size = hud::kActionButtonSize,
                                                  .sprite = gf::MakeSprite("cooldownOverlay", art.cooldownOverlay),
                                                  .raycastTarget = false});
 

@@ -111,19 +111,20 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     gf::SceneObject& view = ui::Group(scene, {.name = "Upgrades View"});
     // The backdrop takes every touch, so the main menu beneath stays out of reach, and hides it
     // whole: its words would show through a veil alone.
-    ui::Image(scene, {.name = "Upgrades Backdrop", .parent = &view, .size = layout::kScreen,
-                      .color = style::kBackdrop});
-    ui::Image(scene, {.name = "Upgrades Veil", .parent = &view, .size = layout::kScreen,
+    ui::Image(scene, {.name = "Upgrades Backdrop", .parent = &view, .anchor = layout::kScreenAnchor,
+                      .size = layout::kScreen, .color = style::kBackdrop});
+    ui::Image(scene, {.name = "Upgrades Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
-    ui::Label(scene, {.name = "Upgrades Title", .parent = &view, .pos = shop::kTitlePos, .size = shop::kTitleSize,
-                      .text = "UPGRADES", .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
+    ui::Label(scene, {.name = "Upgrades Title", .parent = &view, .pos = shop::kTitlePos, .anchor = shop::kTitleAnchor,
+                      .size = shop::kTitleSize, .text = "UPGRADES", .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
 
     // The emeralds to spend, as the main menu counts them.
     ui::Image(scene, {.name = "Upgrades Emeralds Icon", .parent = &view, .pos = shop::kEmeraldIconPos,
-                      .size = shop::kEmeraldIconSize, .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon),
+                      .anchor = shop::kEmeraldsAnchor, .size = shop::kEmeraldIconSize,
+                      .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon),
                       .raycastTarget = false});
     ui::Label(scene, {.name = "Upgrades Emeralds", .parent = &view, .pos = shop::kEmeraldsPos,
-                      .size = shop::kEmeraldsSize,
+                      .anchor = shop::kEmeraldsAnchor, .size = shop::kEmeraldsSize,
                       .text = "0", .fontSize = font::kPanelTitle, .align = TextLabel::Align::Left,
                       .color = style::kEmeralds, .bold = true, .shrinkToFit = true})
         .object()
@@ -169,10 +170,11 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                                               .sprite = gf::MakeSprite("selectionFrame", art.selectionFrame),
                                               .raycastTarget = false});
     shopView.buyBtn = &ui::Button(scene, {.name = "Buy Button", .parent = &view, .pos = shop::kBuyPos,
-                                          .size = shop::kBuySize,
+                                          .anchor = shop::kBuyAnchor, .size = shop::kBuySize,
                                           .background = gf::MakeSprite("buttonWide", art.buttonWide),
                                           .caption = "BUY", .captionSize = font::kHeadline});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
+                                               .anchor = shop::kCloseAnchor,
                                                .icon = gf::MakeSprite("iconClose", art.iconClose)});
 
     manager.upgradesView = &shopView;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -19,7 +20,9 @@ class SceneObject;
 
 /// Builders for the scene's interface, each made from a definition with named fields, so a
 /// view reads as a level editor's data. Positions are canvas units of the 1950 x 1080 field
-/// (centre of the element, y up), whatever the parent. The defaults are the widgets' own.
+/// (centre of the element, y up), whatever the parent; an element's anchor moves it from there
+/// with the screen's edges on a screen of another aspect, and the parts a builder makes for it
+/// (a caption, an icon, a checkmark) keep the same anchor. The defaults are the widgets' own.
 namespace ui {
 
 /// An empty container object.
@@ -40,6 +43,8 @@ struct ImageDef {
     gf::SceneObject* parent = nullptr;
     /// Its centre on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its size in canvas units.
     gf::Vec2 size{100, 100};
     /// The picture; none draws a plain rectangle.
@@ -62,6 +67,8 @@ struct LabelDef {
     gf::SceneObject* parent = nullptr;
     /// The centre of its box on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its box in canvas units; `align` places the text inside it.
     gf::Vec2 size{100, 100};
     /// What it says at first; the game's components rewrite most labels.
@@ -85,6 +92,8 @@ struct ButtonDef {
     gf::SceneObject* parent = nullptr;
     /// Its centre on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its size in canvas units, the background's and the touch area's.
     gf::Vec2 size{100, 100};
     /// The picture it wears.
@@ -107,6 +116,8 @@ struct ToggleDef {
     gf::SceneObject* parent = nullptr;
     /// Its centre on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its size in canvas units, the background's, the checkmark's and the touch area's.
     gf::Vec2 size{100, 100};
     /// The picture of the switch while off.
@@ -125,6 +136,8 @@ struct SliderDef {
     gf::SceneObject* parent = nullptr;
     /// Its centre on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its size in canvas units, the track's and the touch area's.
     gf::Vec2 size{100, 100};
     /// The picture of the whole track.
@@ -143,6 +156,8 @@ struct IconButtonDef {
     gf::SceneObject* parent = nullptr;
     /// Its centre on the canvas.
     gf::Vec2 pos = layout::kCentre;
+    /// The screen's edges it keeps to beyond the field; by default it stays with the field.
+    gf::Anchor anchor{};
     /// Its size in canvas units, the face's and the touch area's.
     gf::Vec2 size = layout::kSquareButton;
     /// The icon, centred on the face.

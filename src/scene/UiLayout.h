@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/ui/Anchor.h"
 
 /// Where the interface stands on the 1950 x 1080 canvas (centres of elements, y up), shared by
-/// the menu, the HUD and every view over them, so a new view lines up with the others.
+/// the menu, the HUD and every view over them, so a new view lines up with the others; and, on a
+/// screen wider or taller than the field, which of the screen's edges each part keeps to. Menus
+/// and panels stay centred with the field; what sits in a corner of the field keeps to that
+/// corner of the screen.
 namespace ui::layout {
 
+using gf::Anchor;
 using gf::Vec2;
 
 inline constexpr Vec2 kCentre{975, 540};
-/// A veil the size of the screen takes every touch, so nothing beneath it reacts.
+/// A veil the size of the screen takes every touch, so nothing beneath it reacts; stretched to
+/// the screen's edges, it covers a wider or taller screen whole.
 inline constexpr Vec2 kScreen{1950, 1080};
+inline constexpr Anchor kScreenAnchor = Anchor::kStretch;
 
 inline constexpr Vec2 kSquareButton{130, 130};  // a menu's icon button
 inline constexpr Vec2 kButtonIcon{96, 96};      // the icon on a square or round button
@@ -53,6 +60,12 @@ inline constexpr Vec2 kVibrationCaptionPos{1500, kSettingsRowY};
 inline constexpr Vec2 kVibrationCaptionSize{180, 50};
 inline constexpr Vec2 kVibrationTogglePos{1655, kSettingsRowY};
 inline constexpr Vec2 kHelpPos{1840, kSettingsRowY};
+/// On a wider screen the row spreads with it: the sound settings keep to its bottom-left corner,
+/// the steering switch to its bottom edge, the other switches and the help button to its
+/// bottom-right corner.
+inline constexpr Anchor kSoundAnchor = Anchor::kBottomLeft;
+inline constexpr Anchor kSteeringAnchor = Anchor::kBottom;
+inline constexpr Anchor kSwitchesAnchor = Anchor::kBottomRight;
 }  // namespace menu
 
 /// The notice that a second back press quits: along the top edge, over the menus' titles' line,
@@ -107,6 +120,13 @@ inline constexpr Vec2 kShieldIconPos{kFirstLifeX, 952};
 inline constexpr Vec2 kShieldIconSize{48, 48};
 inline constexpr Vec2 kShieldBarPos{270, 952};
 inline constexpr Vec2 kShieldBarSize{320, 22};
+/// The lives and the shield's bar keep to the top-left corner, the clock to the top edge, the
+/// emeralds, points and pause button to the top-right corner, the action buttons to the
+/// bottom-right one, under the right thumb.
+inline constexpr Anchor kLivesAnchor = Anchor::kTopLeft;
+inline constexpr Anchor kClockAnchor = Anchor::kTop;
+inline constexpr Anchor kCountersAnchor = Anchor::kTopRight;
+inline constexpr Anchor kActionAnchor = Anchor::kBottomRight;
 }  // namespace hud
 
 /// A view over the run (game over): a veil over the playfield, a panel above the centre (the
@@ -148,6 +168,9 @@ inline constexpr Vec2 kSteeringSize{900, 160};
 inline constexpr Vec2 kFirePos{1230, 150};
 inline constexpr Vec2 kFireSize{520, 120};
 inline constexpr Vec2 kIconSize{84, 84};
+/// The steering hint stays with the field; the fire hint keeps to the fire button's corner.
+inline constexpr Anchor kSteeringAnchor{};
+inline constexpr Anchor kFireAnchor = hud::kActionAnchor;
 }  // namespace lesson
 inline constexpr Vec2 kPopupSize{320, 60};
 
@@ -228,6 +251,12 @@ inline constexpr Vec2 kOwnedOffset{85, 0};
 inline constexpr Vec2 kOwnedSize{90, 50};
 /// Until the first selection the frame waits off the canvas: nothing hides it.
 inline constexpr Vec2 kFrameParked{-500, -500};
+/// The top row's ends keep to the screen's top corners, the title to its top edge and the buy
+/// button to its bottom edge; the cards stay centred.
+inline constexpr Anchor kEmeraldsAnchor = Anchor::kTopLeft;
+inline constexpr Anchor kTitleAnchor = Anchor::kTop;
+inline constexpr Anchor kCloseAnchor = Anchor::kTopRight;
+inline constexpr Anchor kBuyAnchor = Anchor::kBottom;
 }  // namespace shop
 
 /// The notice that no video is ready: between the main menu's cards and below the game-over

@@ -51,10 +51,11 @@ UiImage& Rectangle(Scene& scene, const char* name, SceneObject* parent, Vec2 at,
 }
 
 TextLabel& Text(Scene& scene, const char* name, SceneObject* parent, Vec2 at, Vec2 size, std::string text, float px,
-                Color color, bool bold = false, TextLabel::Align align = TextLabel::Align::Center) {
+                Color color, bool bold = false, TextLabel::Align align = TextLabel::Align::Center, Anchor anchor = {}) {
     TextLabel& label = Part(scene, name, parent, at).AddComponent<TextLabel>(std::move(text), px, size, align);
     label.color = color;
     label.bold = bold;
+    label.anchor = anchor;
     return label;
 }
 
@@ -64,8 +65,9 @@ SceneObject& AdCard::Open(std::weak_ptr<StandInRewardedAd> ad, double showSecond
     Scene& scene = Engine::Current().scene();
     // Made last, it is drawn over everything and is the first thing a touch finds.
     SceneObject& root = Part(scene, "AdCard", nullptr, kCentre);
-    // The veil is the one touch target under the close button: every other touch stops here.
-    root.AddComponent<UiImage>(nullptr, kScreen, kVeil);
+    // The veil is the one touch target under the close button: every other touch stops here,
+    // on a screen of any shape. The card stays centred; the close button keeps to the corner.
+    root.AddComponent<UiImage>(nullptr, kScreen, kVeil).anchor = Anchor::kStretch;
     AdCard& card = root.AddComponent<AdCard>(std::move(ad), showSeconds);
 
     Rectangle(scene, "AdCard Face", &root, kCentre, kCardSize, kCard);
@@ -85,13 +87,15 @@ SceneObject& AdCard::Open(std::weak_ptr<StandInRewardedAd> ad, double showSecond
     card.progress->fillAmount = 0;
 
     SceneObject& close = Part(scene, "AdCard Close", &root, kClosePos);
-    close.AddComponent<UiImage>(nullptr, kCloseSize, kCloseFace);
+    close.AddComponent<UiImage>(nullptr, kCloseSize, kCloseFace).anchor = Anchor::kTopRight;
     card.closeBtn = &close.AddComponent<Button>(kCloseSize);
+    card.closeBtn->anchor = Anchor::kTopRight;
     card.closeBtn->raycastTarget = false;  // the face is the target; the button only handles
     card.closeBtn->AddListener([&card] { card.CloseEarly(); });
-    Text(scene, "AdCard Close Cross", &close, kClosePos, kCloseSize, "\u00D7", 84, kCard);
+    Text(scene, "AdCard Close Cross", &close, kClosePos, kCloseSize, "\u00D7", 84, kCard, false,
+         TextLabel::Align::Center, Anchor::kTopRight);
     Text(scene, "AdCard Close Note", &root, {kClosePos.x - 75, kClosePos.y - 85}, {260, 36}, "no reward if closed", 22,
-         kCloseNote, false, TextLabel::Align::Right);
+         kCloseNote, false, TextLabel::Align::Right, Anchor::kTopRight);
     Ui::RegisterControl(StandInAdNetwork::kCloseButton, *card.closeBtn);
 
     card.Refresh();  // its first look, whichever phase of the frame opened it

@@ -64,8 +64,12 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     /// Frames completed so far.
     uint64_t FramesRun() const { return framesRun_; }
-    /// Reads the scene as it stands into the engine's draw list: what the backend is shown.
-    const DrawList& BuildDrawList() { return drawListBuilder_.Build(scene_, camera_.WorldShift()); }
+    /// Reads the scene as it stands into the engine's draw list, for the backend's screen as it
+    /// is now (a resize since the frame began included): what the backend is shown.
+    const DrawList& BuildDrawList() {
+        camera_.SetScreenSize(backend_.ScreenSize());
+        return drawListBuilder_.Build(scene_, camera_);
+    }
 
     Backend& backend() { return backend_; }
     Time& time() { return time_; }

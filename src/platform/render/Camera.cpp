@@ -15,6 +15,13 @@ Rect Camera::Viewport() const {
     return {(screen_.x - w) * 0.5f, (screen_.y - h) * 0.5f, w, h};
 }
 
+Rect Camera::VisibleRect() const {
+    const Rect r = Viewport();
+    const float unitsPerPixel = kFieldWidth / r.w;
+    const float mx = r.x >= 0.5f ? r.x * unitsPerPixel : 0, my = r.y >= 0.5f ? r.y * unitsPerPixel : 0;
+    return {-mx, -my, kFieldWidth + 2 * mx, kFieldHeight + 2 * my};
+}
+
 // World and screen convert through one scale factor, which is exactly 1 on a screen of the
 // field's size, so positions there pass through unchanged to the bit.
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

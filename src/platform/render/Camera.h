@@ -4,9 +4,12 @@
 
 namespace gf {
 
-/// The main camera: orthographic over the fixed field (origin lower left, y up), shown
-/// letterboxed on a screen of any size. Screen pixels are y up from the lower-left corner.
-/// The user interface is laid out on the same field, so canvas units equal world units.
+/// The main camera: orthographic over the fixed field (origin lower left, y up), shown whole and
+/// centred on a screen of any size, at the largest scale that fits. Screen pixels are y up from
+/// the lower-left corner. A screen of another aspect shows margins beyond two of the field's
+/// edges: the backdrop, the world and the interface are drawn into them, but the field and its
+/// rules do not grow. The
+/// user interface is laid out on the same field, so canvas units equal world units.
 class Camera {
 public:
     static constexpr float kFieldWidth = 1950.0f;
@@ -18,8 +21,12 @@ public:
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
     Vec2 ScreenSize() const { return screen_; }
     /// Where the field lies on the screen, in pixels: the largest rectangle of the field's
-    /// aspect, centred, with bars on the other sides.
+    /// aspect, centred, with margins on the other sides.
     Rect Viewport() const;
+    /// The whole screen in world (and canvas) units: the field and the margins beyond it, which
+    /// are equal on opposite sides. A margin under half a pixel counts as none, so a screen of
+    /// the field's own aspect shows exactly the field.
+    Rect VisibleRect() const;
 
     /// World point to screen pixels (z kept).
     Vec3 WorldToScreenPoint(Vec3 world) const;

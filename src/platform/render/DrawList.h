@@ -13,10 +13,11 @@
 namespace gf {
 
 /// One frame as it is to be drawn, read from the scene once: plain values in field units (the
-/// 1950 x 1080 field, which is also the interface's canvas; y up), with no reference to a scene
-/// object or a component, so a backend draws it knowing nothing of either and two frames can be
-/// compared. Pictures are shared, never copied. Rebuilt in place each frame: once its vectors
-/// have grown to a frame's size, rebuilding it allocates nothing.
+/// 1950 x 1080 field, which is also the interface's canvas, and the margins beyond it on a screen
+/// of another aspect; y up), with no reference to a scene object or a component, so a backend
+/// draws it knowing nothing of either and two frames can be compared. Pictures are shared, never
+/// copied. Rebuilt in place each frame: once its vectors have grown to a frame's size, rebuilding
+/// it allocates nothing.
 struct DrawList {
     using Picture = std::shared_ptr<const Image>;
 
@@ -91,9 +92,13 @@ struct DrawList {
 
     using Item = std::variant<Sprite, Line, Particles, Panel, Slider, Text>;
 
+    /// Under the world, over the whole screen: the backdrop's sprites, laid side by side to reach
+    /// every edge; by sorting order, creation order among equals.
+    std::vector<Item> backdrop;
     /// The world: by sorting order, creation order among equals.
     std::vector<Item> world;
-    /// The interface, over the world: creation order, so later elements lie on top.
+    /// The interface, over the world and over the whole screen: creation order, so later
+    /// elements lie on top.
     std::vector<Item> ui;
     std::vector<Particle> particles;
     std::string chars;
@@ -101,6 +106,7 @@ struct DrawList {
     std::string_view TextOf(const Text& t) const { return std::string_view(chars).substr(t.first, t.length); }
     /// Empties the list, keeping its storage for the next frame.
     void Clear() {
+        backdrop.clear();
         world.clear();
         ui.clear();
         particles.clear();

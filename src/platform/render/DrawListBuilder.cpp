@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -69,6 +70,25 @@ std::optional<DrawList::Sprite> SpriteOf(const SpriteRenderer& s) {
                             .flipX = s.flipX != (scale.x < 0),
                             .flipY = scale.y < 0,
                             .color = c};
+}
+
+// The backdrop's sprite repeated to cover `visible`: whole pictures side by side from its own
+// place, the rows above and below it mirrored, so they meet their neighbours edge to edge.
+template <class Emit>
+void Tile(const DrawList::Sprite& s, Rect visible, Emit emit) {
+    const float w = s.size.x, h = s.size.y;
+    const float left = s.position.x - s.pivot.x * w, bottom = s.position.y - s.pivot.y * h;
+    const int firstColumn = int(std::floor((visible.x - left) / w));
+    const int lastColumn = int(std::ceil((visible.x + visible.w - left) / w)) - 1;
+    const int firstRow = int(std::floor((visible.y - bottom) / h));
+    const int lastRow = int(std::ceil((visible.y + visible.h - bottom) / h)) - 1;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            DrawList::Sprite tile = s;
+            tile.position = s.position + Vec2{w * float(column), h * float(row)};
+            tile.flipY = s.flipY != (row % 2 != 0);
+            emit(tile);
+        }
 }
 
 std::optional<DrawList::Line> LineOf(const LineRenderer& l) {
@@ -166,13 +186,18 @@ struct Shift {
 
 }  // namespace
 
-const DrawList& DrawListBuilder::Build(const Scene& scene, Vec2 worldShift) {
+const DrawList& DrawListBuilder::Build(const Scene& scene, const Camera& camera) {
     list_.Clear();
     read_.clear();
     order_.clear();
-    auto world = [&](int sortingOrder, auto item) {
+    const Vec2 shift = camera.WorldShift();
+    // Tiled for the screen as seen from the shaken world, so a shaken backdrop still covers it.
+    Rect visible = camera.VisibleRect();
+    visible.x -= shift.x;
+    visible.y -= shift.y;
+    auto world = [&](int sortingOrder, auto item, bool backdrop = false) {
         if (!item) return;
-        order_.push_back({sortingOrder, uint32_t(read_.size())});
+        order_.push_back({sortingOrder, uint32_t(read_.size()), backdrop});
         read_.emplace_back(std::move(*item));
     };
     auto ui = [&](auto item) {
@@ -185,7 +210,10 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, Vec2 worldShift) {
             if (!c->Enabled()) continue;
             const Component* comp = c.get();
             if (const auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
-                world(s->sortingOrder, SpriteOf(*s));
+                if (!s->backdrop) world(s->sortingOrder, SpriteOf(*s));
+                else if (const auto sprite = SpriteOf(*s))
+                    Tile(*sprite, visible,
+                         [&](const DrawList::Sprite& tile) { world(s->sortingOrder, std::optional(tile), true); });
                 continue;
             }
             if (const auto* l = dynamic_cast<const LineRenderer*>(comp)) {
@@ -212,10 +240,11 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, Vec2 worldShift) {
     std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.read < b.read;
     });
-    for (const Order& o : order_) list_.world.push_back(std::move(read_[o.read]));
-    if (worldShift != Vec2{}) {
-        for (DrawList::Item& item : list_.world) std::visit(Shift{worldShift}, item);
-        for (DrawList::Particle& p : list_.particles) p.centre = p.centre + worldShift;
+    for (const Order& o : order_) (o.backdrop ? list_.backdrop : list_.world).push_back(std::move(read_[o.read]));
+    if (shift != Vec2{}) {
+        for (auto* items : {&list_.backdrop, &list_.world})
+            for (DrawList::Item& item : *items) std::visit(Shift{shift}, item);
+        for (DrawList::Particle& p : list_.particles) p.centre = p.centre + shift;
     }
     return list_;
 }

@@ -26,6 +26,11 @@ public:
     /// Higher draws later (on top); equal orders draw in creation order.
     int sortingOrder = 0;
     bool flipX = false;
+    /// Part of the backdrop: drawn under the world and repeated side by side over the whole
+    /// screen, margins beyond the field included.
+    /// The rows above and below its own are mirrored, so its picture need only repeat without a
+    /// seam from side to side. It is never turned.
+    bool backdrop = false;
 };
 
 }  // namespace gf

@@ -15,7 +15,7 @@ namespace gf {
 
 namespace {
 
-// The part of the field outside any background: a deep blue, so the letterbox bars show.
+// What the screen shows where nothing is drawn: a deep blue, near the backdrop's.
 constexpr SDL_Color kFieldColor{8, 10, 28, 255};
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -55,6 +55,16 @@ bool Covers(const std::vector<SDL_Rect>& rects, int w, int h) {
 
 SDL_FRect PixelRect(const DrawListRenderer::Letterbox& box, Rect canvas) {
     return {box.X(canvas.x), box.Y(canvas.y + canvas.h), canvas.w * box.scale, canvas.h * box.scale};
+}
+
+// The backdrop's pictures meet edge to edge in field units, but SDL's software renderer cuts a
+// copy's place and size down to whole pixels each, which leaves a line of the clear colour
+// between two pictures whose size in pixels is not whole. Drawn this wide, a picture reaches the
+// pixel where its neighbour begins; it never shrinks, so other renderers draw it as before.
+SDL_FRect MeetingNeighbours(SDL_FRect r) {
+    r.w = std::max(r.w, std::trunc(r.x + r.w) - std::trunc(r.x));
+    r.h = std::max(r.h, std::trunc(r.y + r.h) - std::trunc(r.y));
+    return r;
 }
 
 bool IsSoftware(SDL_Renderer* r) {
@@ -194,7 +204,7 @@ void DrawListRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& qu
     Triangles(t, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
-// A picture's version into a rectangle: whole, or only its used pieces inside the field.
+// A picture's version into a rectangle: whole, or only its used pieces on the screen.
 void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend) {
     if (v.whole) {
         Copy(v.whole, nullptr, r, c, blend);
@@ -241,40 +251,32 @@ bool DrawListRenderer::Draw(const DrawList& list, Vec2 out, bool onlyIfChanged) 
 void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
     const Frame frame{list, Letterbox(out)};
     const Letterbox& box = frame.box;
-    const SDL_FRect field{box.offsetX, box.Y(Camera::kFieldHeight), Camera::kFieldWidth * box.scale,
-                          Camera::kFieldHeight * box.scale};
-    clip_ = {int(std::lround(field.x)), int(std::lround(field.y)), int(std::lround(field.w)), int(std::lround(field.h))};
+    // Everything reaches the screen's edges, margins beyond the field included: the backdrop
+    // fills them, and what of the world and the interface stands there shows.
+    clip_ = {0, 0, int(out.x), int(out.y)};
     // A clear is the cheapest fill there is, yet on the software renderer still a pass over
-    // every pixel: spared there when the opaque background replaces them all anyway. Then
-    // black bars where the output's aspect differs from the field's.
+    // every pixel: spared there when the opaque backdrop replaces them all anyway.
     if (!software_ || !OpaqueCover(list, box, out)) {
         SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
         SDL_RenderClear(renderer_);
     }
-    const SDL_FRect bars[4] = {{0, 0, out.x, field.y},
-                               {0, field.y + field.h, out.x, out.y - field.y - field.h},
-                               {0, field.y, field.x, field.h},
-                               {field.x + field.w, field.y, out.x - field.x - field.w, field.h}};
-    for (const SDL_FRect& bar : bars)
-        if (bar.w > 0.5f && bar.h > 0.5f) Fill(bar, {0, 0, 0, 1}, false);
-    // Nothing is drawn outside the field, whatever sticks out of it.
-    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const DrawList::Item& item : list.backdrop)
+        if (const auto* s = std::get_if<DrawList::Sprite>(&item)) DrawItem(*s, {list, box, true});
     for (const auto* items : {&list.world, &list.ui})
         for (const DrawList::Item& item : *items) std::visit([&](const auto& i) { DrawItem(i, frame); }, item);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool DrawListRenderer::OpaqueCover(const DrawList& list, const Letterbox& box, Vec2 out) {
     covers_.clear();
-    for (const DrawList::Item& item : list.world) {
+    for (const DrawList::Item& item : list.backdrop) {
         const auto* s = std::get_if<DrawList::Sprite>(&item);
         if (!s || s->rotation != 0 || s->flipX || s->flipY || Channel(s->color.a) != 255) break;
         const SDL_FRect r = PlaceOf(*s, box).rect;
         if (r.w <= 0 || r.h <= 0) break;
         const TextureCache::Version* v = textures_.At(s->image, PixelSize(r.w), PixelSize(r.h));
         if (!v || !v->opaque) break;
-        covers_.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});  // where the software renderer puts them
+        const SDL_FRect drawn = MeetingNeighbours(r);
+        covers_.push_back({int(drawn.x), int(drawn.y), int(drawn.w), int(drawn.h)});  // where the software renderer puts them
     }
     return Covers(covers_, int(out.x), int(out.y));
 }
@@ -289,9 +291,10 @@ DrawListRenderer::Placed DrawListRenderer::PlaceOf(const DrawList::Sprite& s, co
 }
 
 void DrawListRenderer::DrawItem(const DrawList::Sprite& s, const Frame& f) {
-    const auto [r, pivot] = PlaceOf(s, f.box);
+    auto [r, pivot] = PlaceOf(s, f.box);
     const float w = r.w, h = r.h;
     if (w <= 0 || h <= 0) return;
+    if (f.meetNeighbours) r = MeetingNeighbours(r);
     const int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
     const TextureCache::Version* v = textures_.At(s.image, PixelSize(w), PixelSize(h));
     if (!v) return;

@@ -14,9 +14,10 @@
 
 namespace gf {
 
-/// Draws a frame's draw list with an SDL renderer: the world, then the interface, letterboxed
-/// into the output at its full pixel resolution. The window and the headless screenshot both
-/// draw through this class, so they show the same frame.
+/// Draws a frame's draw list with an SDL renderer at the output's full pixel resolution, the
+/// field centred and as large as it fits: the backdrop, the world, then the interface, each
+/// reaching the output's edges. The window and the headless screenshot both draw through this
+/// class, so they show the same frame.
 class DrawListRenderer {
 public:
     /// The surface a software renderer draws into, asked for each frame (a window's changes
@@ -83,9 +84,10 @@ private:
     struct Frame {
         const DrawList& list;  // for the particles and characters that items refer to
         Letterbox box;
+        bool meetNeighbours = false;  // the backdrop's: each picture reaches the pixel where the next begins
     };
     void DrawFrame(const DrawList& list, Vec2 out);
-    /// Whether the opaque, unturned copies that open the world replace every pixel of the
+    /// Whether the opaque, unturned copies that open the backdrop replace every pixel of the
     /// output, so that nothing of the last frame can show through.
     bool OpaqueCover(const DrawList& list, const Letterbox& box, Vec2 out);
     /// Where a sprite is drawn in output pixels, and the point it turns about in that rectangle.

@@ -24,7 +24,7 @@ constexpr int64_t kMouseKey = std::numeric_limits<int64_t>::min();
 
 double SdlBackend::PerfClock::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -40,7 +40,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
         opened.mixer = MixerAudio::TryOpen(opened.problem);
         return opened;
     });
-    b->window_ = SDL_CreateWindow("Glidefire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1300, 720,
+    b->window_ = SDL_CreateWindow("Glidefire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
         error = SDL_GetError();

@@ -26,8 +26,9 @@ class DrawListRenderer;
 /// as coming back.
 class SdlBackend : public Backend {
 public:
-    /// Opens the window; nullptr with the reason when there is no display.
-    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    /// Opens the window, `size` points wide and high; nullptr with the reason when there is no
+    /// display.
+    static std::unique_ptr<SdlBackend> Create(std::string& error, Vec2 size = {1300, 720});
     /// The app's preferences directory from SDL, or empty.
     static std::string PreferencesPath();
     ~SdlBackend() override;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -13,7 +14,7 @@ Rect Widget::CanvasRect() const {
     const Vec3 p = object().Position();
     const Vec3 s = object().LossyScale();
     const float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
-    return {p.x - w * 0.5f, p.y - h * 0.5f, w, h};
+    return anchor.Apply({p.x - w * 0.5f, p.y - h * 0.5f, w, h}, Camera::Main().VisibleRect());
 }
 
 bool Button::Click() {
