@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/PngSize.h"
 #include "support/TempDir.h"
 
 // These run the real program, as a player's shell or a test script would.
@@ -224,6 +225,22 @@ TEST_F(AppTest, AScriptedLeaveMidRunPausesItAndHoldsTheSound) {
     const nlohmann::json after = nlohmann::json::parse(Run("--headless --frames 110 --input " + Quoted(back) + " --dump-state -").out);
     EXPECT_EQ(after.at("GameManager").at("inPause"), true) << "the pause view waits for the player";
     EXPECT_EQ(after.at("soundPaused"), false);
+}
+
+TEST_F(AppTest, TheScreenFlagSetsTheHeadlessScreenshotsSize) {
+    const std::string shot = (dir / "wide.png").string();
+    const Result r = Run("--headless --frames 3 --screen 2400x1080 --screenshot " + Quoted(shot));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const PngSize png = ReadPngSize(shot);
+    EXPECT_TRUE(png.isPng);
+    EXPECT_EQ(png.width, 2400u);
+    EXPECT_EQ(png.height, 1080u);
+}
+
+TEST_F(AppTest, ABadScreenSizeExitsTwoSayingWhatItNeeds) {
+    const Result r = Run("--headless --frames 3 --screen 2400by1080");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("WIDTHxHEIGHT"), std::string::npos) << r.err;
 }
 
 TEST_F(AppTest, ADumpCanGoToAFile) {

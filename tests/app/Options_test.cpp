@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"MissingInputFile", {"--headless", "--frames", "5", "--input", "/nonexistent/in.txt"}},
                     BadLine{"ScreenshotNotPng", {"--headless", "--frames", "5", "--screenshot", "shot.jpg"}},
                     BadLine{"AdsUnknown", {"--headless", "--frames", "5", "--ads", "sometimes"}},
-                    BadLine{"AdsMissingValue", {"--headless", "--frames", "5", "--ads"}}),
+                    BadLine{"AdsMissingValue", {"--headless", "--frames", "5", "--ads"}},
+                    BadLine{"ScreenWithoutHeight", {"--headless", "--frames", "5", "--screen", "2400"}},
+                    BadLine{"ScreenZeroWide", {"--headless", "--frames", "5", "--screen", "0x1080"}},
+                    BadLine{"ScreenNegative", {"--headless", "--frames", "5", "--screen", "-2400x1080"}},
+                    BadLine{"ScreenFraction", {"--headless", "--frames", "5", "--screen", "2400.5x1080"}},
+                    BadLine{"ScreenThreeSides", {"--headless", "--frames", "5", "--screen", "2400x1080x3"}},
+                    BadLine{"ScreenPastTheLargest", {"--headless", "--frames", "5", "--screen", "16385x1080"}},
+                    BadLine{"ScreenMissingValue", {"--headless", "--frames", "5", "--screen"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
@@ -67,6 +74,16 @@ TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
     EXPECT_EQ(o.inputFile, input);
     EXPECT_EQ(o.dumpState, "-");
     EXPECT_EQ(o.screenshot, "out.png");
+}
+
+TEST(Options, ScreenGivesTheSizeInPixelsAndIsUnsetByDefault) {
+    Options o;
+    EXPECT_EQ(Parse({"--headless", "--frames", "5"}, o), -1);
+    EXPECT_EQ(o.screen, (gf::Vec2{}));
+    EXPECT_EQ(Parse({"--headless", "--frames", "5", "--screen", "2400x1080"}, o), -1);
+    EXPECT_EQ(o.screen, (gf::Vec2{2400, 1080}));
+    EXPECT_EQ(Parse({"--screen", "1x16384"}, o), -1);
+    EXPECT_EQ(o.screen, (gf::Vec2{1, 16384}));
 }
 
 TEST(Options, AdsNameWhatTheStandInNetworkDoesWithRewardTheDefault) {

@@ -314,6 +314,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, OtherScreen,
                                          ScreenCase{"Small975x540", {975, 540}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A screen wider or taller than the field shows margins beyond its edges that are not the
+// field: a finger there stands for a point beyond the edge, and the glide is pulled in as from
+// the edge itself.
+struct MarginCase {
+    const char* name;
+    gf::Vec2 pixels;
+    gf::Vec2 finger;
+    gf::Vec2 target;
+};
+
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
+
+class Margins : public ShipFixture, public testing::WithParamInterface<MarginCase> {
+protected:
+    void SetUp() override {
+        backend.SetScreenSize(GetParam().pixels);
+        ShipFixture::SetUp();
+        StartRun();
+    }
+};
+
+TEST_P(Margins, APullTapInAMarginGlidesToTheEdgesPullIn) {
+    const MarginCase& c = GetParam();
+    Tap(c.finger.x, c.finger.y);
+    Settle();
+    EXPECT_NEAR(ShipPosition().x, c.target.x, 0.01f);
+    EXPECT_NEAR(ShipPosition().y, c.target.y, 0.01f);
+}
+
+// The aim follows the finger beyond the edge; the indicator's picture stays on the field, where
+// the glide will be pulled in.
+TEST_P(Margins, TheAimFollowsAFingerIntoAMarginAndItsPictureStaysOnTheField) {
+    const MarginCase& c = GetParam();
+    Touch(0, TouchPhase::Began, c.finger.x, c.finger.y);
+    Step();
+    Touch(0, TouchPhase::Stationary, c.finger.x, c.finger.y);
+    Step();
+    ASSERT_TRUE(Steering().indicator->object().ActiveSelf());
+    const Vec3 aim = engine.camera().WorldToScreenPoint(Steering().indicator->object().Position());
+    EXPECT_NEAR(aim.x, c.finger.x, 0.01f);
+    EXPECT_NEAR(aim.y, c.finger.y, 0.01f);
+    const gf::Rect picture = Steering().indicator->object().GetComponentInChildren<gf::UiImage>()->CanvasRect();
+    EXPECT_GE(picture.x, 0);
+    EXPECT_GE(picture.y, 0);
+    EXPECT_LE(picture.x + picture.w, 1950);
+    EXPECT_LE(picture.y + picture.h, 1080);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Margins,
+    testing::Values(MarginCase{"PhoneRight", {2400, 1080}, {2350, 600}, {1875, 600}},
+                    MarginCase{"PhoneLeft", {2400, 1080}, {100, 600}, {40, 600}},
+                    MarginCase{"WideNearTheTopRightCorner", {2560, 1080}, {2550, 1075}, {1875, 1075}},
+                    // 720 pixels across a 1440 x 1080 tablet are the field's middle, x 975.
+                    MarginCase{"TabletTop", {1440, 1080}, {720, 1060}, {975, 1030}},
+                    MarginCase{"TabletBottom", {1440, 1080}, {720, 20}, {975, 52}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FieldScreen, ConversionsAreExactOnTheFieldsOwnSize) {
     // On a 1950 x 1080 screen the camera leaves pixels as they are, so the plain worked values hold.
     gf::Camera cam;

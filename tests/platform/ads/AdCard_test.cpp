@@ -81,6 +81,21 @@ TEST_F(AdCardTest, TakesEveryTouchWhileItIsUp) {
     EXPECT_EQ(clicks, 1) << "once the card has gone, the same tap reaches the button";
 }
 
+// On a phone wider than the field the card's veil still covers the whole screen and its close
+// button keeps to the screen's top-right corner, where a tap finds it.
+TEST_F(AdCardTest, OnAWiderScreenItCoversTheMarginsAndClosesFromTheCorner) {
+    backend.SetScreenSize({2400, 1080});  // 225 pixels beyond either side of the field
+    ad->Show();
+    Step();
+    for (gf::Vec2 margin : {gf::Vec2{-200, 540}, gf::Vec2{2150, 60}})
+        EXPECT_EQ(engine.ui().HitTest(margin)->object().Name(), "AdCard") << margin.x << ", " << margin.y;
+    const gf::Rect close = Card()->closeBtn->CanvasRect();
+    EXPECT_NEAR(2175 - (close.x + close.w), 1950 - (1860 + 55), 0.01f) << "as far from the screen's edge as from the field's";
+    const gf::Vec3 at = engine.camera().WorldToScreenPoint({close.x + close.w / 2, close.y + close.h / 2, 0});
+    Tap(at.x, at.y);
+    EXPECT_EQ(Card(), nullptr);
+}
+
 TEST_F(AdCardTest, ItsCloseButtonEndsTheShowWithoutTheReward) {
     ad->Show();
     StepSeconds(1);

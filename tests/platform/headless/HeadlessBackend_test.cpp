@@ -2,37 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/headless/SoftwareCanvas.h"
 #include "support/GameFixture.h"
+#include "support/PngSize.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct PngSize {
-    bool isPng = false;
-    uint32_t width = 0, height = 0;
-};
-
-// The size from a PNG's header chunk, which always comes first.
-PngSize ReadPngSize(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::array<unsigned char, 24> h{};
-    if (!f.read(reinterpret_cast<char*>(h.data()), h.size())) return {};
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PngSize s;
-    s.isPng = std::equal(std::begin(kSignature), std::end(kSignature), h.begin()) && h[12] == 'I' && h[13] == 'H' &&
-              h[14] == 'D' && h[15] == 'R';
-    auto be = [&](int at) { return uint32_t(h[size_t(at)]) << 24 | uint32_t(h[size_t(at) + 1]) << 16 | uint32_t(h[size_t(at) + 2]) << 8 | h[size_t(at) + 3]; };
-    s.width = be(16);
-    s.height = be(20);
-    return s;
-}
 
 class HeadlessScreenshot : public GameFixture {};
 
@@ -68,6 +48,31 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsDrawnWithTextAndArtNotBlank) {
     EXPECT_GT(colours.size(), 2000u) << "a picture, not a flat fill";
     EXPECT_GT(bright, 5000) << "text and highlights";
     EXPECT_LT(bright, long(frame.pixels.size()) / 4);
+}
+
+// A phone wider than the field: the star field runs on to the screen's edges, where black bars
+// stood beside the field.
+TEST_F(HeadlessScreenshot, OnAWiderScreenTheStarFieldFillsTheMarginsBesideTheField) {
+    backend.SetScreenSize({2400, 1080});
+    Step(5);
+    Click("GameManager.startGame");
+    Step(30);
+    gf::SoftwareCanvas canvas({2400, 1080});
+    ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+    canvas.Draw(engine.BuildDrawList());
+    const gf::Image frame = canvas.Pixels();
+    for (const auto& [from, to] : {std::pair{0, 225}, std::pair{2175, 2400}}) {
+        std::set<uint32_t> colours;
+        long black = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = from; x < to; ++x) {
+                const uint32_t p = frame.At(x, y);
+                colours.insert(p);
+                black += (p >> 8) == 0;
+            }
+        EXPECT_GT(colours.size(), 1000u) << "x " << from << " to " << to << ": the star field, not a flat bar";
+        EXPECT_EQ(black, 0) << "x " << from << " to " << to;
+    }
 }
 
 TEST_F(HeadlessScreenshot, AnUnwritablePathIsReportedNotIgnored) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -59,7 +61,7 @@ protected:
     gf::UiImage& AddImage(Vec2 at, gf::SceneObject* parent = nullptr, Color c = {}) {
         return Object(at, parent).AddComponent<gf::UiImage>(nullptr, Vec2{50, 50}, c);
     }
-    const DrawList& Build() { return builder.Build(scene()); }
+    const DrawList& Build() { return builder.Build(scene(), engine.camera()); }
 
     gf::DrawListBuilder builder;
 };
@@ -370,6 +372,107 @@ TEST_F(DrawListBuilderTest, RebuildingAFrameAllocatesNothing) {
     EXPECT_EQ(tAllocations - before, 0);
     EXPECT_EQ(list.world.size(), 52u);
     EXPECT_EQ(list.ui.size(), 21u);
+}
+
+// ---- The screen beyond the field ----
+
+struct TileCase {
+    const char* name;
+    Vec2 screen;
+    Vec2 at;  // where the backdrop's picture stands (its centre)
+    int tiles;
+};
+
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
+
+class BackdropTiles : public DrawListBuilderTest, public testing::WithParamInterface<TileCase> {};
+
+TEST_P(BackdropTiles, CoverTheScreenSideBySideWithTheRowsAboveAndBelowMirrored) {
+    const TileCase& c = GetParam();
+    engine.camera().SetScreenSize(c.screen);
+    auto& backdrop = AddSprite(c.at, -300);
+    backdrop.sprite = Solid(1950, 1080);
+    backdrop.backdrop = true;
+    const DrawList& list = Build();
+    EXPECT_TRUE(list.world.empty());
+    ASSERT_EQ(list.backdrop.size(), size_t(c.tiles));
+    const gf::Rect visible = engine.camera().VisibleRect();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const DrawList::Item& item : list.backdrop) {
+        const auto& tile = std::get<DrawList::Sprite>(item);
+        EXPECT_EQ(tile.size, (Vec2{1950, 1080}));
+        // Whole pictures apart from its own place, mirrored in every other row.
+        const float columns = (tile.position.x - c.at.x) / 1950, rows = (tile.position.y - c.at.y) / 1080;
+        EXPECT_EQ(columns, std::round(columns));
+        EXPECT_EQ(rows, std::round(rows));
+        EXPECT_EQ(tile.flipY, int(std::fabs(rows)) % 2 == 1) << "row " << rows;
+        EXPECT_FALSE(tile.flipX);
+        left = std::min(left, tile.position.x - 975), right = std::max(right, tile.position.x + 975);
+        bottom = std::min(bottom, tile.position.y - 540), top = std::max(top, tile.position.y + 540);
+    }
+    EXPECT_LE(left, visible.x);
+    EXPECT_GE(right, visible.x + visible.w);
+    EXPECT_LE(bottom, visible.y);
+    EXPECT_GE(top, visible.y + visible.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackdropTiles,
+    testing::Values(TileCase{"FieldAtItsPlaceIsItsOwnPictureAlone", {1950, 1080}, {975, 540}, 1},
+                    TileCase{"FieldScrolledTakesTheNextToItsRight", {1950, 1080}, {500, 540}, 2},
+                    TileCase{"PhoneAtItsPlaceTakesOneEitherSide", {2400, 1080}, {975, 540}, 3},
+                    TileCase{"PhoneScrolled", {2400, 1080}, {500, 540}, 2},
+                    TileCase{"TabletTakesMirroredRowsAboveAndBelow", {1440, 1080}, {975, 540}, 3},
+                    TileCase{"TabletScrolled", {1440, 1080}, {-400, 540}, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawListBuilderTest, BackdropsSortAmongThemselvesApartFromTheWorld) {
+    auto backdrop = [&](int order, Color c) {
+        auto& r = AddSprite({975, 540}, order);
+        r.sprite = Solid(1950, 1080);
+        r.material->color = c;
+        r.backdrop = true;
+    };
+    backdrop(-100, {0, 1, 0, 1});
+    AddSprite({100, 100}, -500);  // a world sprite, however low its order
+    backdrop(-300, {1, 0, 0, 1});
+    const DrawList& list = Build();
+    ASSERT_EQ(list.backdrop.size(), 2u);
+    EXPECT_EQ(std::get<DrawList::Sprite>(list.backdrop[0]).color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(std::get<DrawList::Sprite>(list.backdrop[1]).color, (Color{0, 1, 0, 1}));
+    ASSERT_EQ(list.world.size(), 1u);
+    EXPECT_EQ(Xs(list, list.world), (std::vector<float>{100}));
+}
+
+TEST_F(DrawListBuilderTest, AnAnchoredElementIsListedWhereItsHitTestFindsIt) {
+    engine.camera().SetScreenSize({2400, 1080});
+    auto& image = AddImage({1900, 1000});
+    image.anchor = gf::Anchor::kTopRight;
+    auto& label = Object({1900, 1000}).AddComponent<gf::TextLabel>("99", 40.0f, Vec2{100, 50});
+    label.anchor = gf::Anchor::kTopRight;
+    const DrawList& list = Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_EQ(std::get<DrawList::Panel>(list.ui[0]).rect, (gf::Rect{2100, 975, 50, 50}));
+    EXPECT_EQ(std::get<DrawList::Panel>(list.ui[0]).rect, image.CanvasRect());
+    EXPECT_EQ(std::get<DrawList::Text>(list.ui[1]).rect, label.CanvasRect());
+    EXPECT_EQ(engine.ui().HitTest({2120, 990}), &image);
+}
+
+// The list is in field units: on any screen of the field's own shape it is the same list, to
+// the bit, however the elements are anchored.
+TEST_F(DrawListBuilderTest, EveryScreenOfTheFieldsShapeGetsTheSameList) {
+    auto& backdrop = AddSprite({500, 540}, -300);
+    backdrop.sprite = Solid(1950, 1080);
+    backdrop.backdrop = true;
+    AddSprite({1200, 700});
+    for (gf::Anchor anchor : {gf::Anchor::kTopLeft, gf::Anchor::kBottomRight, gf::Anchor::kStretch, gf::Anchor{}})
+        AddImage({1900.5f, 33.25f}).anchor = anchor;
+    engine.camera().SetScreenSize({1950, 1080});
+    const DrawList field = Build();
+    for (Vec2 screen : {Vec2{1300, 720}, Vec2{975, 540}, Vec2{3900, 2160}}) {
+        engine.camera().SetScreenSize(screen);
+        EXPECT_EQ(Build(), field) << screen.x << " x " << screen.y;
+    }
 }
 
 }  // namespace

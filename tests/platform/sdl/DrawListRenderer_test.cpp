@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/headless/SoftwareCanvas.h"
@@ -63,8 +64,9 @@ struct SoftwareTarget {
 
 class RenderTest : public EngineFixture {
 protected:
-    /// One frame drawn by the software renderer at `pixels`.
+    /// One frame drawn by the software renderer at `pixels`, laid out for a screen of that size.
     Image Frame(Vec2 pixels = {1950, 1080}) {
+        backend.SetScreenSize(pixels);
         gf::SoftwareCanvas canvas(pixels);
         EXPECT_TRUE(canvas.Ok()) << canvas.Error();
         canvas.Draw(engine.BuildDrawList());
@@ -123,7 +125,7 @@ TEST_P(Letterbox, FieldPointsMapToPixelsAndBackThroughTheCamera) {
     }
 }
 
-TEST_P(Letterbox, DrawsTheFieldInsideBlackBarsWithSpritesWhereTheyStand) {
+TEST_P(Letterbox, DrawsSpritesWhereTheyStandWithNoBarsBesideTheField) {
     const Vec2 spots[] = {{40, 40}, {1910, 1040}, {975, 540}, {300, 900}};
     const uint32_t colours[] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu};
     for (int i = 0; i < 4; ++i) AddSprite(spots[i], Solid(40, 40, colours[i]));
@@ -132,27 +134,88 @@ TEST_P(Letterbox, DrawsTheFieldInsideBlackBarsWithSpritesWhereTheyStand) {
     ASSERT_EQ(frame.height, GetParam().h);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Rgb(At(frame, spots[i])), Rgb(colours[i])) << "sprite " << i;
     EXPECT_EQ(Rgb(At(frame, {975, 200})), kFieldRgb);
-    // Just outside the field, on every side: bars (or, where the screen has the field's
-    // aspect, nothing to look at).
+    // Just outside the field, on every side (where the screen's aspect leaves room): the screen's
+    // own colour, as in the field, for the backdrop to cover. No black bar.
     const gf::DrawListRenderer::Letterbox box(Pixels());
     const int left = int(box.X(0)) - 2, right = int(box.X(1950)) + 1, top = int(box.Y(1080)) - 2, bottom = int(box.Y(0)) + 1;
     if (left >= 0) {
-        EXPECT_EQ(Rgb(frame.At(left, frame.height / 2)), 0u);
+        EXPECT_EQ(Rgb(frame.At(left, frame.height / 2)), kFieldRgb);
     }
     if (right < frame.width) {
-        EXPECT_EQ(Rgb(frame.At(right, frame.height / 2)), 0u);
+        EXPECT_EQ(Rgb(frame.At(right, frame.height / 2)), kFieldRgb);
     }
     if (top >= 0) {
-        EXPECT_EQ(Rgb(frame.At(frame.width / 2, top)), 0u);
+        EXPECT_EQ(Rgb(frame.At(frame.width / 2, top)), kFieldRgb);
     }
     if (bottom < frame.height) {
-        EXPECT_EQ(Rgb(frame.At(frame.width / 2, bottom)), 0u);
+        EXPECT_EQ(Rgb(frame.At(frame.width / 2, bottom)), kFieldRgb);
     }
 }
 
-TEST_P(Letterbox, WhatIsDrawnAsAButtonIsWhereATouchClicksIt) {
+TEST_P(Letterbox, TheBackdropCoversTheWholeScreenRepeatedSideBySideAndMirroredAboveAndBelow) {
+    // A field-sized picture in four coloured quarters, so each repeat shows which way it lies.
+    auto picture = std::make_shared<Image>(1950, 1080);
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1950; ++x)
+            picture->At(x, y) = y < 540 ? (x < 975 ? 0xFF0000FFu : 0x00FF00FFu) : (x < 975 ? 0x0000FFFFu : 0xFFFF00FFu);
+    AddSprite({975, 540}, gf::MakeSprite("backdrop", picture), -300).backdrop = true;
+    const Image frame = Frame(Pixels());
+    int uncovered = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) uncovered += Rgb(frame.At(x, y)) == kFieldRgb;
+    EXPECT_EQ(uncovered, 0);
+    // Image rows run down, so the picture's top-left quarter is red and its bottom-left blue.
+    EXPECT_EQ(Rgb(At(frame, {100, 1000})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {100, 80})), 0x0000FFu);
+    gf::Camera camera;
+    camera.SetScreenSize(Pixels());
+    const gf::Rect visible = camera.VisibleRect();
+    if (visible.x < -10) {
+        // Side by side: past the right edge the picture starts again with its left half.
+        EXPECT_EQ(Rgb(At(frame, {1955, 1000})), 0xFF0000u);
+        EXPECT_EQ(Rgb(At(frame, {-5, 1000})), 0x00FF00u);
+    }
+    if (visible.y < -10) {
+        // Mirrored: above the field its top half again, below it its bottom half.
+        EXPECT_EQ(Rgb(At(frame, {100, 1085})), 0xFF0000u);
+        EXPECT_EQ(Rgb(At(frame, {100, -5})), 0x0000FFu);
+    }
+}
+
+// Beyond the field the world shows as far as the screen goes: what sticks out of the field (a
+// ship near its edge, a hazard on its way in or out) is not cut at the field's edge.
+TEST_P(Letterbox, TheWorldReachesPastTheFieldsEdgesToTheScreens) {
+    AddSprite({1950, 540}, Solid(200, 200, 0xFF0000FFu));  // half past the right edge
+    AddSprite({0, 540}, Solid(200, 200, 0xFF0000FFu));     // half past the left
+    AddSprite({975, 1080}, Solid(200, 200, 0x00FF00FFu));  // half past the top
+    AddSprite({975, 0}, Solid(200, 200, 0x00FF00FFu));     // half past the bottom
+    const Image frame = Frame(Pixels());
+    gf::Camera camera;
+    camera.SetScreenSize(Pixels());
+    const gf::Rect visible = camera.VisibleRect();
+    EXPECT_EQ(Rgb(At(frame, {1940, 540})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {10, 540})), 0xFF0000u);
+    if (visible.x < -10) {
+        EXPECT_EQ(Rgb(At(frame, {1960, 540})), 0xFF0000u);
+        EXPECT_EQ(Rgb(At(frame, {-10, 540})), 0xFF0000u);
+    }
+    if (visible.y < -10) {
+        EXPECT_EQ(Rgb(At(frame, {975, 1090})), 0x00FF00u);
+        EXPECT_EQ(Rgb(At(frame, {975, -10})), 0x00FF00u);
+    }
+}
+
+class TouchedWhereDrawn : public RenderTest, public testing::WithParamInterface<std::tuple<Screen, gf::Anchor>> {
+protected:
+    Vec2 Pixels() const { return {float(std::get<0>(GetParam()).w), float(std::get<0>(GetParam()).h)}; }
+};
+
+// Drawing and touching place an element through the same anchored rectangle, so wherever its
+// anchor takes it on whatever screen, a tap finds it where it shows.
+TEST_P(TouchedWhereDrawn, WhatIsDrawnAsAButtonIsWhereATouchClicksIt) {
     backend.SetScreenSize(Pixels());
     auto& image = AddWidget<gf::UiImage>({1500, 300}, nullptr, Vec2{200, 100}, Color::Hex(0xFF00FF));
+    image.anchor = std::get<1>(GetParam());
     auto& button = image.object().AddComponent<gf::Button>(Vec2{200, 100});
     button.raycastTarget = false;
     int clicks = 0;
@@ -184,10 +247,21 @@ TEST_P(Letterbox, WhatIsDrawnAsAButtonIsWhereATouchClicksIt) {
     EXPECT_EQ(clicks, 2) << "taps just outside it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Letterbox,
-                         testing::Values(Screen{1950, 1080}, Screen{1300, 720}, Screen{1000, 1000}, Screen{2340, 1080},
-                                         Screen{720, 1280}, Screen{3900, 2160}),
-                         ScreenName);
+const Screen kScreens[] = {{1950, 1080}, {1300, 720}, {1000, 1000}, {2340, 1080}, {720, 1280}, {3900, 2160}};
+
+std::string AnchoredName(const testing::TestParamInfo<std::tuple<Screen, gf::Anchor>>& info) {
+    const auto& [screen, anchor] = info.param;
+    const char* x[] = {"Centre", "Left", "Right", "Stretch"};
+    const char* y[] = {"Centre", "Bottom", "Top", "Stretch"};
+    return std::to_string(screen.w) + "x" + std::to_string(screen.h) + "_" + x[int(anchor.x)] + y[int(anchor.y)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreensAndAnchors, TouchedWhereDrawn,
+    testing::Combine(testing::ValuesIn(kScreens), testing::Values(gf::Anchor{}, gf::Anchor::kTopLeft, gf::Anchor::kBottomRight)),
+    AnchoredName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, Letterbox, testing::ValuesIn(kScreens), ScreenName);
 
 // ---- The world ----
 
@@ -444,6 +518,20 @@ TEST_F(RenderTest, AShrinkingLabelKeepsALongNumberOnOneLineInsideItsBox) {
 }
 
 // A shake moves the world, not the interface over it.
+// A shake moves the backdrop with the world, and the backdrop is laid out for the shaken view:
+// no strip of the clear colour opens at the edge the shake pulls it away from.
+TEST_F(RenderTest, AShakenBackdropStillCoversTheScreen) {
+    AddSprite({975, 540}, Solid(1950, 1080, 0x3040A0FFu), -300).backdrop = true;
+    for (Vec2 shift : {Vec2{30, -40}, Vec2{-7.5f, 6.25f}}) {
+        engine.camera().SetWorldShift(shift);
+        const Image frame = Frame();
+        int uncovered = 0;
+        for (uint32_t p : frame.pixels) uncovered += Rgb(p) != 0x3040A0u;
+        EXPECT_EQ(uncovered, 0) << shift.x << ", " << shift.y;
+    }
+    engine.camera().SetWorldShift({});
+}
+
 TEST_F(RenderTest, AWorldShiftMovesTheWorldAndLeavesTheInterfaceWhereItIs) {
     AddSprite({500, 500}, Solid(20, 20, 0xFF0000FFu));
     AddWidget<gf::UiImage>({1500, 500}, Solid(20, 20, 0x00FF00FFu), Vec2{20, 20});

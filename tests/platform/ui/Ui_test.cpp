@@ -163,6 +163,40 @@ TEST_F(UiTest, TouchesFollowTheLetterboxOnAWiderScreen) {
     EXPECT_EQ(log, (std::vector<std::string>{"click"}));
 }
 
+// On a screen wider than the field, an anchored element is touched where its anchor puts it, in
+// the margin if it goes there, and no longer where it was laid out.
+TEST_F(UiTest, AnAnchoredButtonIsTouchedWhereItsAnchorPutsIt) {
+    backend.SetScreenSize({2400, 1080});
+    for (const auto& c : button->object().Components())
+        if (auto* w = dynamic_cast<gf::Widget*>(c.get())) w->anchor = gf::Anchor::kLeft;
+    Tap({150 + 225, 180});  // where it would stand with the field
+    EXPECT_TRUE(log.empty());
+    Tap({150, 180});  // as far from the screen's left edge as it is laid out from the field's
+    EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(UiTest, AStretchedVeilTakesTouchesInTheMarginsToo) {
+    backend.SetScreenSize({2400, 1080});
+    gf::SceneObject& v = scene().CreateObject("Veil");
+    v.SetPosition({975, 540, 0});
+    auto& veil = v.AddComponent<gf::UiImage>(nullptr, gf::Vec2{1950, 1080});
+    const gf::Vec2 margins[] = {{10, 540}, {2390, 1075}};
+    Touch({{0, TouchPhase::Began, margins[0]}, {1, TouchPhase::Began, margins[1]}});
+    EXPECT_FALSE(Ui::IsPointerOverElement(0));
+    EXPECT_FALSE(Ui::IsPointerOverElement(1));
+    veil.anchor = gf::Anchor::kStretch;
+    Touch({{0, TouchPhase::Stationary, margins[0]}, {1, TouchPhase::Stationary, margins[1]}});
+    EXPECT_TRUE(Ui::IsPointerOverElement(0));
+    EXPECT_TRUE(Ui::IsPointerOverElement(1));
+}
+
+TEST_F(UiTest, AnAnchoredSliderReadsTheFingerAlongItsAnchoredTrack) {
+    backend.SetScreenSize({2400, 1080});
+    slider->anchor = gf::Anchor::kRight;  // its track now runs from x 1025 to 1425 of the canvas
+    Touch({{0, TouchPhase::Began, {1350, 600}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"slide 25"}));
+}
+
 TEST_F(UiTest, ControlsAreFoundByTheirRegisteredNameUntilTheyAreGone) {
     EXPECT_EQ(Ui::FindControl("Controls.openFireBtn"), button);
     EXPECT_EQ(Ui::FindControl("Controls.nothing"), nullptr);
