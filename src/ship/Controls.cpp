@@ -25,7 +25,7 @@ namespace {
 constexpr float kGunSpread = 70;  // a bullet leaves up to this far ahead of or behind its gun
 
 // Where a touch lies on the field. Touches come in screen pixels; on any screen but one of the
-// field's own size (and with letterbox bars) pixels are not world units.
+// field's own size (and with margins beside the field) pixels are not world units.
 Vec3 FieldPoint(Vec3 screen) { return Camera::Main().ScreenToWorldPoint(screen); }
 }  // namespace
 

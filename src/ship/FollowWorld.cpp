@@ -7,7 +7,7 @@ void FollowWorld::OnFirstFrame() { cam = &gf::Camera::Main(); }
 
 void FollowWorld::OnFrame() {
     // The interface is laid out on the field itself, so a world point's place on the canvas is
-    // the point; the camera maps both onto the screen alike, letterbox included.
+    // the point; the camera maps both onto the screen alike, margins included.
     const gf::Vec3 target = lookAt->Position() + offset;
     object().SetPosition({target.x, target.y, 0});
 }

@@ -42,7 +42,7 @@ public:
     /// drawn even if unchanged.
     void TexturesLost();
 
-    /// Maps field units (y up) to output pixels (y down) through the camera's letterbox.
+    /// Maps field units (y up) to output pixels (y down) as the camera places the field.
     struct Letterbox {
         explicit Letterbox(Vec2 outputPixels);
         float scale, offsetX, offsetY, outputHeight;

@@ -17,8 +17,8 @@ namespace gf {
 class MixerAudio;
 class DrawListRenderer;
 
-/// A resizable window that letterboxes the field at the screen's full pixel resolution,
-/// 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
+/// A resizable window that shows the field whole and centred, its margins filled, at the
+/// screen's full pixel resolution, 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
 /// Escape and the Android back key are the back key. The sound device opens beside the
 /// window and falls back to silence on a machine without one; so does the vibration motor.
 /// Losing focus, minimising and the system's move to the background count as the player
