@@ -1,5 +1,6 @@
 #include "hazards/AsteroidScript.h"
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/PowerUp.h"
 #include "platform/app/Engine.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
-#include "scene/Layers.h"
 
 using gf::Random;
 using gf::Sequence;

@@ -1,11 +1,11 @@
 #include "hazards/Emerald.h"
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 
 void Emerald::OnFirstFrame() { gf::Destroy(object(), 3); }
 

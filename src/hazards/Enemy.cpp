@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/EnemyAI.h"
 #include "platform/app/Engine.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
-#include "scene/Layers.h"
 
 using gf::Sequence;
 using gf::Vec3;

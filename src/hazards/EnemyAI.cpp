@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/Enemy.h"
 #include "platform/audio/SoundSource.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
-#include "scene/Layers.h"
 
 using gf::Sequence;
 using gf::Vec2;

@@ -1,12 +1,12 @@
 #include "hazards/PowerUp.h"
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 
 void PowerUp::PowerUP(int type) {
     powerType = type;

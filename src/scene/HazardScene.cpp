@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CollisionLayers.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Emerald.h"
 #include "hazards/Enemy.h"
@@ -19,7 +20,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "scene/Layers.h"
 #include "scene/SceneRefs.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"

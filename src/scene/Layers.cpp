@@ -1,5 +1,6 @@
 #include "scene/Layers.h"
 
+#include "game/CollisionLayers.h"
 #include "platform/physics/Physics.h"
 
 using gf::Physics;

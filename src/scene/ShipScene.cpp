@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "game/CollisionLayers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
-#include "scene/Layers.h"
 #include "scene/SceneRefs.h"
 #include "scene/StayInField.h"
 #include "scene/UiBuilders.h"

@@ -1,11 +1,11 @@
 #include "ship/Bullet.h"
 
+#include "game/CollisionLayers.h"
 #include "hazards/Enemy.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 
 namespace {
 constexpr float kLifetime = 1.55f;  // game seconds for a bullet that strikes nothing

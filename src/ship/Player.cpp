@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/Generator.h"
 #include "platform/app/Engine.h"
@@ -17,7 +18,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
-#include "scene/Layers.h"
 #include "ship/Controls.h"
 
 using gf::Time;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "game/NrbfWriter.h"
 #include "game/PlayerData.h"
@@ -18,7 +19,6 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 #include "ship/Controls.h"
 #include "ship/Player.h"
 #include "support/GameFixture.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Enemy.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "scene/Layers.h"
 #include "support/GameFixture.h"
 
 /// The real scene with a run started, the spawner's stream switched off and no steady points,

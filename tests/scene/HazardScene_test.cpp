@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Enemy.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 #include "ship/Player.h"
 #include "support/GameFixture.h"
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "game/CollisionLayers.h"
 #include "hazards/Enemy.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/CollisionLayers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "scene/Layers.h"
 #include "ship/Controls.h"
 #include "ship/Player.h"
 #include "support/GameFixture.h"
