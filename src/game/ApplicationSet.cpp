@@ -1,5 +1,5 @@
 #include "game/ApplicationSet.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 
 void ApplicationSet::OnCreate() { gf::SetTargetFrameRate(TargetFrameRate); }

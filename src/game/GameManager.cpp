@@ -16,7 +16,7 @@
 #include "menus/PauseView.h"
 #include "menus/RunResults.h"
 #include "menus/UpgradesView.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/NumberText.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"

@@ -3,7 +3,7 @@
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/PowerUp.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"

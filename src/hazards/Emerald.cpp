@@ -2,7 +2,7 @@
 
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"

@@ -5,7 +5,7 @@
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/EnemyAI.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "hazards/EnemyBullet.h"
 
 #include "game/GameManager.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 

@@ -12,7 +12,7 @@
 #include "hazards/EnemyBullet.h"
 #include "hazards/Generator.h"
 #include "hazards/PowerUp.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Outline.h"

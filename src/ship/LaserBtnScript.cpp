@@ -6,7 +6,7 @@
 #include "game/GameManager.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Enemy.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"

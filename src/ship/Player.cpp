@@ -6,7 +6,7 @@
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
 #include "hazards/Generator.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "ship/laserHitEffect.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 

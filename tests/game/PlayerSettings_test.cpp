@@ -11,6 +11,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Ui.h"
 
 namespace fs = std::filesystem;
 

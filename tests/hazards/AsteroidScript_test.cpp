@@ -8,6 +8,7 @@
 #include "hazards/Emerald.h"
 #include "hazards/HazardFixture.h"
 #include "hazards/PowerUp.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"

@@ -9,6 +9,7 @@
 
 #include "hazards/EnemyBullet.h"
 #include "hazards/HazardFixture.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
 

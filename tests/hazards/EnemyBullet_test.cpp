@@ -4,6 +4,7 @@
 
 #include "hazards/EnemyAI.h"
 #include "hazards/HazardFixture.h"
+#include "platform/app/EngineCalls.h"
 #include "ship/Player.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "hazards/EnemyAI.h"
 #include "hazards/EnemyBullet.h"
 #include "hazards/HazardFixture.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"

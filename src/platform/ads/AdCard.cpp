@@ -6,6 +6,7 @@
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/ads/StandInRewardedAd.h"
 #include "platform/app/Engine.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: the contract between the frame loop and a backend.
+
 #include <string>
 
 #include "platform/audio/AudioDevice.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "platform/ads/StandInAdNetwork.h"
-#include "platform/haptics/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/ParticleSystem.h"
@@ -109,17 +108,5 @@ void Engine::Run(uint64_t maxFrames) {
         if (!quitRequested_) backend_.WaitForNextFrame(targetFps_);
     }
 }
-
-const std::vector<Touch>& Input::Touches() { return Engine::Current().input().touches; }
-bool Input::BackKeyDown() { return Engine::Current().input().backKey; }
-AdNetwork& AdNetwork::Current() { return Engine::Current().ads(); }
-bool Input::AppLeft() { return Engine::Current().input().appLeft; }
-bool Input::AppReturned() { return Engine::Current().input().appReturned; }
-void Vibration::Rumble(float strength, float seconds) { Engine::Current().haptics().Rumble(strength, seconds); }
-
-void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }
-void QuitApplication() { Engine::Current().Quit(); }
-void ReloadScene() { Engine::Current().scene().RequestReload(); }
-void SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
 
 }  // namespace gf

@@ -1,5 +1,8 @@
 #pragma once
 
+// Engine-internal: the frame loop, for the app and the tests; game code calls
+// platform/app/EngineCalls.h.
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,8 +19,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/time/Time.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Ui.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gf {
 
@@ -116,14 +119,5 @@ private:
     uint64_t framesRun_ = 0;
     Engine* previous_;
 };
-
-/// Removes an object (and its children) at the end of this frame, or after `gameSeconds`.
-void Destroy(SceneObject& object, float gameSeconds = 0);
-/// Quits the application after this frame.
-void QuitApplication();
-/// Reloads the scene at the end of this frame.
-void ReloadScene();
-/// Sets the engine's target frame rate.
-void SetTargetFrameRate(int fps);
 
 }  // namespace gf

@@ -1,5 +1,8 @@
 #pragma once
 
+// Engine-internal: what a backend supplies for sound; game code plays through
+// platform/audio/SoundSource.h.
+
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Engine-internal: owned by the frame loop; game code uses platform/physics/Physics.h and
+// platform/physics/Collider.h.
+
 #include <array>
 #include <bitset>
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: owned by the frame loop; game code starts sequences on its components.
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>

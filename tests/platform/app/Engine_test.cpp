@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Probe.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"

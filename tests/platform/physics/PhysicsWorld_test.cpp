@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Probe.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"

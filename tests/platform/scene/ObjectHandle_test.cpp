@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Probe.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 

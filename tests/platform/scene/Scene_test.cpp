@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Probe.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/scene/SpawnTemplate.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"

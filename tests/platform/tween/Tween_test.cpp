@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"

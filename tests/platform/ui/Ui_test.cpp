@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineCalls.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -1,0 +1,47 @@
+#include "platform/physics/Physics.h"
+
+#include <utility>
+
+#include "platform/app/Engine.h"
+
+namespace gf {
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    auto& m = Engine::Current().physics().matrix;
+    m[a][size_t(b)] = collide;
+    m[b][size_t(a)] = collide;
+}
+
+bool Physics::LayersCollide(int a, int b) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+    return Engine::Current().physics().matrix[a][size_t(b)];
+}
+
+void Physics::SetLayerHandledFirst(int layer, bool first) {
+    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().handledFirst[size_t(layer)] = first;
+}
+
+void Physics::SetLayerName(int layer, std::string name) {
+    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().names[size_t(layer)] = std::move(name);
+}
+
+int Physics::NameToLayer(std::string_view name) {
+    const auto& names = Engine::Current().physics().names;
+    for (int i = 0; i < kLayerCount; ++i)
+        if (!name.empty() && names[size_t(i)] == name) return i;
+    return -1;
+}
+
+uint32_t Physics::GetMask(std::initializer_list<std::string_view> layerNames) {
+    uint32_t mask = 0;
+    for (std::string_view n : layerNames)
+        if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+
+RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    return Engine::Current().physics().Raycast(origin, direction, distance, layerMask);
+}
+
+}  // namespace gf
