@@ -6,12 +6,12 @@
 
 #include "platform/app/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/SoftwareCanvas.h"
 #include "platform/random/Random.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/GroupAlpha.h"
 #include "scene/BackgroundScene.h"
 #include "scene/SceneRefs.h"

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/SoftwareCanvas.h"
 
 namespace gf {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/SoftwareCanvas.h"
 #include "support/GameFixture.h"
 #include "support/PngSize.h"
 #include "support/TempDir.h"

@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/headless/SoftwareCanvas.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Outline.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Slider.h"

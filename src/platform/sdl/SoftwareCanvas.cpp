@@ -1,4 +1,4 @@
-#include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/SoftwareCanvas.h"
 
 #include <SDL.h>
 
