@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libbox2d-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev xvfb xauth
+    clang-14 libclang-rt-14-dev xvfb xauth python3
 )
 
 missing=()
