@@ -3,27 +3,32 @@
 #include <utility>
 
 #include "platform/app/Engine.h"
+#include "platform/core/Check.h"
 
 namespace gf {
 
+namespace {
+bool ValidLayer(int layer) { return GF_CHECK(layer >= 0 && layer < kLayerCount, "PHYSICS: layer %d is out of range", layer); }
+}  // namespace
+
 void Physics::SetLayersCollide(int a, int b, bool collide) {
-    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    if (!ValidLayer(a) || !ValidLayer(b)) return;
     auto& m = Engine::Current().physics().matrix;
     m[a][size_t(b)] = collide;
     m[b][size_t(a)] = collide;
 }
 
 bool Physics::LayersCollide(int a, int b) {
-    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
     return Engine::Current().physics().matrix[a][size_t(b)];
 }
 
 void Physics::SetLayerHandledFirst(int layer, bool first) {
-    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().handledFirst[size_t(layer)] = first;
+    if (ValidLayer(layer)) Engine::Current().physics().handledFirst[size_t(layer)] = first;
 }
 
 void Physics::SetLayerName(int layer, std::string name) {
-    if (layer >= 0 && layer < kLayerCount) Engine::Current().physics().names[size_t(layer)] = std::move(name);
+    if (ValidLayer(layer)) Engine::Current().physics().names[size_t(layer)] = std::move(name);
 }
 
 int Physics::NameToLayer(std::string_view name) {

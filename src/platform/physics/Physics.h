@@ -31,6 +31,8 @@ struct RayHit {
 };
 
 /// Collision layers, the layer matrix and ray casts.
+/// @warning A layer outside 0 to 31 is a mistake in the calling code: it stops a debug build
+/// and is ignored in release.
 class Physics {
 public:
     /// Whether bodies on layers a and b meet (contacts and triggers). Every pair meets until

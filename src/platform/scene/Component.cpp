@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/app/Engine.h"
+#include "platform/core/Check.h"
 #include "platform/scene/SceneObject.h"
 
 namespace gf {
@@ -16,8 +17,11 @@ void Component::SetEnabled(bool enabled) {
 bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
 SequenceHandle Component::Start(Sequence sequence) {
+    if (!GF_CHECK(object_, "SEQUENCE: started on a component not yet added to an object")) return {};
+    // Its owner would be gone before the sequence resumed.
+    if (!GF_CHECK(!object_->IsRemoved(), "SEQUENCE: started on a removed object (%s)", object_->Name().c_str())) return {};
     // A sequence cannot run on an object that is switched off; it is dropped unstarted.
-    if (!object_ || !object_->ActiveInHierarchy()) return {};
+    if (!object_->ActiveInHierarchy()) return {};
     return SequenceHandle(Engine::Current().scheduler().Start(*this, std::move(sequence)));
 }
 

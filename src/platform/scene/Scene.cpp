@@ -142,6 +142,8 @@ void Scene::EndFrame(double gameNow) {
 }
 
 void Scene::Remove(SceneObject& o) {
+    // Marked first: what the components do on the way out must not start anything on it.
+    o.slotFreed_ = true;
     while (!o.children_.empty()) Remove(*o.children_.back());
     Engine::Current().scheduler().StopOnObject(o);
     if (o.ActiveInHierarchy())
@@ -153,7 +155,6 @@ void Scene::Remove(SceneObject& o) {
     slot.object = nullptr;
     ++slot.generation;
     freeSlots_.push_back(o.handle_.index_);
-    o.slotFreed_ = true;
     o.components_.clear();
 }
 
@@ -165,6 +166,7 @@ void Scene::TearDown() {
         if (s.object) ++s.generation;
         s.object = nullptr;
     }
+    for (auto& o : objects_) o->slotFreed_ = true;
     // Children first, so no component outlives the objects below it.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
     freeSlots_.clear();

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "platform/app/Engine.h"
+#include "platform/core/Check.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 
 namespace gf {
@@ -54,8 +56,15 @@ void SceneObject::PropagateActive(bool wasActive) {
     }
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (GF_CHECK(layer >= 0 && layer < kLayerCount, "SCENE: layer %d is out of range", layer)) layer_ = layer;
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_ || parent == this) return;
+    for (const SceneObject* above = parent; above; above = above->parent_)
+        if (!GF_CHECK(above != this, "SCENE: %s cannot go under %s, which is below it", name_.c_str(), parent->name_.c_str()))
+            return;
     const Vec3 world = Position();
     const float rotation = Rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -28,7 +28,8 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// A collision layer, 0 to 31; any other stops a debug build and is ignored in release.
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Active and every ancestor active.
@@ -38,10 +39,13 @@ public:
     void SetActive(bool active);
     /// Removal has been requested (it happens at the end of the frame).
     bool IsBeingDestroyed() const { return destroying_; }
+    /// Removal is under way or done: its components are going or gone.
+    bool IsRemoved() const { return slotFreed_; }
 
     SceneObject* Parent() const { return parent_; }
     const std::vector<SceneObject*>& Children() const { return children_; }
-    /// Re-parents, keeping the world position.
+    /// Re-parents, keeping the world position. A parent below this object would make a loop:
+    /// that stops a debug build and is ignored in release.
     void SetParent(SceneObject* parent);
 
     // Transform. World values combine the parents' positions, rotations and scales.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrixTest,
                          });
 
 TEST_F(PhysicsTest, LayersOutsideTheMatrixNeverMeetAndAreNotNamed) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops on a layer out of range (LayerMisuseDeathTest)";
+#endif
     EXPECT_FALSE(Physics::LayersCollide(-1, 0));
     EXPECT_FALSE(Physics::LayersCollide(0, 32));
     Physics::SetLayersCollide(40, 1, false);  // ignored
@@ -244,6 +248,36 @@ TEST_F(PhysicsTest, LayersOutsideTheMatrixNeverMeetAndAreNotNamed) {
     Physics::SetLayerName(32, "Nowhere");
     EXPECT_EQ(Physics::NameToLayer("Nowhere"), -1);
 }
+
+/// A call with a layer outside the matrix: the misuse, and the message a debug build stops with.
+struct LayerMisuse {
+    const char* name;
+    std::function<void()> call;
+    const char* message;
+};
+
+class LayerMisuseDeathTest : public PhysicsTest, public testing::WithParamInterface<LayerMisuse> {};
+
+TEST_P(LayerMisuseDeathTest, StopsADebugBuildAndIsIgnoredInRelease) {
+    EXPECT_DEBUG_DEATH(GetParam().call(), GetParam().message);
+    for (int a = 0; a < gf::kLayerCount; ++a)
+        for (int b = 0; b < gf::kLayerCount; ++b) ASSERT_TRUE(Physics::LayersCollide(a, b)) << a << " and " << b;
+    EXPECT_EQ(Physics::NameToLayer("Nowhere"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, LayerMisuseDeathTest,
+    testing::Values(LayerMisuse{"SetLayersCollideAbove", [] { Physics::SetLayersCollide(40, 1, false); },
+                                "PHYSICS: layer 40 is out of range"},
+                    LayerMisuse{"SetLayersCollideBelow", [] { Physics::SetLayersCollide(1, -1, false); },
+                                "PHYSICS: layer -1 is out of range"},
+                    LayerMisuse{"LayersCollide", [] { (void)Physics::LayersCollide(0, 32); },
+                                "PHYSICS: layer 32 is out of range"},
+                    LayerMisuse{"SetLayerHandledFirst", [] { Physics::SetLayerHandledFirst(32, true); },
+                                "PHYSICS: layer 32 is out of range"},
+                    LayerMisuse{"SetLayerName", [] { Physics::SetLayerName(-1, "Nowhere"); },
+                                "PHYSICS: layer -1 is out of range"}),
+    [](const testing::TestParamInfo<LayerMisuse>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, LayerMasksComeFromNames) {
     Physics::SetLayerName(10, "Asteroid");

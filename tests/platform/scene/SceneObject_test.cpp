@@ -104,6 +104,26 @@ TEST_F(SceneObjectTest, ComponentSearchesReachSwitchedOffChildrenDepthFirst) {
     EXPECT_EQ(second.GetComponentInChildren<ContactRecorder>(), nullptr);
 }
 
+TEST_F(SceneObjectTest, ALayerOutsideTheMatrixStopsADebugBuildAndIsIgnoredInRelease) {
+    child->SetLayer(12);
+    EXPECT_DEBUG_DEATH(child->SetLayer(40), "SCENE: layer 40 is out of range");
+    EXPECT_DEBUG_DEATH(child->SetLayer(-1), "SCENE: layer -1 is out of range");
+    EXPECT_EQ(child->Layer(), 12);
+    child->SetLayer(31);
+    EXPECT_EQ(child->Layer(), 31);
+}
+
+TEST_F(SceneObjectTest, ParentingUnderItsOwnDescendantStopsADebugBuildAndIsIgnoredInRelease) {
+    SceneObject& grandchild = scene().CreateObject("Grandchild", child);
+    EXPECT_DEBUG_DEATH(parent->SetParent(&grandchild), "SCENE: Parent cannot go under Grandchild, which is below it");
+    EXPECT_DEBUG_DEATH(parent->SetParent(child), "SCENE: Parent cannot go under Child, which is below it");
+    EXPECT_EQ(parent->Parent(), nullptr);
+    EXPECT_EQ(grandchild.Parent(), child);
+    EXPECT_TRUE(parent->ActiveInHierarchy());  // no loop to walk round
+    grandchild.SetParent(parent);  // upwards is fine
+    EXPECT_EQ(grandchild.Parent(), parent);
+}
+
 TEST_F(SceneObjectTest, TheCreationSerialFollowsCreationOrder) {
     SceneObject& later = scene().CreateObject("Later");
     EXPECT_LT(parent->Serial(), child->Serial());

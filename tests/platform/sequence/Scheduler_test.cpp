@@ -55,6 +55,23 @@ Sequence Forever(TrackPtr track) {
     }
 }
 
+/// Starts a sequence as its object goes quiet, which on removal is too late.
+class StartsOnTheWayOut : public gf::Component {
+public:
+    explicit StartsOnTheWayOut(TrackPtr t) : track(std::move(t)) {}
+    void OnActiveChanged(bool activeAndEnabled) override {
+        if (!activeAndEnabled) (void)Start(Forever(track));
+    }
+    TrackPtr track;
+};
+
+/// Starts a sequence in its constructor, before it belongs to an object.
+class StartsTooEarly : public gf::Component {
+public:
+    explicit StartsTooEarly(TrackPtr t) : handle(Start(Forever(std::move(t)))) {}
+    SequenceHandle handle;
+};
+
 class SchedulerTest : public EngineFixture {
 protected:
     /// One object with a probe, built as the scene (again at each reload).
@@ -467,6 +484,31 @@ TEST_F(SchedulerTest, AReloadEndsTheOldScenesSequences) {
     EXPECT_EQ(Running(), 0u);
     Step(2);
     EXPECT_EQ(t->resumes, 2);
+}
+
+// Its owner is destroyed with the object: a sequence left behind would resume on a component
+// that is gone.
+TEST_F(SchedulerTest, StartingOnARemovedObjectStopsADebugBuildAndIsDroppedInRelease) {
+    const TrackPtr t = NewTrack();
+    Single();
+    PastFirstFrame();
+    gf::SceneObject& doomed = scene().CreateObject("Doomed");
+    doomed.AddComponent<StartsOnTheWayOut>(t);
+    gf::Destroy(doomed);
+    EXPECT_DEBUG_DEATH(Step(3), "SEQUENCE: started on a removed object \\(Doomed\\)");
+    EXPECT_EQ(t->resumes, 0);
+    EXPECT_EQ(Running(), 0u);
+}
+
+TEST_F(SchedulerTest, StartingBeforeTheComponentIsOnAnObjectStopsADebugBuildAndIsDroppedInRelease) {
+    const TrackPtr t = NewTrack();
+    Single();
+    PastFirstFrame();
+    gf::SceneObject& early = scene().CreateObject("Early");
+    EXPECT_DEBUG_DEATH(early.AddComponent<StartsTooEarly>(t), "SEQUENCE: started on a component not yet added to an object");
+    Step(2);
+    EXPECT_EQ(t->resumes, 0);
+    EXPECT_EQ(Running(), 0u);
 }
 
 }  // namespace
