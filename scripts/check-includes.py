@@ -105,12 +105,12 @@ class Checker:
 
     def problem(self, rel, layer, kind, name, including):
         """Why this include points up the layers, or None."""
-        if is_sdl(name) and kind == "<":
-            return None if in_folder(rel, SDL_FOLDER) else f"SDL is included only in src/{SDL_FOLDER}/"
-        if is_box2d(name):
-            return None if in_folder(rel, BOX2D_FOLDER) else f"Box2D is included only in src/{BOX2D_FOLDER}/"
         target = self.project_header(including, kind, name)
         if target is None:
+            if is_sdl(name) and not in_folder(rel, SDL_FOLDER):
+                return f"SDL is included only in src/{SDL_FOLDER}/"
+            if is_box2d(name) and not in_folder(rel, BOX2D_FOLDER):
+                return f"Box2D is included only in src/{BOX2D_FOLDER}/"
             return None
         target_layer = layer_of(target)
         shown = "" if target == name else f" ({target})"

@@ -30,6 +30,7 @@ CASES = [
     ("src/menus/Bad.cpp", '#include "../scene/GameScene.h"', "the game's components may not include the scene"),
     ("src/ads/Bad.cpp", "#include <scene/GameScene.h>", "the game's components may not include the scene"),
     ("src/hazards/Bad.cpp", "#include <SDL.h>", "SDL is included only in src/platform/sdl/"),
+    ("src/hazards/Bad.cpp", '#include "SDL_mixer.h"', "SDL is included only in src/platform/sdl/"),
     ("src/game/Bad.cpp", "#include <box2d/box2d.h>", "Box2D is included only in src/platform/physics/"),
     ("src/game/Bad.cpp", '#include "platform/app/Engine.h"', "may not include an engine-internal header"),
     ("src/game/Bad.cpp", '#include "platform/sdl/SdlBackend.h"', "the game's components may not include the backends"),
