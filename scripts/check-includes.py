@@ -79,7 +79,7 @@ class Checker:
         self.internal = {}
 
     def project_header(self, including, kind, name):
-        """The included file relative to src/ when it is one of ours, else None.
+        """The included file relative to src/ when it is in one of our layers, else None.
 
         Resolved as the compiler does: a quoted name next to the including file first, then
         on the include path (src/). A name that points into a layer folder counts even if the
@@ -92,7 +92,8 @@ class Checker:
         for c in candidates:
             path = Path(os.path.normpath(c))
             if path.is_file() and path.is_relative_to(self.src):
-                return path.relative_to(self.src).as_posix()
+                rel = path.relative_to(self.src).as_posix()
+                return rel if layer_of(rel) else None  # a file in no layer is reported itself
         rel = os.path.normpath(name).replace(os.sep, "/")
         return rel if layer_of(rel) else None
 
@@ -126,7 +127,8 @@ class Checker:
         shown = f"src/{rel}"
         layer = layer_of(rel)
         if layer is None:
-            return [f"{shown}:1: src/{rel.split('/')[0]}/ is in no layer; add it to scripts/check-includes.py"]
+            where = f"src/{rel.split('/')[0]}/" if "/" in rel else shown
+            return [f"{shown}:1: {where} is in no layer; move it into one or add its folder to scripts/check-includes.py"]
         found = []
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), start=1):
             m = INCLUDE.match(line)
@@ -147,7 +149,7 @@ class Checker:
         for line in found:
             print(line, file=sys.stderr)
         if found:
-            print(f"check-includes: {len(found)} include(s) point up the layers", file=sys.stderr)
+            print(f"check-includes: {len(found)} problem(s); includes must point down the layers", file=sys.stderr)
             return 1
         print(f"check-includes: {len(files)} files, every include points down the layers")
         return 0

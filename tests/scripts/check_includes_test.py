@@ -47,6 +47,7 @@ CASES = [
     ("src/scene/Bad.cpp", "#  include <SDL2/SDL.h>", "SDL is included only in src/platform/sdl/"),
     ("src/app/Bad.cpp", "#include <SDL.h>", "SDL is included only in src/platform/sdl/"),
     ("src/tools/Bad.cpp", "#include <vector>", "is in no layer"),
+    ("src/Loose.h", '#include "ship/Player.h"', "is in no layer"),
     # Allowed: each layer on itself and below, and the libraries where they belong.
     ("src/ship/Good.cpp", '#include "game/GameManager.h"', None),
     ("src/ship/Good.cpp", '#include "platform/app/EngineCalls.h"', None),
@@ -91,7 +92,15 @@ class IncludeCheck(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f"{rel}:{1 if 'no layer' in reason else 3}: ", result.stderr)
                 self.assertIn(reason, result.stderr)
-                self.assertIn("1 include(s) point up the layers", result.stderr)
+                self.assertIn("1 problem(s)", result.stderr)
+
+    def test_an_include_of_a_file_in_no_layer_reports_only_that_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            plant(Path(tmp), {**SKELETON, "src/Loose.h": "#pragma once\n", "src/ship/Uses.cpp": '#include "Loose.h"\n'})
+            result = check(Path(tmp))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("src/Loose.h:1: ", result.stderr)
+            self.assertIn("1 problem(s)", result.stderr)
 
     def test_every_upward_include_is_reported(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -101,7 +110,7 @@ class IncludeCheck(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn("src/ship/Bad.cpp:1: ", result.stderr)
             self.assertIn("src/ship/Bad.cpp:3: ", result.stderr)
-            self.assertIn("2 include(s) point up the layers", result.stderr)
+            self.assertIn("2 problem(s)", result.stderr)
 
     def test_a_tree_without_sources_is_an_error(self):
         with tempfile.TemporaryDirectory() as tmp:
