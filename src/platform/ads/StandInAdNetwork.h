@@ -1,5 +1,8 @@
 #pragma once
 
+// Engine-internal: the stand-in ad network, which the app installs; game code uses
+// platform/ads/AdNetwork.h.
+
 #include <memory>
 #include <string>
 #include <vector>

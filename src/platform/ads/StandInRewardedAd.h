@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: part of the stand-in ad network; game code uses platform/ads/AdNetwork.h.
+
 #include <atomic>
 #include <cstdint>
 #include <memory>

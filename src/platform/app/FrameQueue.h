@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: owned by the frame loop; the engine's own threads post to it.
+
 #include <functional>
 #include <mutex>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Engine-internal: what a backend supplies for vibration; game code calls
+// platform/haptics/Vibration.h.
+
 namespace gf {
 
 /// What a backend offers for vibration: the device's rumble motor, where it has one.

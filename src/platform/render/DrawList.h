@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: what the frame loop hands a backend to draw.
+
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Engine-internal: owned by the frame loop.
+
 #include <cstdint>
 #include <vector>
 
