@@ -166,9 +166,15 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
         int first = 0, last = x1 - x0 - 1;
         // The kept side of the line, exactly: its edge is the picture's edge there.
         const double keep = p.keepX * 0.5 + p.keepY * fy + p.keepC;  // at x = 0
-        if (p.keepX > 0) first = std::max(first, Ceil(-keep / p.keepX) - x0);
-        else if (p.keepX < 0) last = std::min(last, Floor(-keep / p.keepX) - x0);
-        else if (keep < 0) continue;
+        if (p.keepX != 0) {
+            // Where the row crosses the line, held to the row's reach: a line all but along
+            // the rows crosses them far beyond any int.
+            const double cross = std::clamp(-keep / p.keepX, x0 - 1.0, double(x1));
+            if (p.keepX > 0) first = std::max(first, Ceil(cross) - x0);
+            else last = std::min(last, Floor(cross) - x0);
+        } else if (keep < 0) {
+            continue;
+        }
         while (first <= last && !inside(first)) ++first;
         while (last >= first && !inside(last)) --last;
         if (first > last) continue;

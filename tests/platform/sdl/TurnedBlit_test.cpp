@@ -152,7 +152,9 @@ TEST(TurnedBlit, KeepsOnlyTheSideOfItsLineItIsAskedTo) {
     struct Line {
         double a, b, c;
     };
-    for (const Line line : {Line{1, 0, -70}, Line{-1, 0, 75}, Line{0.6, -0.8, 10}, Line{-0.8, -0.6, 120}}) {
+    // The last two lie all but along the rows, as a sweep at twelve or six o'clock does.
+    for (const Line line : {Line{1, 0, -70}, Line{-1, 0, 75}, Line{0.6, -0.8, 10}, Line{-0.8, -0.6, 120},
+                            Line{1e-12, 1, -72}, Line{-1e-12, -1, 72}}) {
         std::vector<uint32_t> target(size_t(kSize * kSize), kBackground);
         TurnedBlit::Draw({picture.data(), 40, 24, 40}, {target.data(), kSize, 0, 0, kSize, kSize},
                          {.x = 50, .y = 60, .w = 40, .h = 24, .keepX = line.a, .keepY = line.b, .keepC = line.c}, {}, true);
