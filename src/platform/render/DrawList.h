@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
+#include "platform/render/StampSheet.h"
 
 namespace gf {
 
@@ -56,6 +57,15 @@ struct DrawList {
         bool operator==(const Particles&) const = default;
     };
 
+    /// A sheet's stamps, each at the origin plus its own place, at one pixel a field unit, cut
+    /// at the top and bottom of the sheet's layer; mirrored top to bottom within the layer.
+    struct Stamps {
+        StampSheetPtr sheet{};
+        Vec2 origin{};
+        bool flipY = false;
+        bool operator==(const Stamps&) const = default;
+    };
+
     enum class Fill : uint8_t { None, Horizontal, Vertical, Radial };
     /// An interface picture over a canvas rectangle, or a plain rectangle without one. Below a
     /// full `amount`, the fill shows part of it: from the left, from the bottom, or clockwise
@@ -92,7 +102,7 @@ struct DrawList {
         bool operator==(const Text&) const = default;
     };
 
-    using Item = std::variant<Sprite, Line, Particles, Panel, Slider, Text>;
+    using Item = std::variant<Sprite, Line, Particles, Stamps, Panel, Slider, Text>;
 
     /// Under the world, over the whole screen: the backdrop's sprites, laid side by side to reach
     /// every edge; by sorting order, creation order among equals.

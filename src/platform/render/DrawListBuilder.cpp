@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/StampRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
@@ -72,23 +73,37 @@ std::optional<DrawList::Sprite> SpriteOf(const SpriteRenderer& s) {
                             .color = c};
 }
 
-// The backdrop's sprite repeated to cover `visible`: whole pictures side by side from its own
-// place, the rows above and below it mirrored, so they meet their neighbours edge to edge.
+// A backdrop's layer of size `size` with its lower left at `corner`, repeated to cover `visible`:
+// whole layers side by side from its own place, the rows above and below it mirrored, so they
+// meet their neighbours edge to edge. `emit(offset, mirrored)` for each.
+template <class Emit>
+void Tile(Vec2 corner, Vec2 size, Rect visible, Emit emit) {
+    const float w = size.x, h = size.y;
+    const int firstColumn = int(std::floor((visible.x - corner.x) / w));
+    const int lastColumn = int(std::ceil((visible.x + visible.w - corner.x) / w)) - 1;
+    const int firstRow = int(std::floor((visible.y - corner.y) / h));
+    const int lastRow = int(std::ceil((visible.y + visible.h - corner.y) / h)) - 1;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) emit(Vec2{w * float(column), h * float(row)}, row % 2 != 0);
+}
+
 template <class Emit>
 void Tile(const DrawList::Sprite& s, Rect visible, Emit emit) {
-    const float w = s.size.x, h = s.size.y;
-    const float left = s.position.x - s.pivot.x * w, bottom = s.position.y - s.pivot.y * h;
-    const int firstColumn = int(std::floor((visible.x - left) / w));
-    const int lastColumn = int(std::ceil((visible.x + visible.w - left) / w)) - 1;
-    const int firstRow = int(std::floor((visible.y - bottom) / h));
-    const int lastRow = int(std::ceil((visible.y + visible.h - bottom) / h)) - 1;
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            DrawList::Sprite tile = s;
-            tile.position = s.position + Vec2{w * float(column), h * float(row)};
-            tile.flipY = s.flipY != (row % 2 != 0);
-            emit(tile);
-        }
+    const Vec2 corner{s.position.x - s.pivot.x * s.size.x, s.position.y - s.pivot.y * s.size.y};
+    Tile(corner, s.size, visible, [&](Vec2 offset, bool mirrored) {
+        DrawList::Sprite tile = s;
+        tile.position = s.position + offset;
+        tile.flipY = s.flipY != mirrored;
+        emit(tile);
+    });
+}
+
+template <class Emit>
+void Tile(const DrawList::Stamps& s, Rect visible, Emit emit) {
+    if (s.sheet->size.x <= 0 || s.sheet->size.y <= 0) return;
+    Tile(s.origin, s.sheet->size, visible, [&](Vec2 offset, bool mirrored) {
+        emit(DrawList::Stamps{s.sheet, s.origin + offset, s.flipY != mirrored});
+    });
 }
 
 std::optional<DrawList::Line> LineOf(const LineRenderer& l) {
@@ -114,6 +129,11 @@ std::optional<DrawList::Particles> ParticlesOf(const ParticleSystem& ps, std::ve
     }
     if (out.size() == first) return {};
     return DrawList::Particles{PictureOf(ps.sprite), uint32_t(first), uint32_t(out.size() - first)};
+}
+
+std::optional<DrawList::Stamps> StampsOf(const StampRenderer& s) {
+    if (!s.sheet || !s.sheet->picture || s.sheet->stamps.empty()) return {};
+    return DrawList::Stamps{s.sheet, s.object().Position().xy() + s.offset};
 }
 
 DrawList::Fill FillOf(UiImage::Fill f) {
@@ -176,6 +196,7 @@ std::optional<DrawList::Slider> SliderOf(const Slider& slider, const Look& look)
 struct Shift {
     Vec2 d;
     void operator()(DrawList::Sprite& s) const { s.position = s.position + d; }
+    void operator()(DrawList::Stamps& s) const { s.origin = s.origin + d; }
     void operator()(DrawList::Line& l) const {
         l.start = l.start + d;
         l.end = l.end + d;
@@ -222,6 +243,13 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, const Camera& camera)
             }
             if (const auto* p = dynamic_cast<const ParticleSystem*>(comp)) {
                 world(p->sortingOrder, ParticlesOf(*p, list_.particles));
+                continue;
+            }
+            if (const auto* st = dynamic_cast<const StampRenderer*>(comp)) {
+                if (!st->backdrop) world(st->sortingOrder, StampsOf(*st));
+                else if (const auto stamps = StampsOf(*st))
+                    Tile(*stamps, visible,
+                         [&](const DrawList::Stamps& tile) { world(st->sortingOrder, std::optional(tile), true); });
                 continue;
             }
             const auto* img = dynamic_cast<const UiImage*>(comp);

@@ -12,12 +12,12 @@ namespace gf {
 class Camera;
 class Scene;
 
-/// Reads a scene into its draw list, once a frame: the enabled sprite, line and particle
-/// renderers of active objects sorted into the world (the backdrop's sprites into the backdrop,
-/// repeated to cover the camera's whole screen), then the interface's images, labels and sliders
-/// in creation order, each where its anchor puts it, with its group alpha and its control's
-/// pressed or switched-off look folded in. What cannot show (fully transparent, empty, no size)
-/// is left out.
+/// Reads a scene into its draw list, once a frame: the enabled sprite, line, particle and stamp
+/// renderers of active objects sorted into the world (the backdrop's sprites and stamps into the
+/// backdrop, repeated to cover the camera's whole screen), then the interface's images, labels
+/// and sliders in creation order, each where its anchor puts it, with its group alpha and its
+/// control's pressed or switched-off look folded in. What cannot show (fully transparent, empty,
+/// no size) is left out.
 class DrawListBuilder {
 public:
     /// Rebuilds the list from the scene as it stands, for the screen `camera` shows, and returns

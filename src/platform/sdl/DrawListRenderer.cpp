@@ -204,6 +204,10 @@ void DrawListRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& qu
     Triangles(t, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
+bool DrawListRenderer::OutsideClip(const SDL_FRect& r) const {
+    return r.x >= float(clip_.x + clip_.w) || r.x + r.w <= float(clip_.x) || r.y >= float(clip_.y + clip_.h) || r.y + r.h <= float(clip_.y);
+}
+
 // A picture's version into a rectangle: whole, or only its used pieces on the screen.
 void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend) {
     if (v.whole) {
@@ -215,9 +219,7 @@ void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRe
     for (const TextureCache::Piece& piece : v.used) {
         const TextureCache::IntRect& at = piece.source;
         const SDL_FRect dst{r.x + float(at.x) * kx, r.y + float(at.y) * ky, float(at.w) * kx, float(at.h) * ky};
-        if (dst.x >= float(clip_.x + clip_.w) || dst.x + dst.w <= float(clip_.x) || dst.y >= float(clip_.y + clip_.h) ||
-            dst.y + dst.h <= float(clip_.y))
-            continue;
+        if (OutsideClip(dst)) continue;
         quads_.push_back({{piece.packed.x, piece.packed.y, piece.packed.w, piece.packed.h}, dst, c});
     }
     Quads(v.pieces, quads_);
@@ -260,8 +262,10 @@ void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
         SDL_SetRenderDrawColor(renderer_, kFieldColor.r, kFieldColor.g, kFieldColor.b, kFieldColor.a);
         SDL_RenderClear(renderer_);
     }
-    for (const DrawList::Item& item : list.backdrop)
+    for (const DrawList::Item& item : list.backdrop) {
         if (const auto* s = std::get_if<DrawList::Sprite>(&item)) DrawItem(*s, {list, box, true});
+        else if (const auto* st = std::get_if<DrawList::Stamps>(&item)) DrawItem(*st, frame);
+    }
     for (const auto* items : {&list.world, &list.ui})
         for (const DrawList::Item& item : *items) std::visit([&](const auto& i) { DrawItem(i, frame); }, item);
 }
@@ -348,6 +352,48 @@ void DrawListRenderer::DrawItem(const DrawList::Particles& ps, const Frame& f) {
         quads_.push_back({{0, 0, texW, texH}, {box.X(p.centre.x) - size * 0.5f, box.Y(p.centre.y) - size * 0.5f, size, size}, p.color});
     }
     Quads(t, quads_);
+}
+
+// The sheet's picture is resized to the output's scale as a whole (where that pays) and each stamp
+// copied from it pixel for pixel: one texture and, off the software renderer, one draw call for a
+// field of stars. The stamps lie a pixel apart in the picture, so smooth scaling keeps them apart.
+// A mirrored layer mirrors its stars' places; each star is round, so it is drawn as it is.
+void DrawListRenderer::DrawItem(const DrawList::Stamps& st, const Frame& f) {
+    const Letterbox& box = f.box;
+    const StampSheet& sheet = *st.sheet;
+    const Image& picture = *sheet.picture;
+    const int w = PixelSize(float(picture.width) * box.scale), h = PixelSize(float(picture.height) * box.scale);
+    const TextureCache::Version* v = textures_.At(sheet.picture, w, h);
+    const bool scaled = v && v->whole && v->width == w && v->height == h;
+    SDL_Texture* t = scaled ? v->whole : textures_.Whole(sheet.picture);
+    if (!t) return;
+    const float kx = scaled ? float(w) / float(picture.width) : 1, ky = scaled ? float(h) / float(picture.height) : 1;
+    // Cut at the layer's top and bottom, where SDL's software renderer would cut a picture there.
+    const TextureCache::IntRect screen = clip_;
+    if (sheet.size.y > 0) {
+        const int top = std::max(screen.y, int(std::trunc(box.Y(st.origin.y + sheet.size.y))));
+        const int bottom = std::min(screen.y + screen.h, int(std::trunc(box.Y(st.origin.y))));
+        if (bottom <= top) return;
+        clip_ = {screen.x, top, screen.w, bottom - top};
+    }
+    quads_.clear();
+    for (const StampSheet::Stamp& s : sheet.stamps) {
+        const SDL_Rect src{int(std::lround(float(s.x) * kx)), int(std::lround(float(s.y) * ky)),
+                           std::max(1, int(std::lround(float(s.width) * kx))), std::max(1, int(std::lround(float(s.height) * ky)))};
+        const float dw = scaled ? float(src.w) : float(s.width) * box.scale, dh = scaled ? float(src.h) : float(s.height) * box.scale;
+        const float y = st.flipY ? sheet.size.y - s.at.y - float(s.height) : s.at.y;
+        const SDL_FRect dst{box.X(st.origin.x + s.at.x), box.Y(st.origin.y + y) - dh, dw, dh};
+        if (OutsideClip(dst)) continue;
+        quads_.push_back({src, dst, Color{}});
+    }
+    const bool cut = clip_.y != screen.y || clip_.h != screen.h;
+    if (cut) {
+        const SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    Quads(t, quads_);
+    if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = screen;
 }
 
 // ---- Interface ----

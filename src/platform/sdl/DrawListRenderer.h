@@ -78,6 +78,8 @@ private:
     /// Many pieces of one texture (particles, a sparse layer) in as few draw calls as the
     /// renderer allows.
     void Quads(SDL_Texture* t, const std::vector<TexturedQuad>& quads);
+    /// Whether a rectangle lies wholly outside the field's clip.
+    bool OutsideClip(const SDL_FRect& r) const;
     void DrawVersion(const TextureCache::Version& v, const SDL_FRect& r, Color c, bool blend);
 
     /// What every item of a frame is drawn with.
@@ -99,6 +101,7 @@ private:
     void DrawItem(const DrawList::Sprite& s, const Frame& f);
     void DrawItem(const DrawList::Line& l, const Frame& f);
     void DrawItem(const DrawList::Particles& p, const Frame& f);
+    void DrawItem(const DrawList::Stamps& s, const Frame& f);
     void DrawItem(const DrawList::Panel& p, const Frame& f);
     void DrawItem(const DrawList::Slider& s, const Frame& f);
     void DrawItem(const DrawList::Text& t, const Frame& f);

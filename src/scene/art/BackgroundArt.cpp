@@ -8,6 +8,7 @@
 #include "scene/art/Noise.h"
 #include "scene/art/Palette.h"
 #include "scene/art/Rng.h"
+#include "scene/art/StampPacker.h"
 
 namespace art {
 
@@ -50,6 +51,15 @@ void Wrapped(float x, float y, float reach, Draw draw, int width = kFieldWidth, 
             if (px + reach >= 0 && px - reach <= float(width) && py + reach >= 0 && py - reach <= float(height))
                 draw(Point{px, py});
         }
+}
+
+// Adds a star of a layer that repeats one above the other, with its copy across the top or bottom
+// edge it is near. Side by side no copy is needed: stamps are not cut at the layer's edges, so the
+// layer's own copy beside it carries the star on.
+template <class Draw>
+void AddWrappedUpright(StampPacker& stamps, Point at, float reach, Draw draw) {
+    for (float oy : {-float(kFieldHeight), 0.0f, float(kFieldHeight)})
+        if (at.y + oy + reach >= 0 && at.y + oy - reach <= float(kFieldHeight)) stamps.Add({at.x, at.y + oy}, reach, draw);
 }
 
 Color StarColour(Rng& rng) {
@@ -111,30 +121,30 @@ gf::Image BackgroundFar() {
     return canvas.Take();
 }
 
-gf::Image BackgroundMid() {
-    Canvas canvas(kFieldWidth, kFieldHeight);
+gf::StampSheet StarsMid() {
+    StampPacker stamps(kFieldWidth, kFieldHeight);
     Rng rng(0x312Dull);
     for (int i = 0; i < 320; ++i) {
         const float x = rng.Range(0, kFieldWidth), y = rng.Range(0, kFieldHeight);
         const float r = rng.Range(0.7f, 1.4f);
         const Color color = StarColour(rng).WithAlpha(rng.Range(0.5f, 0.95f));
-        Wrapped(x, y, 4, [&](Point at) {
+        AddWrappedUpright(stamps, {x, y}, r * 3 + 1, [&](Canvas& canvas, Point at) {
             canvas.Glow(at, r * 3, color.WithAlpha(color.a * 0.35f), 2);
             canvas.FillCircle(at, r, color);
         });
     }
-    return canvas.Take();
+    return stamps.Pack();
 }
 
-gf::Image BackgroundNear() {
-    Canvas canvas(kFieldWidth, kFieldHeight);
+gf::StampSheet StarsNear() {
+    StampPacker stamps(kFieldWidth, kFieldHeight);
     Rng rng(0x4EA2ull);
     for (int i = 0; i < 70; ++i) {
         const float x = rng.Range(0, kFieldWidth), y = rng.Range(0, kFieldHeight);
         const float r = rng.Range(1.2f, 2.2f);
         const Color color = StarColour(rng);
         const bool flare = i % 8 == 0;
-        Wrapped(x, y, 24, [&](Point at) {
+        AddWrappedUpright(stamps, {x, y}, flare ? r * 10 + 2 : r * 5 + 1, [&](Canvas& canvas, Point at) {
             canvas.SetBlend(Blend::Add);
             canvas.Glow(at, r * 5, color.WithAlpha(0.45f), 2.2f);
             if (flare) {
@@ -147,7 +157,7 @@ gf::Image BackgroundNear() {
             canvas.FillCircle(at, r, Color{1, 1, 1, 1});
         });
     }
-    return canvas.Take();
+    return stamps.Pack();
 }
 
 }  // namespace art

@@ -86,8 +86,8 @@ GameArt::GameArt() {
     iconStopwatch = Keep(art::MakeIcon(Icon::Stopwatch));
 
     backgroundFar = Keep(art::BackgroundFar());
-    backgroundMid = Keep(art::BackgroundMid());
-    backgroundNear = Keep(art::BackgroundNear());
+    starsMid = std::make_shared<const gf::StampSheet>(art::StarsMid());
+    starsNear = std::make_shared<const gf::StampSheet>(art::StarsNear());
 }
 
 std::vector<GameArt::Named> GameArt::List() const {
@@ -121,8 +121,8 @@ std::vector<GameArt::Named> GameArt::List() const {
         {"iconBoost", iconBoost.get()},           {"iconLaser", iconLaser.get()},
         {"iconLife", iconLife.get()},             {"iconSlowMotion", iconSlowMotion.get()},
         {"iconGlide", iconGlide.get()},           {"iconStopwatch", iconStopwatch.get()},
-        {"backgroundFar", backgroundFar.get()},   {"backgroundMid", backgroundMid.get()},
-        {"backgroundNear", backgroundNear.get()}, {"playerBulletHalo", playerBulletHalo.get()},
+        {"backgroundFar", backgroundFar.get()},   {"starsMid", starsMid->picture.get()},
+        {"starsNear", starsNear->picture.get()},  {"playerBulletHalo", playerBulletHalo.get()},
         {"enemyBulletHalo", enemyBulletHalo.get()}, {"edgeFlash", edgeFlash.get()},
     };
     for (size_t i = 0; i < asteroids.size(); ++i) list.push_back({kAsteroidNames[i], asteroids[i].get()});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/render/StampSheet.h"
 
 /// Every picture of the game, drawn once by code at start-up (there are no image files). Sizes are in
 /// pixels, which equal world units on the 1950 x 1080 field and on the interface's reference canvas.
@@ -84,15 +85,16 @@ struct GameArt {
     ImagePtr iconGlide;
     ImagePtr iconStopwatch;  ///< gold on a dark disc, a badge over the shield or boost icon
 
-    // Star field, each covering the 1950 x 1080 field, seamless when repeated
-    ImagePtr backgroundFar;   ///< 975 x 540 (soft, so at half resolution), opaque: gradient, nebula, faint stars
-    ImagePtr backgroundMid;   ///< 1950 x 1080, transparent, small stars
-    ImagePtr backgroundNear;  ///< 1950 x 1080, transparent, bright stars
+    // Star field, each layer covering the 1950 x 1080 field, seamless when repeated
+    ImagePtr backgroundFar;      ///< 975 x 540 (soft, so at half resolution), opaque: gradient, nebula, faint stars
+    gf::StampSheetPtr starsMid;  ///< small stars, placed from the field's lower left
+    gf::StampSheetPtr starsNear;  ///< bright stars, placed from the field's lower left
 
     struct Named {
         std::string_view name;
         const gf::Image* image;
     };
-    /// Every picture with its member name (asteroids as "asteroids[k]"), for tools and checks.
+    /// Every picture with its member name (asteroids as "asteroids[k]", a stamp sheet by its own
+    /// name), for tools and checks.
     std::vector<Named> List() const;
 };

@@ -63,9 +63,8 @@ std::vector<SizeCase> SizeCases() {
         {"toggleOff", 120, 60},      {"toggleOn", 120, 60},        {"sliderTrack", 500, 24},
         {"sliderFill", 500, 24},     {"sliderHandle", 56, 56},     {"levelPipFull", 28, 28},
         {"levelPipEmpty", 28, 28},   {"lifeFull", 56, 56},         {"lifeEmpty", 56, 56},
-        {"emeraldIcon", 56, 56},     {"backgroundFar", 975, 540}, {"backgroundMid", 1950, 1080},
-        {"backgroundNear", 1950, 1080}, {"playerBulletHalo", 96, 36}, {"enemyBulletHalo", 96, 36},
-        {"edgeFlash", 390, 216},
+        {"emeraldIcon", 56, 56},     {"backgroundFar", 975, 540}, {"playerBulletHalo", 96, 36},
+        {"enemyBulletHalo", 96, 36}, {"edgeFlash", 390, 216},
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
                              "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser", "iconLife",
@@ -91,7 +90,7 @@ TEST(GameArt, ListsEveryPictureOnceUnderItsOwnName) {
         ASSERT_NE(n.image, nullptr);
         ++seen[std::string(n.name)];
     }
-    EXPECT_EQ(seen.size(), SizeCases().size());
+    EXPECT_EQ(seen.size(), SizeCases().size() + 2) << "every sized picture and the two star sheets";
     for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
 }
 
@@ -275,16 +274,33 @@ double SeamRatio(const gf::Image& image, bool sideBySide) {
 // one above the other).
 TEST(GameArt, FarBackgroundRepeatsSideBySideWithoutASeam) { EXPECT_LT(SeamRatio(*Art().backgroundFar, true), 2.0); }
 
+// A star layer as the field shows it: its stamps from the lower left, where the layer's copy beside
+// it carries on whatever sticks out to the right; above and below, the field ends.
+gf::Image Composed(const gf::StampSheet& sheet) {
+    const int w = 1950, h = 1080;
+    gf::Image field(w, h);
+    for (const gf::StampSheet::Stamp& s : sheet.stamps) {
+        const int left = int(s.at.x), top = h - int(s.at.y) - s.height;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                const uint32_t p = sheet.picture->At(s.x + x, s.y + y);
+                if (top + y >= 0 && top + y < h && (p & 0xFF) != 0) field.At((left + x) % w, top + y) = p;
+            }
+    }
+    return field;
+}
+
 // Star layers are mostly empty, so their seams are checked star by star: whatever reaches an edge with
 // some strength carries on across it, as a star's glow never stops dead.
 TEST(GameArt, StarsCrossingAnEdgeCarryOnAtTheOpposite) {
     int crossing = 0;
-    for (const gf::Image* layer : {Art().backgroundMid.get(), Art().backgroundNear.get()}) {
-        const int w = layer->width, h = layer->height;
+    for (const gf::StampSheet* sheet : {Art().starsMid.get(), Art().starsNear.get()}) {
+        const gf::Image layer = Composed(*sheet);
+        const int w = layer.width, h = layer.height;
         const auto check = [&](int x, int y, int ox, int oy) {
-            if (Alpha(*layer, x, y) <= 0.05f) return;
+            if (Alpha(layer, x, y) <= 0.05f) return;
             ++crossing;
-            EXPECT_GT(Alpha(*layer, ox, oy), 0.0f) << "cut off at " << x << ", " << y;
+            EXPECT_GT(Alpha(layer, ox, oy), 0.0f) << "cut off at " << x << ", " << y;
         };
         for (int y = 0; y < h; ++y) {
             check(w - 1, y, 0, y);
@@ -306,12 +322,18 @@ TEST(GameArt, SeamMeasureCatchesAGradientThatDoesNotWrap) {
     EXPECT_GT(SeamRatio(layer, true), 4.0);
 }
 
-TEST(GameArt, FarBackgroundIsOpaqueAndNearerLayersMostlyClear) {
+TEST(GameArt, FarBackgroundIsOpaque) {
     const gf::Image& far = *Art().backgroundFar;
     EXPECT_TRUE(std::all_of(far.pixels.begin(), far.pixels.end(), [](uint32_t p) { return (p & 0xFF) == 255; }));
-    for (const gf::Image* layer : {Art().backgroundMid.get(), Art().backgroundNear.get()}) {
-        const auto clear = std::count_if(layer->pixels.begin(), layer->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0; });
-        EXPECT_GT(double(clear) / double(layer->pixels.size()), 0.9);
+}
+
+// The nearer layers are lists of their stars so that they hold a small part of a picture the size of
+// the field; every star of the field is still there.
+TEST(GameArt, StarSheetsHoldAFractionOfTheFieldAndEveryStar) {
+    for (const auto& [sheet, stars] : {std::pair{Art().starsMid.get(), 320}, std::pair{Art().starsNear.get(), 70}}) {
+        EXPECT_LT(sheet->picture->pixels.size(), size_t(1950 * 1080) / 20);
+        EXPECT_GE(sheet->stamps.size(), size_t(stars));
+        EXPECT_LT(sheet->stamps.size(), size_t(stars) * 11 / 10) << "only the stars near the top or bottom edge twice";
     }
 }
 
