@@ -16,6 +16,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/StampRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Slider.h"
@@ -165,6 +166,27 @@ TEST_F(DrawListBuilderTest, ASpriteCarriesItsObjectsTransformAndColour) {
     EXPECT_EQ(d.color, (Color{1, 0.5f, 0.25f, 0.75f}));
     s.flipX = true;  // flipped on a mirrored object: back the right way round
     EXPECT_FALSE(std::get<DrawList::Sprite>(Build().world.at(0)).flipX);
+}
+
+// A star layer's sheet is shared, never copied, and stands where its object and offset put it,
+// sorted among the sprites; one that has nothing to show is left out.
+TEST_F(DrawListBuilderTest, AStampSheetStandsAtItsObjectAndOffsetAmongTheSprites) {
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = std::make_shared<gf::Image>(4, 4, 0xFFFFFFFFu);
+    sheet->stamps = {{{10, 20}, 0, 0, 4, 4}};
+    gf::SceneObject& parent = Object({100, 50});
+    gf::SceneObject& o = Object({300, 400}, &parent);
+    o.SetLocalScale({2, 2, 1});  // does not apply to stamps
+    o.AddComponent<gf::StampRenderer>(sheet, Vec2{-75, -40}, -100);
+    AddSprite({900, 500}, -200);
+    AddSprite({950, 500}, 0);
+    Object({0, 0}).AddComponent<gf::StampRenderer>(std::make_shared<gf::StampSheet>(), Vec2{}, -100);
+    const DrawList& list = Build();
+    ASSERT_EQ(list.world.size(), 3u);
+    const auto* stamps = std::get_if<DrawList::Stamps>(&list.world[1]);
+    ASSERT_NE(stamps, nullptr);
+    EXPECT_EQ(stamps->sheet.get(), sheet.get());
+    EXPECT_EQ(stamps->origin, (Vec2{225, 360}));
 }
 
 TEST_F(DrawListBuilderTest, ABurstListsItsVisibleParticlesWhereItsObjectIs) {

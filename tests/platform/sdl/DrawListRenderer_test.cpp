@@ -15,6 +15,7 @@
 #include "platform/physics/Outline.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/StampRenderer.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
@@ -322,6 +323,34 @@ TEST_F(RenderTest, ASparseLayerShowsItsContentWholeAtAnySize) {
         EXPECT_EQ(Rgb(px(1925, 1060)), 0x00FF00u);
         EXPECT_EQ(Rgb(px(600, 300)), kFieldRgb);
     }
+}
+
+// Stars kept as stamps: each shows at its own place, y up from the sheet's origin, in full at
+// the field's own size and in a smaller window, without taking colour from its neighbour in the
+// sheet; one sticking out of the screen is cut at its edge.
+TEST_F(RenderTest, StampsShowAtTheirPlacesAtAnySize) {
+    auto picture = std::make_shared<Image>(512, 8);  // as wide as a sheet of stars
+    for (int y = 1; y < 7; ++y)
+        for (int x = 1; x < 7; ++x) picture->At(x, y) = 0xFF0000FFu;  // red, 6 x 6
+    for (int y = 1; y < 7; ++y)
+        for (int x = 8; x < 14; ++x) picture->At(x, y) = 0x00FF00FFu;  // green, 6 x 6, a pixel apart
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = picture;
+    sheet->stamps = {{{300, 200}, 1, 1, 6, 6}, {{1000, 800}, 8, 1, 6, 6}, {{1947, 500}, 1, 1, 6, 6}};
+    gf::SceneObject& o = scene().CreateObject("Stars");
+    o.SetPosition({50, 40, 0});
+    o.AddComponent<gf::StampRenderer>(sheet, Vec2{-50, -40});
+    for (Vec2 size : {Vec2{1950, 1080}, Vec2{1300, 720}}) {
+        const Image frame = Frame(size);
+        EXPECT_EQ(Rgb(At(frame, {303, 203})), 0xFF0000u) << size.x;
+        EXPECT_EQ(Rgb(At(frame, {1003, 803})), 0x00FF00u) << size.x;
+        EXPECT_EQ(Rgb(At(frame, {1948.5f, 503})), 0xFF0000u) << size.x;
+        EXPECT_EQ(Rgb(At(frame, {309, 203})), kFieldRgb) << "beside the red stamp, " << size.x;
+        EXPECT_EQ(Rgb(At(frame, {303, 198})), kFieldRgb) << "below it: y runs up, " << size.x;
+    }
+    const Image full = Frame();
+    for (int y = 200; y < 206; ++y)
+        for (int x = 300; x < 306; ++x) ASSERT_EQ(Rgb(At(full, {float(x) + 0.5f, float(y) + 0.5f})), 0xFF0000u) << x << ", " << y;
 }
 
 // The collision outline traced from a generated picture must enclose what the renderer draws
