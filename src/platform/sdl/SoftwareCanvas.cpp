@@ -37,7 +37,7 @@ Image SoftwareCanvas::Pixels() const {
     Image image(width_, height_);
     for (int y = 0; y < height_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
-        for (int x = 0; x < width_; ++x) image.At(x, y) = (row[x] << 8) | 0xFFu;  // ARGB to opaque RGBA
+        for (int x = 0; x < width_; ++x) image.At(x, y) = row[x] | 0xFF000000u;  // opaque, whatever the renderer left
     }
     return image;
 }

@@ -22,18 +22,6 @@ constexpr uint64_t kKeepFrames = 300;
 // Width of the pieces' texture; pieces are packed in rows of tiles.
 constexpr int kPackedWidth = 2048;
 
-// ARGB is what every SDL renderer holds natively, the software one included, so blits take
-// the fast paths and nothing is converted per frame.
-uint32_t Argb(uint32_t rgba) { return (rgba >> 8) | (rgba << 24); }
-
-std::vector<uint32_t> ToArgb(const Image& image) {
-    std::vector<uint32_t> argb(image.pixels.size());
-    std::transform(image.pixels.begin(), image.pixels.end(), argb.begin(), Argb);
-    return argb;
-}
-
-uint8_t AlphaOf(uint32_t argb) { return uint8_t(argb >> 24); }
-
 // The rows of tiles holding any visible pixel, adjacent tiles joined; empty when the
 // picture is small or not mostly empty.
 std::vector<TextureCache::IntRect> UsedSpans(const std::vector<uint32_t>& argb, int width, int height) {
@@ -47,7 +35,7 @@ std::vector<TextureCache::IntRect> UsedSpans(const std::vector<uint32_t>& argb, 
         for (int tx = 0; tx < width + kTile; tx += kTile) {
             bool used = false;
             for (int y = ty; tx < width && y < ty + th && !used; ++y)
-                for (int x = tx; x < std::min(tx + kTile, width) && !used; ++x) used = AlphaOf(argb[size_t(y) * size_t(width) + size_t(x)]) != 0;
+                for (int x = tx; x < std::min(tx + kTile, width) && !used; ++x) used = Image::Alpha(argb[size_t(y) * size_t(width) + size_t(x)]) != 0;
             if (used && runStart < 0) runStart = tx;
             if (!used && runStart >= 0) {
                 const int w = std::min(tx, width) - runStart;
@@ -79,8 +67,10 @@ void TextureCache::Release(Entry& e) {
 }
 
 SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smooth) const {
-    // The software renderer's are streaming, so that a turned sprite can be drawn from their
-    // pixels (locking one there hands out its own pixels, no copy).
+    // A picture's own layout is ARGB, what every SDL renderer holds natively, the software one
+    // included: uploads copy it as it is and blits take the fast paths. The software renderer's
+    // are streaming, so that a turned sprite can be drawn from their pixels (locking one there
+    // hands out its own pixels, no copy).
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
@@ -96,7 +86,7 @@ SDL_Texture* TextureCache::Upload(const uint32_t* argb, int w, int h, bool smoot
 bool TextureCache::MakeVersion(const std::vector<uint32_t>& argb, int w, int h, bool smooth, Version& out) const {
     out.width = w;
     out.height = h;
-    out.opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return AlphaOf(p) == 255; });
+    out.opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return Image::Alpha(p) == 255; });
     const std::vector<IntRect> spans = UsedSpans(argb, w, h);
     if (!spans.empty()) {
         // Each piece keeps a one-pixel border of its neighbourhood, so smooth scaling samples
@@ -170,20 +160,20 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
     e.image = image;
     e.lastUsed = frame_;
     const bool own = w == image->width && h == image->height;
-    std::vector<uint32_t> argb = ToArgb(*image);
+    std::vector<uint32_t> resized;
     if (!own) {
-        std::vector<uint32_t> resized(size_t(w) * size_t(h));
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), image->width, image->height, 32,
-                                                              image->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        resized.resize(size_t(w) * size_t(h));
+        // Only read from: SDL wants a surface it could write to.
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width, image->height,
+                                                              32, image->width * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(resized.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
         const bool ok = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
         SDL_FreeSurface(dst);
         SDL_FreeSurface(src);
         if (!ok) return At(image, image->width, image->height);
-        argb = std::move(resized);
     }
     // Copies are drawn pixel for pixel (or turned, by the software renderer only).
-    if (!MakeVersion(argb, w, h, own, e.version)) return nullptr;
+    if (!MakeVersion(own ? image->pixels : resized, w, h, own, e.version)) return nullptr;
     return &(entries_[key] = std::move(e)).version;
 }
 
@@ -193,7 +183,7 @@ SDL_Texture* TextureCache::Whole(const std::shared_ptr<const Image>& image) {
     if (v->whole) return v->whole;
     Entry& e = entries_[Key{image.get(), image->width, image->height}];
     e.lastUsed = frame_;
-    if (!e.whole) e.whole = Upload(ToArgb(*image).data(), image->width, image->height, true);
+    if (!e.whole) e.whole = Upload(image->pixels.data(), image->width, image->height, true);
     return e.whole;
 }
 

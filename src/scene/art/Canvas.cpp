@@ -98,13 +98,13 @@ void Canvas::Put(uint32_t& pixel, Color c, float coverage) const {
     const float sa = std::clamp(c.a, 0.0f, 1.0f) * coverage;
     if (sa <= 0) return;
     // Painting or adding light onto bare canvas leaves the source itself: the common first layer.
-    if ((pixel & 0xFF) == 0 && (blend_ == Blend::Over || blend_ == Blend::Add)) {
+    if (gf::Image::Alpha(pixel) == 0 && (blend_ == Blend::Over || blend_ == Blend::Add)) {
         pixel = gf::Image::Rgba(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(sa));
         return;
     }
     const auto& unit = ByteToUnit();
-    const float dr = unit[pixel >> 24], dg = unit[(pixel >> 16) & 0xFF], db = unit[(pixel >> 8) & 0xFF];
-    const float da = unit[pixel & 0xFF];
+    const float dr = unit[gf::Image::Red(pixel)], dg = unit[gf::Image::Green(pixel)], db = unit[gf::Image::Blue(pixel)];
+    const float da = unit[gf::Image::Alpha(pixel)];
     float r = dr, g = dg, b = db, a = da;
     switch (blend_) {
         case Blend::Over: {
@@ -255,7 +255,7 @@ void Canvas::Glow(Point c, float radius, Color color, float falloff) {
 Color Canvas::Get(int x, int y) const {
     const uint32_t p = image_.At(x, y);
     const auto& unit = ByteToUnit();
-    return {unit[p >> 24], unit[(p >> 16) & 0xFF], unit[(p >> 8) & 0xFF], unit[p & 0xFF]};
+    return {unit[gf::Image::Red(p)], unit[gf::Image::Green(p)], unit[gf::Image::Blue(p)], unit[gf::Image::Alpha(p)]};
 }
 
 void Canvas::Set(int x, int y, Color c) { image_.At(x, y) = gf::Image::Rgba(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }

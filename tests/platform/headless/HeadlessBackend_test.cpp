@@ -42,7 +42,7 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsDrawnWithTextAndArtNotBlank) {
     long bright = 0;
     for (uint32_t p : frame.pixels) {
         colours.insert(p);
-        const int r = int(p >> 24), g = int((p >> 16) & 0xFF), b = int((p >> 8) & 0xFF);
+        const int r = gf::Image::Red(p), g = gf::Image::Green(p), b = gf::Image::Blue(p);
         bright += r + g + b > 600;  // white and gold text, lit edges
     }
     EXPECT_GT(colours.size(), 2000u) << "a picture, not a flat fill";
@@ -68,7 +68,7 @@ TEST_F(HeadlessScreenshot, OnAWiderScreenTheStarFieldFillsTheMarginsBesideTheFie
             for (int x = from; x < to; ++x) {
                 const uint32_t p = frame.At(x, y);
                 colours.insert(p);
-                black += (p >> 8) == 0;
+                black += (p & 0xFFFFFFu) == 0;
             }
         EXPECT_GT(colours.size(), 1000u) << "x " << from << " to " << to << ": the star field, not a flat bar";
         EXPECT_EQ(black, 0) << "x " << from << " to " << to;

@@ -33,13 +33,14 @@ namespace {
 
 constexpr uint32_t kFieldRgb = 0x080A1C;  // the renderer's colour of an empty field
 
-uint32_t Rgb(uint32_t rgba) { return rgba >> 8; }
-int Red(uint32_t rgba) { return int(rgba >> 24); }
-int Green(uint32_t rgba) { return int((rgba >> 16) & 0xFF); }
-int Blue(uint32_t rgba) { return int((rgba >> 8) & 0xFF); }
+// Pictures hold 0xAARRGGBB.
+uint32_t Rgb(uint32_t argb) { return argb & 0xFFFFFFu; }
+int Red(uint32_t argb) { return Image::Red(argb); }
+int Green(uint32_t argb) { return Image::Green(argb); }
+int Blue(uint32_t argb) { return Image::Blue(argb); }
 
-gf::SpritePtr Solid(int w, int h, uint32_t rgba = 0xFFFFFFFFu) {
-    return gf::MakeSprite("solid", std::make_shared<Image>(w, h, rgba));
+gf::SpritePtr Solid(int w, int h, uint32_t argb = 0xFFFFFFFFu) {
+    return gf::MakeSprite("solid", std::make_shared<Image>(w, h, argb));
 }
 
 /// A software renderer over a surface of the field's size, for drawing without a canvas.
@@ -128,7 +129,7 @@ TEST_P(Letterbox, FieldPointsMapToPixelsAndBackThroughTheCamera) {
 
 TEST_P(Letterbox, DrawsSpritesWhereTheyStandWithNoBarsBesideTheField) {
     const Vec2 spots[] = {{40, 40}, {1910, 1040}, {975, 540}, {300, 900}};
-    const uint32_t colours[] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu};
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
     for (int i = 0; i < 4; ++i) AddSprite(spots[i], Solid(40, 40, colours[i]));
     const Image frame = Frame(Pixels());
     ASSERT_EQ(frame.width, GetParam().w);
@@ -158,7 +159,7 @@ TEST_P(Letterbox, TheBackdropCoversTheWholeScreenRepeatedSideBySideAndMirroredAb
     auto picture = std::make_shared<Image>(1950, 1080);
     for (int y = 0; y < 1080; ++y)
         for (int x = 0; x < 1950; ++x)
-            picture->At(x, y) = y < 540 ? (x < 975 ? 0xFF0000FFu : 0x00FF00FFu) : (x < 975 ? 0x0000FFFFu : 0xFFFF00FFu);
+            picture->At(x, y) = y < 540 ? (x < 975 ? 0xFFFF0000u : 0xFF00FF00u) : (x < 975 ? 0xFF0000FFu : 0xFFFFFF00u);
     AddSprite({975, 540}, gf::MakeSprite("backdrop", picture), -300).backdrop = true;
     const Image frame = Frame(Pixels());
     int uncovered = 0;
@@ -186,10 +187,10 @@ TEST_P(Letterbox, TheBackdropCoversTheWholeScreenRepeatedSideBySideAndMirroredAb
 // Beyond the field the world shows as far as the screen goes: what sticks out of the field (a
 // ship near its edge, a hazard on its way in or out) is not cut at the field's edge.
 TEST_P(Letterbox, TheWorldReachesPastTheFieldsEdgesToTheScreens) {
-    AddSprite({1950, 540}, Solid(200, 200, 0xFF0000FFu));  // half past the right edge
-    AddSprite({0, 540}, Solid(200, 200, 0xFF0000FFu));     // half past the left
-    AddSprite({975, 1080}, Solid(200, 200, 0x00FF00FFu));  // half past the top
-    AddSprite({975, 0}, Solid(200, 200, 0x00FF00FFu));     // half past the bottom
+    AddSprite({1950, 540}, Solid(200, 200, 0xFFFF0000u));  // half past the right edge
+    AddSprite({0, 540}, Solid(200, 200, 0xFFFF0000u));     // half past the left
+    AddSprite({975, 1080}, Solid(200, 200, 0xFF00FF00u));  // half past the top
+    AddSprite({975, 0}, Solid(200, 200, 0xFF00FF00u));     // half past the bottom
     const Image frame = Frame(Pixels());
     gf::Camera camera;
     camera.SetScreenSize(Pixels());
@@ -267,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, Letterbox, testing::ValuesIn(kScreens), Screen
 // ---- The world ----
 
 TEST_F(RenderTest, HigherSortingOrdersDrawOnTopAndEqualOrdersInCreationOrder) {
-    AddSprite({500, 500}, Solid(60, 60, 0xFF0000FFu), 5);
-    AddSprite({500, 500}, Solid(60, 60, 0x00FF00FFu), 1);  // made later, drawn below
-    AddSprite({900, 500}, Solid(60, 60, 0xFF0000FFu), 2);
-    AddSprite({900, 500}, Solid(60, 60, 0x0000FFFFu), 2);  // same order, made later: on top
+    AddSprite({500, 500}, Solid(60, 60, 0xFFFF0000u), 5);
+    AddSprite({500, 500}, Solid(60, 60, 0xFF00FF00u), 1);  // made later, drawn below
+    AddSprite({900, 500}, Solid(60, 60, 0xFFFF0000u), 2);
+    AddSprite({900, 500}, Solid(60, 60, 0xFF0000FFu), 2);  // same order, made later: on top
     const Image frame = Frame();
     EXPECT_EQ(Rgb(At(frame, {500, 500})), 0xFF0000u);
     EXPECT_EQ(Rgb(At(frame, {900, 500})), 0x0000FFu);
@@ -309,8 +310,8 @@ TEST_F(RenderTest, ASparseLayerShowsItsContentWholeAtAnySize) {
             for (int x = x0; x < x0 + w; ++x) layer->At(x, y) = c;
     };
     fill(44, 44, 40, 40, 0xFFFFFFFFu);       // across the corner of four tiles
-    fill(1000, 500, 4, 4, 0xFF0000FFu);      // a lone star
-    fill(1900, 1040, 50, 40, 0x00FF00FFu);   // in the last, partial tiles
+    fill(1000, 500, 4, 4, 0xFFFF0000u);      // a lone star
+    fill(1900, 1040, 50, 40, 0xFF00FF00u);   // in the last, partial tiles
     AddSprite({975, 540}, gf::MakeSprite("stars", layer), -100);
     for (Vec2 size : {Vec2{1950, 1080}, Vec2{1300, 720}}) {
         const Image frame = Frame(size);
@@ -331,9 +332,9 @@ TEST_F(RenderTest, ASparseLayerShowsItsContentWholeAtAnySize) {
 TEST_F(RenderTest, StampsShowAtTheirPlacesAtAnySize) {
     auto picture = std::make_shared<Image>(512, 8);  // as wide as a sheet of stars
     for (int y = 1; y < 7; ++y)
-        for (int x = 1; x < 7; ++x) picture->At(x, y) = 0xFF0000FFu;  // red, 6 x 6
+        for (int x = 1; x < 7; ++x) picture->At(x, y) = 0xFFFF0000u;  // red, 6 x 6
     for (int y = 1; y < 7; ++y)
-        for (int x = 8; x < 14; ++x) picture->At(x, y) = 0x00FF00FFu;  // green, 6 x 6, a pixel apart
+        for (int x = 8; x < 14; ++x) picture->At(x, y) = 0xFF00FF00u;  // green, 6 x 6, a pixel apart
     auto sheet = std::make_shared<gf::StampSheet>();
     sheet->picture = picture;
     sheet->stamps = {{{300, 200}, 1, 1, 6, 6}, {{1000, 800}, 8, 1, 6, 6}, {{1947, 500}, 1, 1, 6, 6}};
@@ -403,7 +404,7 @@ TEST(DrawListRenderer, DrawsAHandMadeListInOrder) {
     list.particles = {{{300, 500}, 40, {1, 0, 0, 1}}, {{600, 500}, 40, {0, 1, 0, 1}}, {{600, 500}, 20, {0, 0, 1, 1}}};
     list.world.push_back(gf::DrawList::Particles{nullptr, 1, 2});
     list.world.push_back(gf::DrawList::Particles{nullptr, 0, 1});
-    list.world.push_back(gf::DrawList::Sprite{.image = Solid(40, 40, 0xFFFF00FFu)->image,
+    list.world.push_back(gf::DrawList::Sprite{.image = Solid(40, 40, 0xFFFFFF00u)->image,
                                               .position = {900, 500},
                                               .size = {80, 80},
                                               .pivot = {0.5f, 0.5f}});
@@ -466,10 +467,10 @@ TEST_F(RenderTest, FillsCropBarsFromTheLeftAndCoolDownsClockwiseFromTwelve) {
 }
 
 TEST_F(RenderTest, ASliderShowsItsHandleAndLitTrackAtItsValue) {
-    auto& track = AddWidget<gf::UiImage>({975, 500}, Solid(500, 24, 0x404040FFu), Vec2{500, 24});
+    auto& track = AddWidget<gf::UiImage>({975, 500}, Solid(500, 24, 0xFF404040u), Vec2{500, 24});
     auto& slider = track.object().AddComponent<gf::Slider>(Vec2{500, 24}, 0.0f, 10.0f, 7.5f);
-    slider.fillSprite = Solid(500, 24, 0x00FF00FFu);
-    slider.handleSprite = Solid(40, 40, 0xFF0000FFu);
+    slider.fillSprite = Solid(500, 24, 0xFF00FF00u);
+    slider.handleSprite = Solid(40, 40, 0xFFFF0000u);
     slider.handleSize = {40, 40};
     const Image frame = Frame();
     const float handleX = 725 + 500 * 0.75f;
@@ -550,7 +551,7 @@ TEST_F(RenderTest, AShrinkingLabelKeepsALongNumberOnOneLineInsideItsBox) {
 // A shake moves the backdrop with the world, and the backdrop is laid out for the shaken view:
 // no strip of the clear colour opens at the edge the shake pulls it away from.
 TEST_F(RenderTest, AShakenBackdropStillCoversTheScreen) {
-    AddSprite({975, 540}, Solid(1950, 1080, 0x3040A0FFu), -300).backdrop = true;
+    AddSprite({975, 540}, Solid(1950, 1080, 0xFF3040A0u), -300).backdrop = true;
     for (Vec2 shift : {Vec2{30, -40}, Vec2{-7.5f, 6.25f}}) {
         engine.camera().SetWorldShift(shift);
         const Image frame = Frame();
@@ -562,8 +563,8 @@ TEST_F(RenderTest, AShakenBackdropStillCoversTheScreen) {
 }
 
 TEST_F(RenderTest, AWorldShiftMovesTheWorldAndLeavesTheInterfaceWhereItIs) {
-    AddSprite({500, 500}, Solid(20, 20, 0xFF0000FFu));
-    AddWidget<gf::UiImage>({1500, 500}, Solid(20, 20, 0x00FF00FFu), Vec2{20, 20});
+    AddSprite({500, 500}, Solid(20, 20, 0xFFFF0000u));
+    AddWidget<gf::UiImage>({1500, 500}, Solid(20, 20, 0xFF00FF00u), Vec2{20, 20});
     engine.camera().SetWorldShift({30, -40});
     const Image frame = Frame();
     EXPECT_EQ(Rgb(At(frame, {530, 460})), 0xFF0000u);
@@ -607,7 +608,7 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
 TEST_F(RenderTest, AStillFrameIsDrawnOnceMoreWhenASettledSizeGetsItsResizedCopy) {
     auto checks = std::make_shared<Image>(40, 40);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) checks->At(x, y) = (x + y) % 2 ? 0xFFFFFFFFu : 0x000000FFu;
+        for (int x = 0; x < 40; ++x) checks->At(x, y) = (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u;
     auto& sprite = AddSprite({500, 500}, gf::MakeSprite("checks", checks));
     const SoftwareTarget target;
     ASSERT_NE(target.renderer, nullptr);
@@ -627,7 +628,7 @@ TEST_F(RenderTest, AStillFrameIsDrawnOnceMoreWhenASettledSizeGetsItsResizedCopy)
 // into leaves them to SDL. Both show the same frame but for pixels along the edges.
 TEST_F(RenderTest, TurnedSpritesDrawnStraightIntoTheCanvasStandWhereSdlWouldDrawThem) {
     for (int i = 0; i < 3; ++i) {
-        auto& s = AddSprite({400.0f + 550.0f * float(i), 540.0f + 100.0f * float(i)}, Solid(160, 90, 0xE08040FFu));
+        auto& s = AddSprite({400.0f + 550.0f * float(i), 540.0f + 100.0f * float(i)}, Solid(160, 90, 0xFFE08040u));
         s.object().SetRotation(25.0f + 70.0f * float(i));
         s.flipX = i == 1;
     }
@@ -659,14 +660,14 @@ TEST_F(RenderTest, TurnedSpritesDrawnStraightIntoTheCanvasStandWhereSdlWouldDraw
 class SlidingLayer : public RenderTest, public testing::WithParamInterface<float> {};
 
 TEST_P(SlidingLayer, LeavesNothingOfTheLastFrameShowing) {
-    auto& red = AddSprite({975, 540}, Solid(1950, 1080, 0xFF0000FFu));
+    auto& red = AddSprite({975, 540}, Solid(1950, 1080, 0xFFFF0000u));
     gf::SoftwareCanvas canvas({1300, 720});
     ASSERT_TRUE(canvas.Ok());
     canvas.Draw(engine.BuildDrawList());
     red.object().SetActive(false);
     const float x = 975 + GetParam();
-    AddSprite({x, 540}, Solid(1950, 1080, 0x2040C0FFu), -2);
-    auto& copy = AddSprite({x + 1950, 540}, Solid(1950, 1080, 0x40C020FFu), -2);
+    AddSprite({x, 540}, Solid(1950, 1080, 0xFF2040C0u), -2);
+    auto& copy = AddSprite({x + 1950, 540}, Solid(1950, 1080, 0xFF40C020u), -2);
     auto stale = [&] {
         canvas.Draw(engine.BuildDrawList());
         int count = 0;

@@ -10,14 +10,14 @@
 
 namespace {
 
-float Alpha(const gf::Image& image, int x, int y) { return float(image.At(x, y) & 0xFF) / 255.0f; }
+float Alpha(const gf::Image& image, int x, int y) { return float(gf::Image::Alpha(image.At(x, y))) / 255.0f; }
 
 struct Rgb {
     float r, g, b;
 };
 
 Rgb ColourOf(uint32_t p) {
-    return {float(p >> 24) / 255.0f, float((p >> 16) & 0xFF) / 255.0f, float((p >> 8) & 0xFF) / 255.0f};
+    return {float(gf::Image::Red(p)) / 255.0f, float(gf::Image::Green(p)) / 255.0f, float(gf::Image::Blue(p)) / 255.0f};
 }
 
 bool IsEmeraldGreen(uint32_t p) {
@@ -47,7 +47,7 @@ TEST_P(GameArtSize, HasItsSizeAndSomethingDrawn) {
     EXPECT_EQ(image.width, GetParam().width);
     EXPECT_EQ(image.height, GetParam().height);
     ASSERT_EQ(image.pixels.size(), size_t(image.width) * size_t(image.height));
-    const auto drawn = std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p & 0xFF) > 0; });
+    const auto drawn = std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return gf::Image::Alpha(p) > 0; });
     EXPECT_GT(drawn, image.pixels.size() / 1000) << "almost empty";
 }
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidShape, testing::Range(0, 10),
 double Warmth(const gf::Image& image) {
     double sum = 0, count = 0;
     for (uint32_t p : image.pixels) {
-        if ((p & 0xFF) < 255 || IsEmeraldGreen(p)) continue;
+        if (gf::Image::Alpha(p) < 255 || IsEmeraldGreen(p)) continue;
         const Rgb c = ColourOf(p);
         sum += c.r - c.b;
         count += 1;
@@ -215,7 +215,7 @@ TEST(GameArt, OnlyKindsEightAndNineShowEmeralds) {
     for (int kind = 0; kind < 10; ++kind) {
         const gf::Image& rock = *Art().asteroids[size_t(kind)];
         const auto green = std::count_if(rock.pixels.begin(), rock.pixels.end(),
-                                         [](uint32_t p) { return (p & 0xFF) > 128 && IsEmeraldGreen(p); });
+                                         [](uint32_t p) { return gf::Image::Alpha(p) > 128 && IsEmeraldGreen(p); });
         if (kind >= 8)
             EXPECT_GT(green, 250) << "kind " << kind;
         else
@@ -228,7 +228,7 @@ TEST(GameArt, PlayerIsCoolAndEnemyWarm) {
         Rgb sum{0, 0, 0};
         double count = 0;
         for (uint32_t p : image.pixels)
-            if ((p & 0xFF) == 255) {
+            if (gf::Image::Alpha(p) == 255) {
                 const Rgb c = ColourOf(p);
                 sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 count += 1;
@@ -284,7 +284,7 @@ gf::Image Composed(const gf::StampSheet& sheet) {
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x) {
                 const uint32_t p = sheet.picture->At(s.x + x, s.y + y);
-                if (top + y >= 0 && top + y < h && (p & 0xFF) != 0) field.At((left + x) % w, top + y) = p;
+                if (top + y >= 0 && top + y < h && gf::Image::Alpha(p) != 0) field.At((left + x) % w, top + y) = p;
             }
     }
     return field;
@@ -324,7 +324,7 @@ TEST(GameArt, SeamMeasureCatchesAGradientThatDoesNotWrap) {
 
 TEST(GameArt, FarBackgroundIsOpaque) {
     const gf::Image& far = *Art().backgroundFar;
-    EXPECT_TRUE(std::all_of(far.pixels.begin(), far.pixels.end(), [](uint32_t p) { return (p & 0xFF) == 255; }));
+    EXPECT_TRUE(std::all_of(far.pixels.begin(), far.pixels.end(), [](uint32_t p) { return gf::Image::Alpha(p) == 255; }));
 }
 
 // The nearer layers are lists of their stars so that they hold a small part of a picture the size of
