@@ -1,5 +1,10 @@
 #include "scene/art/GameArt.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
 #include <utility>
 
 #include "scene/art/AsteroidArt.h"
@@ -14,7 +19,18 @@
 
 namespace {
 
-GameArt::ImagePtr Keep(gf::Image image) { return std::make_shared<const gf::Image>(std::move(image)); }
+// Runs every job once, shared out among a few threads, each taking the next job not yet taken.
+void RunShared(const std::vector<std::function<void()>>& jobs) {
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::future<void>> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& h : helpers) h.get();
+}
 
 }  // namespace
 
@@ -25,69 +41,81 @@ const GameArt& GameArt::Get() {
 
 GameArt::GameArt() {
     using art::Icon;
-    playerShip = Keep(art::PlayerShip());
-    shieldBubble = Keep(art::ShieldBubble());
-    targetIndicator = Keep(art::TargetIndicator());
-    muzzleFlash = Keep(art::MuzzleFlash());
-    playerBullet = Keep(art::PlayerBullet());
-    playerBulletHalo = Keep(art::BulletHalo(art::palette::kCyan));
-    laserBeam = Keep(art::LaserBeam());
-    laserHit = Keep(art::LaserHit());
+    // Every picture is drawn on its own, so they are drawn on several threads at once: start-up
+    // waits for about the slowest of them rather than for all in turn. Each job fills its own
+    // member; the slowest come first, so none is left to run alone at the end.
+    std::vector<std::function<void()>> jobs;
+    const auto picture = [&jobs](ImagePtr& slot, auto draw) {
+        jobs.emplace_back([&slot, draw] { slot = std::make_shared<const gf::Image>(draw()); });
+    };
+    const auto stars = [&jobs](gf::StampSheetPtr& slot, auto draw) {
+        jobs.emplace_back([&slot, draw] { slot = std::make_shared<const gf::StampSheet>(draw()); });
+    };
+    picture(panel, art::Panel);
+    picture(backgroundFar, art::BackgroundFar);
 
-    enemyShip = Keep(art::EnemyShip());
-    enemyBullet = Keep(art::EnemyBullet());
-    enemyBulletHalo = Keep(art::BulletHalo(art::palette::kOrange));
+    picture(playerShip, art::PlayerShip);
+    picture(shieldBubble, art::ShieldBubble);
+    picture(targetIndicator, art::TargetIndicator);
+    picture(muzzleFlash, art::MuzzleFlash);
+    picture(playerBullet, art::PlayerBullet);
+    picture(playerBulletHalo, [] { return art::BulletHalo(art::palette::kCyan); });
+    picture(laserBeam, art::LaserBeam);
+    picture(laserHit, art::LaserHit);
 
-    for (size_t kind = 0; kind < asteroids.size(); ++kind) asteroids[kind] = Keep(art::Asteroid(int(kind)));
-    emerald = Keep(art::EmeraldPickup());
-    for (size_t code = 0; code < powerUps.size(); ++code) powerUps[code] = Keep(art::PowerUp(int(code)));
+    picture(enemyShip, art::EnemyShip);
+    picture(enemyBullet, art::EnemyBullet);
+    picture(enemyBulletHalo, [] { return art::BulletHalo(art::palette::kOrange); });
 
-    spark = Keep(art::Spark());
-    smoke = Keep(art::Smoke());
+    for (size_t kind = 0; kind < asteroids.size(); ++kind) picture(asteroids[kind], [kind] { return art::Asteroid(int(kind)); });
+    picture(emerald, art::EmeraldPickup);
+    for (size_t code = 0; code < powerUps.size(); ++code) picture(powerUps[code], [code] { return art::PowerUp(int(code)); });
 
-    buttonWide = Keep(art::ButtonFace(420, 120));
-    buttonSquare = Keep(art::ButtonFace(150, 150));
-    buttonRound = Keep(art::RoundButtonFace(150));
-    cooldownOverlay = Keep(art::CooldownOverlay(150));
-    selectionFrame = Keep(art::SelectionFrame());
-    panel = Keep(art::Panel());
-    screenDim = Keep(art::ScreenDim());
-    edgeFlash = Keep(art::EdgeFlash());
-    progressFrame = Keep(art::ProgressFrame());
-    progressFill = Keep(art::ProgressFill());
-    meterFill = Keep(art::MeterFill());
-    toggleOff = Keep(art::Toggle(false));
-    toggleOn = Keep(art::Toggle(true));
-    sliderTrack = Keep(art::SliderTrack());
-    sliderFill = Keep(art::SliderFill());
-    sliderHandle = Keep(art::SliderHandle());
-    levelPipFull = Keep(art::LevelPip(true));
-    levelPipEmpty = Keep(art::LevelPip(false));
-    lifeFull = Keep(art::LifeIcon(true));
-    lifeEmpty = Keep(art::LifeIcon(false));
-    emeraldIcon = Keep(art::EmeraldIcon());
+    picture(spark, art::Spark);
+    picture(smoke, art::Smoke);
 
-    iconPause = Keep(art::MakeIcon(Icon::Pause));
-    iconPlay = Keep(art::MakeIcon(Icon::Play));
-    iconHelp = Keep(art::MakeIcon(Icon::Help));
-    iconClose = Keep(art::MakeIcon(Icon::Close));
-    iconUpgrades = Keep(art::MakeIcon(Icon::Upgrades));
-    iconReward = Keep(art::MakeIcon(Icon::Reward));
-    iconMusic = Keep(art::MakeIcon(Icon::Music));
-    iconSound = Keep(art::MakeIcon(Icon::Sound));
-    iconMuteSlash = Keep(art::MakeIcon(Icon::MuteSlash));
-    iconFire = Keep(art::MakeIcon(Icon::Fire));
-    iconShield = Keep(art::MakeIcon(Icon::Shield));
-    iconBoost = Keep(art::MakeIcon(Icon::Boost));
-    iconLaser = Keep(art::MakeIcon(Icon::Laser));
-    iconLife = Keep(art::MakeIcon(Icon::Life));
-    iconSlowMotion = Keep(art::MakeIcon(Icon::SlowMotion));
-    iconGlide = Keep(art::MakeIcon(Icon::Glide));
-    iconStopwatch = Keep(art::MakeIcon(Icon::Stopwatch));
+    picture(buttonWide, [] { return art::ButtonFace(420, 120); });
+    picture(buttonSquare, [] { return art::ButtonFace(150, 150); });
+    picture(buttonRound, [] { return art::RoundButtonFace(150); });
+    picture(cooldownOverlay, [] { return art::CooldownOverlay(150); });
+    picture(selectionFrame, art::SelectionFrame);
+    picture(screenDim, art::ScreenDim);
+    picture(edgeFlash, art::EdgeFlash);
+    picture(progressFrame, art::ProgressFrame);
+    picture(progressFill, art::ProgressFill);
+    picture(meterFill, art::MeterFill);
+    picture(toggleOff, [] { return art::Toggle(false); });
+    picture(toggleOn, [] { return art::Toggle(true); });
+    picture(sliderTrack, art::SliderTrack);
+    picture(sliderFill, art::SliderFill);
+    picture(sliderHandle, art::SliderHandle);
+    picture(levelPipFull, [] { return art::LevelPip(true); });
+    picture(levelPipEmpty, [] { return art::LevelPip(false); });
+    picture(lifeFull, [] { return art::LifeIcon(true); });
+    picture(lifeEmpty, [] { return art::LifeIcon(false); });
+    picture(emeraldIcon, art::EmeraldIcon);
 
-    backgroundFar = Keep(art::BackgroundFar());
-    starsMid = std::make_shared<const gf::StampSheet>(art::StarsMid());
-    starsNear = std::make_shared<const gf::StampSheet>(art::StarsNear());
+    picture(iconPause, [] { return art::MakeIcon(Icon::Pause); });
+    picture(iconPlay, [] { return art::MakeIcon(Icon::Play); });
+    picture(iconHelp, [] { return art::MakeIcon(Icon::Help); });
+    picture(iconClose, [] { return art::MakeIcon(Icon::Close); });
+    picture(iconUpgrades, [] { return art::MakeIcon(Icon::Upgrades); });
+    picture(iconReward, [] { return art::MakeIcon(Icon::Reward); });
+    picture(iconMusic, [] { return art::MakeIcon(Icon::Music); });
+    picture(iconSound, [] { return art::MakeIcon(Icon::Sound); });
+    picture(iconMuteSlash, [] { return art::MakeIcon(Icon::MuteSlash); });
+    picture(iconFire, [] { return art::MakeIcon(Icon::Fire); });
+    picture(iconShield, [] { return art::MakeIcon(Icon::Shield); });
+    picture(iconBoost, [] { return art::MakeIcon(Icon::Boost); });
+    picture(iconLaser, [] { return art::MakeIcon(Icon::Laser); });
+    picture(iconLife, [] { return art::MakeIcon(Icon::Life); });
+    picture(iconSlowMotion, [] { return art::MakeIcon(Icon::SlowMotion); });
+    picture(iconGlide, [] { return art::MakeIcon(Icon::Glide); });
+    picture(iconStopwatch, [] { return art::MakeIcon(Icon::Stopwatch); });
+
+    stars(starsMid, art::StarsMid);
+    stars(starsNear, art::StarsNear);
+    RunShared(jobs);
 }
 
 std::vector<GameArt::Named> GameArt::List() const {

@@ -16,7 +16,7 @@ struct GameArt {
     /// The pictures, drawn on first use and kept for the program's life.
     static const GameArt& Get();
 
-    /// Draws every picture; Get() keeps one such set.
+    /// Draws every picture, several at once on a few threads; Get() keeps one such set.
     GameArt();
 
     // Player ship
