@@ -48,12 +48,9 @@ int RunApp(const Options& o) {
         }
     }
 
-    // The pictures and sounds take a while to make: make them beside opening the window
-    // (the scene's builders wait for pictures not ready yet, a first play for its sound).
-    // Headless, nothing plays a sound, so none is synthesized.
+    // The pictures take a while to make: make them beside opening the window (the scene's
+    // builders wait for what is not ready yet).
     auto art = std::async(std::launch::async, [] { GameArt::Get(); });
-    std::future<void> sounds;
-    if (!o.headless) sounds = std::async(std::launch::async, [] { GameSounds::Get().Synthesize(); });
 
     std::unique_ptr<gf::Backend> backend;
     if (o.headless) {
@@ -84,6 +81,11 @@ int RunApp(const Options& o) {
 
     gf::Log::SetEcho(!o.headless);
     gf::Engine engine(*backend, o.seed);
+    // The effects are short: made now, beside building the scene, they are ready for the first
+    // tap. The music is long and made by the device after the first frame. Where nothing is heard
+    // (headless, or no sound device), nothing is synthesized.
+    std::future<void> sounds;
+    if (engine.audio().MakesSound()) sounds = std::async(std::launch::async, [] { GameSounds::Get().SynthesizeEffects(); });
     gf::StandInAdNetwork::Settings ads;
     ads.outcome = o.ads;
     engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));

@@ -67,6 +67,7 @@ void Engine::RunFrame() {
     camera_.SetScreenSize(backend_.ScreenSize());
     input_ = {};
     backend_.PollInput(input_);
+    backend_.Audio().Update();
     if (inputSource_) inputSource_(time_.frame, input_);
     if (input_.quit) quitRequested_ = true;
     // An app in the background is silent, whatever is on the screen; its sounds go on where

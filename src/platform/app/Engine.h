@@ -31,7 +31,8 @@ class ParticleSystem;
 ///
 /// One frame, in this order:
 ///  1. input: time sampled; the ad network's work due by then done and the events queued by
-///     other threads handed out; touches and keys read, interface clicks delivered;
+///     other threads handed out; touches and keys read, sounds whose clips became ready started,
+///     interface clicks delivered;
 ///  2. physics: transforms written into Box2D, stepped by the game time (not at time scale 0),
 ///     begin-contacts dispatched to both sides;
 ///  3. first-frame steps of new components, then the per-frame steps;

@@ -13,14 +13,20 @@ AudioClip::AudioClip(std::string name, size_t length, Synthesizer synthesize) : 
     state_->synthesize = std::move(synthesize);
 }
 
-const std::vector<int16_t>& AudioClip::Samples() const {
-    std::call_once(state_->once, [this] {
-        if (!state_->synthesize) return;
-        state_->samples = state_->synthesize(length_);
-        state_->synthesize = nullptr;  // its work is done; let go of what it holds
-        state_->made.store(true, std::memory_order_release);
+const std::vector<int16_t>& AudioClip::Made(State& state, size_t length) {
+    std::call_once(state.once, [&] {
+        if (!state.synthesize) return;
+        state.samples = state.synthesize(length);
+        state.synthesize = nullptr;  // its work is done; let go of what it holds
+        state.made.store(true, std::memory_order_release);
     });
-    return state_->samples;
+    return state.samples;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const { return Made(*state_, length_); }
+
+std::function<AudioClip::SharedSamples()> AudioClip::ShareLater() const {
+    return [state = state_, length = length_] { return SharedSamples(state, &Made(*state, length)); };
 }
 
 }  // namespace gf

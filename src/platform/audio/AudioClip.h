@@ -19,6 +19,9 @@ public:
     static constexpr int kSampleRate = 44100;
     /// Makes exactly `length` samples.
     using Synthesizer = std::function<std::vector<int16_t>(size_t length)>;
+    /// A clip's samples held by someone else: valid for as long as they are held, whether the clip
+    /// still exists or not.
+    using SharedSamples = std::shared_ptr<const std::vector<int16_t>>;
 
     /// A clip of samples already made.
     AudioClip(std::string name, std::vector<int16_t> samples);
@@ -31,6 +34,11 @@ public:
     /// The samples, synthesized now if they were not yet. Safe from several threads at once:
     /// a second caller waits for the first one's samples.
     const std::vector<int16_t>& Samples() const;
+    /// The samples as Samples() gives them, shared.
+    SharedSamples Share() const { return ShareLater()(); }
+    /// What Share() does, as a call that may run later on another thread: it holds all it needs,
+    /// so the clip may be gone by then.
+    std::function<SharedSamples()> ShareLater() const;
     /// Whether the samples exist yet (a synthesized clip nobody played has none).
     bool IsMade() const { return state_->made.load(std::memory_order_acquire); }
 
@@ -41,10 +49,14 @@ private:
         std::vector<int16_t> samples;
         std::atomic<bool> made{false};
     };
+    /// The state's samples, synthesized first if need be.
+    static const std::vector<int16_t>& Made(State& state, size_t length);
+
     std::string name_;
     size_t length_;
-    // Held apart so that a clip can move although its once-flag cannot.
-    std::unique_ptr<State> state_ = std::make_unique<State>();
+    // Held apart so that a clip can move although its once-flag cannot, and shared with whoever
+    // holds its samples.
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace gf

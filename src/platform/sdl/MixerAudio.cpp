@@ -4,8 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -53,16 +54,15 @@ std::unique_ptr<MixerAudio> MixerAudio::TryOpen(std::string& problem) {
         problem = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    // Mixed in the clips' own format, mono as every clip is, whatever the device takes: SDL
+    // converts the mix on its way out, so no clip needs a converted copy of its own.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkFrames, nullptr, 0) != 0) {
         problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudio>(new MixerAudio(frequency, format, channels));
+    return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 
 std::unique_ptr<AudioDevice> MixerAudio::FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem) {
@@ -77,9 +77,6 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
     return FromTry(std::move(mixer), problem);
 }
 
-MixerAudio::MixerAudio(int frequency, uint16_t format, int channels)
-    : frequency_(frequency), format_(format), outChannels_(channels), channels_(kChannels) {}
-
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
@@ -87,31 +84,23 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::ChunkOf(const AudioClip& clip) {
-    const std::vector<int16_t>& samples = clip.Samples();
-    if (samples.empty()) return nullptr;
-    if (auto it = chunks_.find(&clip); it != chunks_.end()) {
-        if (it->second.source == samples.data() && it->second.sourceSize == samples.size()) return it->second.chunk;
+Mix_Chunk* MixerAudio::ChunkOf(const AudioClip* clip, AudioClip::SharedSamples samples) {
+    if (!samples || samples->empty()) return nullptr;
+    if (auto it = chunks_.find(clip); it != chunks_.end()) {
+        // The samples held are alive, so the same address means the same samples.
+        if (it->second.samples == samples) return it->second.chunk;
         // Another clip now lives at this address: nothing may still play the old samples.
         for (int ch = 0; ch < kChannels; ++ch)
             if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
         Mix_FreeChunk(it->second.chunk);
         chunks_.erase(it);
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(outChannels_), frequency_) < 0)
-        return nullptr;
-    const size_t bytes = samples.size() * sizeof(int16_t);
-    Converted c{samples.data(), samples.size(), std::vector<uint8_t>(bytes * size_t(std::max(1, cvt.len_mult))), nullptr};
-    std::memcpy(c.bytes.data(), samples.data(), bytes);
-    cvt.len = int(bytes);
-    cvt.buf = c.bytes.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    c.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    // The chunk borrows the bytes, which stay put inside the map entry.
-    auto& stored = chunks_[&clip] = std::move(c);
-    stored.chunk = Mix_QuickLoad_RAW(stored.bytes.data(), Uint32(stored.bytes.size()));
-    return stored.chunk;
+    // The chunk only reads the samples it is given.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples->data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(samples->size() * sizeof(int16_t)));
+    if (!chunk) return nullptr;
+    chunks_[clip] = {std::move(samples), chunk};
+    return chunk;
 }
 
 int MixerAudio::ChannelOf(uint32_t voice) const {
@@ -131,9 +120,17 @@ int MixerAudio::FreeChannel() const {
 }
 
 void MixerAudio::Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) {
-    Mix_Chunk* chunk = ChunkOf(clip);
+    // A voice plays one sound at a time: playing again restarts it, whatever it played or waited for.
+    Stop(voice);
+    if (!clip.IsMade()) {
+        waiting_[voice] = {&clip, clip.ShareLater(), loop, volume, {}};
+        return;
+    }
+    Start(voice, ChunkOf(&clip, clip.Share()), loop, volume);
+}
+
+void MixerAudio::Start(uint32_t voice, Mix_Chunk* chunk, bool loop, float volume) {
     if (!chunk) return;
-    // A voice plays one sound at a time: playing again restarts it.
     int ch = ChannelOf(voice);
     if (ch < 0) ch = FreeChannel();
     if (ch < 0) return;  // every channel holds a loop
@@ -148,6 +145,10 @@ void MixerAudio::Play(uint32_t voice, const AudioClip& clip, bool loop, float vo
 }
 
 void MixerAudio::Stop(uint32_t voice) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) {
+        if (it->second.made.valid()) abandoned_.push_back(std::move(it->second.made));
+        waiting_.erase(it);
+    }
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -161,6 +162,7 @@ bool MixerAudio::IsPlaying(uint32_t voice) const {
 }
 
 void MixerAudio::SetVolume(uint32_t voice, float volume) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.volume = volume;  // heard at it when ready
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
 }
 
@@ -168,6 +170,32 @@ void MixerAudio::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);
+}
+
+void MixerAudio::Update() {
+    const auto ready = [](const std::future<AudioClip::SharedSamples>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    std::erase_if(abandoned_, ready);
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        Waiting& w = it->second;
+        if (!w.made.valid()) {
+            // Begun a frame after the play, so the frame that asked for it is not slowed.
+            w.made = std::async(std::launch::async, w.share);
+            ++it;
+            continue;
+        }
+        if (!ready(w.made)) {
+            ++it;
+            continue;
+        }
+        const uint32_t voice = it->first;
+        Mix_Chunk* chunk = ChunkOf(w.clip, w.made.get());
+        const bool loop = w.loop;
+        const float volume = w.volume;
+        it = waiting_.erase(it);
+        Start(voice, chunk, loop, volume);
+    }
 }
 
 }  // namespace gf

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +15,10 @@ struct Mix_Chunk;
 namespace gf {
 
 /// Sound through SDL_mixer: every engine voice plays on a mixer channel, looping voices (the
-/// music) included. Clips are synthesized if need be and converted to the device's format once,
-/// on first play.
+/// music) included. The mixer runs in the clips' own format (SDL converts its output for the
+/// device), so it plays a clip's samples where they are, held once. A clip not made yet is made
+/// on another thread from the frame after it was first played, and its voice starts when it is
+/// ready.
 class MixerAudio : public AudioDevice {
 public:
     /// Mixer channels; when all are busy a new sound takes the oldest one-shot's channel.
@@ -38,30 +42,41 @@ public:
     void SetVolume(uint32_t voice, float volume) override;
     void SetPaused(bool paused) override;
     bool Paused() const override { return paused_; }
+    bool MakesSound() const override { return true; }
+    void Update() override;
 
 private:
-    MixerAudio(int frequency, uint16_t format, int channels);
-    Mix_Chunk* ChunkOf(const AudioClip& clip);
+    MixerAudio() = default;
+    /// The chunk over a clip's samples, by the clip's address (never read through).
+    Mix_Chunk* ChunkOf(const AudioClip* clip, AudioClip::SharedSamples samples);
+    void Start(uint32_t voice, Mix_Chunk* chunk, bool loop, float volume);
     int FreeChannel() const;
     /// The channel the voice plays on, or -1 when it has none.
     int ChannelOf(uint32_t voice) const;
 
-    struct Converted {
-        const int16_t* source;  // the clip's samples when converted, to notice a replaced clip
-        size_t sourceSize;
-        std::vector<uint8_t> bytes;
+    struct Held {
+        AudioClip::SharedSamples samples;  // kept alive while the chunk plays them
         Mix_Chunk* chunk;
+    };
+    /// A voice waiting for its clip's samples.
+    struct Waiting {
+        const AudioClip* clip;  // its address only, the key of its chunk
+        std::function<AudioClip::SharedSamples()> share;
+        bool loop;
+        float volume;
+        std::future<AudioClip::SharedSamples> made;  // not valid until the making has started
     };
     struct Channel {
         uint32_t voice = 0;
         bool loop = false;
         uint64_t started = 0;
     };
-    int frequency_;
-    uint16_t format_;
-    int outChannels_;
-    std::map<const AudioClip*, Converted> chunks_;
-    std::vector<Channel> channels_;
+    std::map<const AudioClip*, Held> chunks_;
+    std::map<uint32_t, Waiting> waiting_;
+    // Makings whose voice stopped or played something else meanwhile: let finish, never waited for
+    // on a frame.
+    std::vector<std::future<AudioClip::SharedSamples>> abandoned_;
+    std::vector<Channel> channels_ = std::vector<Channel>(kChannels);
     std::map<uint32_t, int> voiceChannel_;
     uint64_t plays_ = 0;
     bool paused_ = false;

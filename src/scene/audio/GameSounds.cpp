@@ -28,6 +28,7 @@ std::vector<const gf::AudioClip*> GameSounds::List() const {
             &buttonClick, &music};
 }
 
-void GameSounds::Synthesize() const {
-    for (const gf::AudioClip* clip : List()) clip->Samples();
+void GameSounds::SynthesizeEffects() const {
+    for (const gf::AudioClip* clip : List())
+        if (clip != &music) clip->Samples();
 }

@@ -8,7 +8,7 @@
 
 /// Every sound of the game, synthesized by code (there are no sound files): mono 16-bit at 44100 Hz,
 /// peaks well below full scale. A clip's samples are made when a device first plays it (or when
-/// Synthesize() runs), so a run without sound never makes them.
+/// SynthesizeEffects() runs), so a run without sound never makes them.
 struct GameSounds {
     /// The sounds, kept for the program's life.
     static const GameSounds& Get();
@@ -16,8 +16,9 @@ struct GameSounds {
     /// Names every sound with its length; Get() keeps one such set.
     GameSounds();
 
-    /// Makes the samples of every clip that has none yet, so that no first play waits for them.
-    void Synthesize() const;
+    /// Makes the samples of every clip but the music that has none yet, so that no first play
+    /// waits for them (the music, most of the work, is made on its first play, after the first frame).
+    void SynthesizeEffects() const;
 
     gf::AudioClip gunShot;                           ///< 0.12 s
     std::array<gf::AudioClip, 3> asteroidExplosions;  ///< 0.6 s each, variants for the explosion list

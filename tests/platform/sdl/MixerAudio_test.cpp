@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,11 +85,64 @@ TEST_F(MixerAudioTest, PlayingAVoiceAgainRestartsItOnItsChannel) {
     EXPECT_TRUE(mixer->IsPlaying(7));
 }
 
-TEST_F(MixerAudioTest, AClipIsSynthesizedWhenFirstPlayed) {
-    const gf::AudioClip clip("tone", 4410, [](size_t length) { return std::vector<int16_t>(length, 4000); });
-    EXPECT_FALSE(clip.IsMade());
-    mixer->Play(1, clip, false, 1);
+// A synthesis the test lets finish when it chooses, to show what waits for it and what does not.
+class HeldSynthesis {
+public:
+    gf::AudioClip Clip(size_t length) {
+        return gf::AudioClip("held", length, [this](size_t n) {
+            released_.wait();
+            return std::vector<int16_t>(n, 4000);
+        });
+    }
+    void Release() { release_.set_value(); }
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+};
+
+// Frames go on until the voice is heard, or give up after about two seconds.
+bool UpdateUntilPlaying(gf::MixerAudio& mixer, uint32_t voice) {
+    for (int waited = 0; waited < 2000; waited += 10) {
+        mixer.Update();
+        if (mixer.IsPlaying(voice)) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+// The music takes a tenth of a second to make: neither the frame that plays it nor the next
+// ones may wait for it. It is made on another thread and heard once it is ready.
+TEST_F(MixerAudioTest, AClipNotMadeYetIsMadeAsideAndHeardWhenReady) {
+    HeldSynthesis synthesis;
+    const gf::AudioClip clip = synthesis.Clip(44100);
+    mixer->Play(1, clip, true, 1);
+    EXPECT_FALSE(clip.IsMade()) << "made on the frame that played it";
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    mixer->Update();  // starts the making; returns although the synthesis is held
+    mixer->Update();
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    synthesis.Release();
+    ASSERT_TRUE(UpdateUntilPlaying(*mixer, 1));
     EXPECT_TRUE(clip.IsMade());
+    mixer->Stop(1);
+}
+
+TEST_F(MixerAudioTest, AVoiceStoppedOrReplacedWhileItsClipIsMadeIsNotStartedByIt) {
+    HeldSynthesis synthesis;
+    const gf::AudioClip slow = synthesis.Clip(44100), other = Tone(0.5f);
+    mixer->Play(1, slow, true, 1);
+    mixer->Play(2, slow, true, 1);
+    mixer->Update();
+    mixer->Stop(1);
+    mixer->Play(2, other, false, 1);  // heard at once: its samples exist
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    mixer->Stop(2);
+    synthesis.Release();
+    for (int frame = 0; frame < 20; ++frame, SDL_Delay(10)) mixer->Update();
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    EXPECT_FALSE(mixer->IsPlaying(2));
+    mixer->Play(1, slow, false, 1);  // made by now
     EXPECT_TRUE(mixer->IsPlaying(1));
 }
 
@@ -111,6 +166,22 @@ TEST_F(MixerAudioTest, WhilePausedEveryEffectWaitsAndGoesOnWhenResumed) {
     EXPECT_FALSE(mixer->IsPlaying(2));
 }
 
+// The mixer plays a clip's own samples rather than a copy, and keeps them while they play, so a
+// clip may go while it is heard (the sanitizer build sees any read of freed samples).
+TEST_F(MixerAudioTest, AClipMayGoWhileItsSamplesPlay) {
+    std::optional<gf::AudioClip> clip(Tone(1.0f));
+    mixer->Play(1, *clip, true, 1);
+    clip.reset();
+    SDL_Delay(100);
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    // Another clip at the same address plays its own samples, not the old ones.
+    clip.emplace(Tone(0.05f));
+    mixer->Play(2, *clip, false, 1);
+    EXPECT_FALSE(mixer->IsPlaying(1)) << "the old samples' voice was stopped with them";
+    for (int waited = 0; waited < 2000 && mixer->IsPlaying(2); waited += 20) SDL_Delay(20);
+    EXPECT_FALSE(mixer->IsPlaying(2)) << "the short clip ended: it played its own samples";
+}
+
 TEST(MixerAudioFallback, WithoutASoundDeviceItRunsSilentWithOneLogLine) {
     gf::Log::Clear();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -118,6 +189,7 @@ TEST(MixerAudioFallback, WithoutASoundDeviceItRunsSilentWithOneLogLine) {
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(dynamic_cast<gf::MixerAudio*>(device.get()), nullptr);
+    EXPECT_FALSE(device->MakesSound()) << "so nothing is synthesized for it";
     const gf::AudioClip clip = Tone(0.1f);
     device->Play(1, clip, false, 1);  // silently nothing
     EXPECT_FALSE(device->IsPlaying(1));

@@ -71,6 +71,14 @@ TEST(GameSounds, NamesAndLengthsAreKnownBeforeAnySampleIsMade) {
     }
 }
 
+// The window makes the effects beside building the scene; the music is left to its first play,
+// after the first frame.
+TEST(GameSounds, SynthesizingTheEffectsLeavesTheMusicToItsFirstPlay) {
+    const GameSounds fresh;
+    fresh.SynthesizeEffects();
+    for (const gf::AudioClip* clip : fresh.List()) EXPECT_EQ(clip->IsMade(), clip != &fresh.music) << clip->Name();
+}
+
 TEST(GameSounds, ListsEveryClipOnceUnderADistinctName) {
     std::set<std::string> names;
     for (const gf::AudioClip* clip : Sounds().List()) names.insert(clip->Name());
