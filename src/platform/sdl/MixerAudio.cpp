@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 
 namespace gf {
 
@@ -49,6 +50,8 @@ private:
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::TryOpen(std::string& problem) {
+    std::unique_ptr<MixerLibrary> mix = MixerLibrary::Load(problem);
+    if (!mix) return nullptr;
     const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
@@ -56,13 +59,13 @@ std::unique_ptr<MixerAudio> MixerAudio::TryOpen(std::string& problem) {
     }
     // Mixed in the clips' own format, mono as every clip is, whatever the device takes: SDL
     // converts the mix on its way out, so no clip needs a converted copy of its own.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkFrames, nullptr, 0) != 0) {
-        problem = Mix_GetError();
+    if (mix->OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkFrames, nullptr, 0) != 0) {
+        problem = SDL_GetError();  // the mixer's errors are SDL's
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudio>(new MixerAudio());
+    mix->AllocateChannels(kChannels);
+    return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(mix)));
 }
 
 std::unique_ptr<AudioDevice> MixerAudio::FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem) {
@@ -77,10 +80,12 @@ std::unique_ptr<AudioDevice> MixerAudio::Open() {
     return FromTry(std::move(mixer), problem);
 }
 
+MixerAudio::MixerAudio(std::unique_ptr<MixerLibrary> mix) : mix_(std::move(mix)) {}
+
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    mix_->HaltChannel(-1);
+    for (auto& [clip, c] : chunks_) mix_->FreeChunk(c.chunk);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -91,13 +96,13 @@ Mix_Chunk* MixerAudio::ChunkOf(const AudioClip* clip, AudioClip::SharedSamples s
         if (it->second.samples == samples) return it->second.chunk;
         // Another clip now lives at this address: nothing may still play the old samples.
         for (int ch = 0; ch < kChannels; ++ch)
-            if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(it->second.chunk);
+            if (mix_->GetChunk(ch) == it->second.chunk) mix_->HaltChannel(ch);
+        mix_->FreeChunk(it->second.chunk);
         chunks_.erase(it);
     }
     // The chunk only reads the samples it is given.
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples->data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(samples->size() * sizeof(int16_t)));
+    Mix_Chunk* chunk = mix_->QuickLoad_RAW(bytes, Uint32(samples->size() * sizeof(int16_t)));
     if (!chunk) return nullptr;
     chunks_[clip] = {std::move(samples), chunk};
     return chunk;
@@ -112,7 +117,7 @@ int MixerAudio::ChannelOf(uint32_t voice) const {
 int MixerAudio::FreeChannel() const {
     int oldest = -1;
     for (int ch = 0; ch < kChannels; ++ch) {
-        if (!Mix_Playing(ch)) return ch;
+        if (!mix_->Playing(ch)) return ch;
         const Channel& c = channels_[size_t(ch)];
         if (!c.loop && (oldest < 0 || c.started < channels_[size_t(oldest)].started)) oldest = ch;
     }
@@ -134,12 +139,12 @@ void MixerAudio::Start(uint32_t voice, Mix_Chunk* chunk, bool loop, float volume
     int ch = ChannelOf(voice);
     if (ch < 0) ch = FreeChannel();
     if (ch < 0) return;  // every channel holds a loop
-    Mix_HaltChannel(ch);
+    mix_->HaltChannel(ch);
     if (const uint32_t previous = channels_[size_t(ch)].voice; previous != voice) voiceChannel_.erase(previous);
     channels_[size_t(ch)] = {};
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
-    if (paused_) Mix_Pause(ch);
-    Mix_Volume(ch, MixerVolume(volume));
+    if (mix_->PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
+    if (paused_) mix_->Pause(ch);
+    mix_->Volume(ch, MixerVolume(volume));
     channels_[size_t(ch)] = {voice, loop, ++plays_};
     voiceChannel_[voice] = ch;
 }
@@ -151,25 +156,25 @@ void MixerAudio::Stop(uint32_t voice) {
     }
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix_->HaltChannel(ch);
     channels_[size_t(ch)] = {};
     voiceChannel_.erase(voice);
 }
 
 bool MixerAudio::IsPlaying(uint32_t voice) const {
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;  // a paused channel counts as playing
+    return ch >= 0 && mix_->Playing(ch) != 0;  // a paused channel counts as playing
 }
 
 void MixerAudio::SetVolume(uint32_t voice, float volume) {
     if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.volume = volume;  // heard at it when ready
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+    if (const int ch = ChannelOf(voice); ch >= 0) mix_->Volume(ch, MixerVolume(volume));
 }
 
 void MixerAudio::SetPaused(bool paused) {
     paused_ = paused;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) mix_->Pause(-1);
+    else mix_->Resume(-1);
 }
 
 void MixerAudio::Update() {

@@ -14,6 +14,8 @@ struct Mix_Chunk;
 
 namespace gf {
 
+class MixerLibrary;
+
 /// Sound through SDL_mixer: every engine voice plays on a mixer channel, looping voices (the
 /// music) included. The mixer runs in the clips' own format (SDL converts its output for the
 /// device), so it plays a clip's samples where they are, held once. A clip not made yet is made
@@ -46,7 +48,7 @@ public:
     void Update() override;
 
 private:
-    MixerAudio() = default;
+    explicit MixerAudio(std::unique_ptr<MixerLibrary> mix);
     /// The chunk over a clip's samples, by the clip's address (never read through).
     Mix_Chunk* ChunkOf(const AudioClip* clip, AudioClip::SharedSamples samples);
     void Start(uint32_t voice, Mix_Chunk* chunk, bool loop, float volume);
@@ -71,6 +73,7 @@ private:
         bool loop = false;
         uint64_t started = 0;
     };
+    std::unique_ptr<MixerLibrary> mix_;
     std::map<const AudioClip*, Held> chunks_;
     std::map<uint32_t, Waiting> waiting_;
     // Makings whose voice stopped or played something else meanwhile: let finish, never waited for

@@ -1,0 +1,47 @@
+#include "platform/sdl/MixerLibrary.h"
+
+#include <SDL.h>
+
+namespace gf {
+
+namespace {
+
+// The runtime name of the library the headers are from.
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+
+template <class Function>
+bool Resolve(void* handle, const char* name, Function& out, std::string& problem) {
+    out = reinterpret_cast<Function>(SDL_LoadFunction(handle, name));
+    if (!out) problem = std::string(kLibrary) + " has no " + name;
+    return out != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string& problem) {
+    std::unique_ptr<MixerLibrary> lib(new MixerLibrary());
+    lib->handle_ = SDL_LoadObject(kLibrary);
+    if (!lib->handle_) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    void* h = lib->handle_;
+    const bool all = Resolve(h, "Mix_OpenAudioDevice", lib->OpenAudioDevice, problem) &&
+                     Resolve(h, "Mix_CloseAudio", lib->CloseAudio, problem) &&
+                     Resolve(h, "Mix_AllocateChannels", lib->AllocateChannels, problem) &&
+                     Resolve(h, "Mix_QuickLoad_RAW", lib->QuickLoad_RAW, problem) &&
+                     Resolve(h, "Mix_FreeChunk", lib->FreeChunk, problem) &&
+                     Resolve(h, "Mix_PlayChannel", lib->PlayChannel, problem) &&
+                     Resolve(h, "Mix_HaltChannel", lib->HaltChannel, problem) &&
+                     Resolve(h, "Mix_Playing", lib->Playing, problem) &&
+                     Resolve(h, "Mix_GetChunk", lib->GetChunk, problem) &&
+                     Resolve(h, "Mix_Volume", lib->Volume, problem) && Resolve(h, "Mix_Pause", lib->Pause, problem) &&
+                     Resolve(h, "Mix_Resume", lib->Resume, problem);
+    return all ? std::move(lib) : nullptr;
+}
+
+MixerLibrary::~MixerLibrary() {
+    if (handle_) SDL_UnloadObject(handle_);
+}
+
+}  // namespace gf
