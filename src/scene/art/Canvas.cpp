@@ -28,7 +28,64 @@ float SegmentDistance(float px, float py, Point a, Point b) {
     return Length(apx - abx * t, apy - aby * t);
 }
 
-constexpr float kInscribed = 0.7071f;  // half side of the square inside a unit circle
+// Part of a row of pixel centres, [minX, maxX]; empty when minX >= maxX.
+struct Span {
+    float minX = 0, maxX = 0;
+};
+
+struct Segment {
+    Point a, b;
+};
+
+// The segments of a path within `reach` of a row, found once a row. Where a pixel's distance to
+// the path is below the reach, the nearest segment is among them; farther on, only the sign of
+// the distance counts (a pixel wholly in or out), and the row's crossings are among them too.
+class NearRow {
+public:
+    NearRow(std::vector<Segment> segments, float reach) : all_(std::move(segments)), reach_(reach) {}
+    const std::vector<Segment>& At(float y) {
+        if (y == row_) return near_;
+        row_ = y;
+        near_.clear();
+        for (const Segment& s : all_)
+            if (std::min(s.a.y, s.b.y) - reach_ <= y && y <= std::max(s.a.y, s.b.y) + reach_) near_.push_back(s);
+        return near_;
+    }
+
+private:
+    std::vector<Segment> all_, near_;
+    float reach_;
+    float row_ = -1e30f;
+};
+
+// No pixel lies deep inside: every one gets the distance test.
+struct Nowhere {
+    Span operator()(float) const { return {}; }
+};
+
+// The pixels deep inside a rounded box (a disc when the radius is half its sides): their distance
+// to its boundary is at least `depth` plus half the soft band plus a safe pixel. That region is
+// itself a rounded box, shrunk by that much, so each row's part of it is exact: a long side's
+// rows reach nearly to the ends, not only the rows clear of the corners.
+class RoundedSpan {
+public:
+    RoundedSpan(float x, float y, float w, float h, float radius, float depth, float feather) {
+        const float inset = depth + feather * 0.5f + 1.0f;
+        cx_ = x + w * 0.5f, cy_ = y + h * 0.5f;
+        hw_ = w * 0.5f - inset, hh_ = h * 0.5f - inset;
+        r_ = std::clamp(radius - inset, 0.0f, std::min(std::max(hw_, 0.0f), std::max(hh_, 0.0f)));
+    }
+    Span operator()(float py) const {
+        const float qy = std::abs(py - cy_);
+        if (hw_ <= 0 || qy > hh_) return {};
+        const float corner = qy - (hh_ - r_);  // how far into a corner's rows
+        const float half = corner <= 0 ? hw_ : hw_ - r_ + std::sqrt(std::max(0.0f, r_ * r_ - corner * corner));
+        return {cx_ - half, cx_ + half};
+    }
+
+private:
+    float cx_, cy_, hw_, hh_, r_;
+};
 
 Box PointBounds(const std::vector<Point>& points) {
     Box b{points.front().x, points.front().y, points.front().x, points.front().y};
@@ -53,8 +110,8 @@ float RoundedBoxDistance(float px, float py, float hw, float hh, float radius) {
 
 Canvas::Canvas(int width, int height) : image_(width, height, 0) {}
 
-template <class Distance>
-void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, Box inner, Inner mode) {
+template <class Distance, class InnerSpan>
+void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, InnerSpan inner, Inner mode) {
     const float margin = feather_ * 0.5f + 1.0f;
     const int x0 = std::max(0, int(std::floor(bounds.minX - margin)));
     const int y0 = std::max(0, int(std::floor(bounds.minY - margin)));
@@ -63,19 +120,27 @@ void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, Box inner,
     const float inverseFeather = 1.0f / feather_;
     for (int y = y0; y < y1; ++y) {
         const float cy = float(y) + 0.5f;
-        // Columns whose centres fall in the inner box: [ix0, ix1).
+        // Columns whose centres fall in the row's inner span: [ix0, ix1).
         int ix0 = x1, ix1 = x1;
-        if (cy >= inner.minY && cy <= inner.maxY && inner.maxX > inner.minX) {
-            ix0 = std::clamp(int(std::ceil(inner.minX - 0.5f)), x0, x1);
-            ix1 = std::clamp(int(std::floor(inner.maxX - 0.5f)) + 1, ix0, x1);
+        if (const Span span = inner(cy); span.maxX > span.minX) {
+            ix0 = std::clamp(int(std::ceil(span.minX - 0.5f)), x0, x1);
+            ix1 = std::clamp(int(std::floor(span.maxX - 0.5f)) + 1, ix0, x1);
         }
         for (int x = x0; x < x1; ++x) {
             const float cx = float(x) + 0.5f;
             if (x == ix0 && ix1 > ix0) {
-                if (mode == Inner::Fill) {
-                    const bool rowColour = paint.SameAlongRows();
+                if (mode == Inner::Fill && paint.SameAlongRows()) {
+                    // One colour for the whole span: on bare canvas it is one packed pixel, as Put
+                    // would write it, which is most of a large fill.
                     const Color colour = paint.At(cx, cy);
-                    for (; x < ix1; ++x) Put(image_.At(x, y), rowColour ? colour : paint.At(float(x) + 0.5f, cy), 1.0f);
+                    const bool bare = blend_ == Blend::Over || blend_ == Blend::Add;
+                    const uint32_t packed = PackedOnBare(colour);
+                    for (uint32_t* pixel = &image_.At(x, y); x < ix1; ++x, ++pixel) {
+                        if (bare && gf::Image::Alpha(*pixel) == 0 && gf::Image::Alpha(packed) != 0) *pixel = packed;
+                        else Put(*pixel, colour, 1.0f);
+                    }
+                } else if (mode == Inner::Fill) {
+                    for (; x < ix1; ++x) Put(image_.At(x, y), paint.At(float(x) + 0.5f, cy), 1.0f);
                 }
                 x = ix1 - 1;
                 continue;
@@ -87,19 +152,14 @@ void Canvas::Shade(Box bounds, const Paint& paint, Distance distance, Box inner,
     }
 }
 
-Box Canvas::InnerBox(float x, float y, float w, float h, float depth) const {
-    // Pixels whose centres are this deep inside are past the soft band by a safe pixel.
-    const float inset = depth + feather_ * 0.5f + 1.0f;
-    if (2 * inset >= w || 2 * inset >= h) return {};
-    return {x + inset, y + inset, x + w - inset, y + h - inset};
-}
+uint32_t Canvas::PackedOnBare(Color c) { return gf::Image::Rgba(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
 
 void Canvas::Put(uint32_t& pixel, Color c, float coverage) const {
     const float sa = std::clamp(c.a, 0.0f, 1.0f) * coverage;
     if (sa <= 0) return;
     // Painting or adding light onto bare canvas leaves the source itself: the common first layer.
     if (gf::Image::Alpha(pixel) == 0 && (blend_ == Blend::Over || blend_ == Blend::Add)) {
-        pixel = gf::Image::Rgba(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(sa));
+        pixel = PackedOnBare(c.WithAlpha(sa));
         return;
     }
     const auto& unit = ByteToUnit();
@@ -140,18 +200,16 @@ void Canvas::Fill(const Paint& paint) {
 }
 
 void Canvas::FillCircle(Point c, float radius, const Paint& paint) {
-    const float side = radius * kInscribed * 2;
     Shade({c.x - radius, c.y - radius, c.x + radius, c.y + radius}, paint,
           [&](float x, float y) { return Length(x - c.x, y - c.y) - radius; },
-          InnerBox(c.x - side * 0.5f, c.y - side * 0.5f, side, side, 0), Inner::Fill);
+          RoundedSpan(c.x - radius, c.y - radius, radius * 2, radius * 2, radius, 0, feather_), Inner::Fill);
 }
 
 void Canvas::StrokeCircle(Point c, float radius, float width, const Paint& paint) {
     const float reach = radius + width * 0.5f;
-    const float side = std::max(0.0f, radius - width * 0.5f) * kInscribed * 2;
     Shade({c.x - reach, c.y - reach, c.x + reach, c.y + reach}, paint,
           [&](float x, float y) { return std::abs(Length(x - c.x, y - c.y) - radius) - width * 0.5f; },
-          InnerBox(c.x - side * 0.5f, c.y - side * 0.5f, side, side, 0));
+          RoundedSpan(c.x - radius, c.y - radius, radius * 2, radius * 2, radius, width * 0.5f, feather_));
 }
 
 void Canvas::StrokeArc(Point c, float radius, float a0, float a1, float width, const Paint& paint) {
@@ -173,7 +231,7 @@ void Canvas::StrokeArc(Point c, float radius, float a0, float a1, float width, c
         off -= 2 * kPi * std::floor((off + kPi) / (2 * kPi));
         if (std::abs(off) <= half) return std::abs(Length(x - c.x, y - c.y) - radius) - width * 0.5f;
         return std::min(Length(x - e0.x, y - e0.y), Length(x - e1.x, y - e1.y)) - width * 0.5f;
-    });
+    }, Nowhere{});
 }
 
 void Canvas::FillEllipse(Point c, float rx, float ry, float angle, const Paint& paint) {
@@ -187,14 +245,14 @@ void Canvas::FillEllipse(Point c, float rx, float ry, float angle, const Paint& 
         // First-order distance (g - 1) / |grad g|: exact on the outline, where it matters.
         const float gradient = Length(u / (rx * rx), v / (ry * ry)) / g;
         return (g - 1) / gradient;
-    });
+    }, Nowhere{});
 }
 
 void Canvas::FillRoundedRect(float x, float y, float w, float h, float radius, const Paint& paint) {
     const float hw = w * 0.5f, hh = h * 0.5f, cx = x + hw, cy = y + hh;
     const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
     Shade({x, y, x + w, y + h}, paint, [&](float px, float py) { return RoundedBoxDistance(px - cx, py - cy, hw, hh, r); },
-          InnerBox(x, y, w, h, r), Inner::Fill);
+          RoundedSpan(x, y, w, h, r, 0, feather_), Inner::Fill);
 }
 
 void Canvas::StrokeRoundedRect(float x, float y, float w, float h, float radius, float width, const Paint& paint) {
@@ -203,25 +261,27 @@ void Canvas::StrokeRoundedRect(float x, float y, float w, float h, float radius,
     const float half = width * 0.5f;
     Shade({x - half, y - half, x + w + half, y + h + half}, paint,
           [&](float px, float py) { return std::abs(RoundedBoxDistance(px - cx, py - cy, hw, hh, r)) - half; },
-          InnerBox(x, y, w, h, r + half));
+          RoundedSpan(x, y, w, h, r, half, feather_));
 }
 
 void Canvas::FillPolygon(const std::vector<Point>& points, const Paint& paint) {
     if (points.size() < 3) return;
     const Box b = PointBounds(points);
     const size_t n = points.size();
+    std::vector<Segment> edges;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) edges.push_back({points[i], points[j]});
+    const float reach = feather_ * 0.5f + 1.0f;
+    NearRow near(std::move(edges), reach);
     Shade(b, paint, [&](float x, float y) {
-        // Exact distance to the nearest edge, negative inside by the even-odd rule.
-        float nearest = 1e30f;
+        // Distance to the nearest edge, exact up to the reach, negative inside by the even-odd rule.
+        float nearest = reach;
         bool inside = false;
-        for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            const Point& a = points[i];
-            const Point& p = points[j];
-            nearest = std::min(nearest, SegmentDistance(x, y, a, p));
-            if ((a.y > y) != (p.y > y) && x < (p.x - a.x) * (y - a.y) / (p.y - a.y) + a.x) inside = !inside;
+        for (const Segment& e : near.At(y)) {
+            nearest = std::min(nearest, SegmentDistance(x, y, e.a, e.b));
+            if ((e.a.y > y) != (e.b.y > y) && x < (e.b.x - e.a.x) * (y - e.a.y) / (e.b.y - e.a.y) + e.a.x) inside = !inside;
         }
         return inside ? -nearest : nearest;
-    });
+    }, Nowhere{});
 }
 
 void Canvas::StrokePolyline(const std::vector<Point>& points, float width, bool closed, const Paint& paint) {
@@ -229,12 +289,16 @@ void Canvas::StrokePolyline(const std::vector<Point>& points, float width, bool 
     const Box b = PointBounds(points);
     const float half = width * 0.5f;
     const size_t n = points.size();
+    std::vector<Segment> segments;
+    for (size_t i = 1; i < n; ++i) segments.push_back({points[i - 1], points[i]});
+    if (closed && n > 2) segments.push_back({points[n - 1], points[0]});
+    const float reach = half + feather_ * 0.5f + 1.0f;
+    NearRow near(std::move(segments), reach);
     Shade({b.minX - half, b.minY - half, b.maxX + half, b.maxY + half}, paint, [&](float x, float y) {
-        float nearest = Length(x - points[0].x, y - points[0].y);
-        for (size_t i = 1; i < n; ++i) nearest = std::min(nearest, SegmentDistance(x, y, points[i - 1], points[i]));
-        if (closed && n > 2) nearest = std::min(nearest, SegmentDistance(x, y, points[n - 1], points[0]));
+        float nearest = std::min(reach, Length(x - points[0].x, y - points[0].y));
+        for (const Segment& s : near.At(y)) nearest = std::min(nearest, SegmentDistance(x, y, s.a, s.b));
         return nearest - half;
-    });
+    }, Nowhere{});
 }
 
 void Canvas::DrawLine(Point a, Point b, float width, const Paint& paint) { StrokePolyline({a, b}, width, false, paint); }

@@ -63,14 +63,16 @@ public:
     gf::Image Take() { return std::move(image_); }
 
 private:
-    /// What Shade does with pixels whose centre lies in its `inner` box: fills them whole (a box deep
-    /// inside a filled shape) or skips them (the hole inside a stroke). Either saves the distance test.
+    /// What Shade does with pixels whose centre lies in its inner span: fills them whole (deep inside
+    /// a filled shape) or skips them (the hole inside a stroke). Either saves the distance test.
     enum class Inner { Fill, Skip };
-    template <class Distance>
-    void Shade(Box bounds, const Paint& paint, Distance distance, Box inner = {}, Inner mode = Inner::Skip);
-    /// The inner box for Shade of a rounded box whose boundary is no nearer than `depth` to it.
-    Box InnerBox(float x, float y, float w, float h, float depth) const;
+    /// `inner(cy)` gives the span of pixel centres [minX, maxX] on the row whose centre is at cy that
+    /// lies deep inside the shape (empty when minX >= maxX).
+    template <class Distance, class InnerSpan>
+    void Shade(Box bounds, const Paint& paint, Distance distance, InnerSpan inner, Inner mode = Inner::Skip);
     void Put(uint32_t& pixel, Color color, float coverage) const;
+    /// What Put leaves on a bare pixel for a colour at full coverage.
+    static uint32_t PackedOnBare(Color c);
 
     gf::Image image_;
     Blend blend_ = Blend::Over;
