@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,101 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"half_arc", [](art::Canvas& c) { c.StrokeArc({100, 100}, 50, 0, kPi, 8, kWhite); },
                  kPi * 50 * 8 + kPi * 16}),
     [](const testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
+
+// The rasteriser skips the distance test where a pixel is surely whole or surely empty: deep inside
+// a rounded box or disc, or far from every edge of a path. Every pixel must come out as the plain
+// formula gives it, coverage = clamp(0.5 - distance / feather), whatever the shape's size, radius
+// and feather, so the shortcuts never show.
+struct ExactCase {
+    std::string name;
+    float feather;
+    std::function<void(art::Canvas&)> draw;
+    std::function<float(float x, float y)> distance;  // signed, negative inside
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
+class CanvasExact : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(CanvasExact, EveryPixelIsWhatItsDistanceGives) {
+    art::Canvas c(200, 200);
+    c.SetFeather(GetParam().feather);
+    GetParam().draw(c);
+    int partial = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const float d = GetParam().distance(float(x) + 0.5f, float(y) + 0.5f);
+            const float expected = std::clamp(0.5f - d / GetParam().feather, 0.0f, 1.0f);
+            partial += expected > 0 && expected < 1;
+            ASSERT_NEAR(AlphaAt(c, x, y), expected, 1.5f / 255) << x << ", " << y;
+        }
+    EXPECT_GT(partial, 20) << "no edge was checked";
+}
+
+float SegmentDistance(float px, float py, art::Point a, art::Point b) {
+    const float abx = b.x - a.x, aby = b.y - a.y;
+    const float t = std::clamp(((px - a.x) * abx + (py - a.y) * aby) / (abx * abx + aby * aby), 0.0f, 1.0f);
+    return std::hypot(px - a.x - abx * t, py - a.y - aby * t);
+}
+
+// Signed distance to a rounded box, from its corner, size and radius.
+std::function<float(float, float)> RoundedBox(float x, float y, float w, float h, float r) {
+    return [=](float px, float py) {
+        const float qx = std::abs(px - x - w / 2) - (w / 2 - r), qy = std::abs(py - y - h / 2) - (h / 2 - r);
+        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    };
+}
+
+// A five-pointed star (not convex), by the even-odd rule as the canvas fills.
+const std::vector<art::Point> kStar = [] {
+    std::vector<art::Point> p;
+    for (int i = 0; i < 10; ++i) {
+        const float a = float(i) * kPi / 5, r = i % 2 ? 35.0f : 90.0f;
+        p.push_back({100.3f + r * std::sin(a), 100.6f - r * std::cos(a)});
+    }
+    return p;
+}();
+
+float StarDistance(float x, float y) {
+    float nearest = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = kStar.size() - 1; i < kStar.size(); j = i++) {
+        const art::Point a = kStar[i], b = kStar[j];
+        nearest = std::min(nearest, SegmentDistance(x, y, a, b));
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
+const std::vector<art::Point> kZigzag = {{20, 30}, {80, 170}, {120, 40}, {180, 160}};
+
+std::vector<ExactCase> ExactCases() {
+    std::vector<ExactCase> cases;
+    for (float feather : {1.0f, 6.0f}) {
+        const std::string f = feather > 1 ? "_soft" : "";
+        for (float r : {0.0f, 4.0f, 25.0f, 45.0f})  // 45: as round as the box's short side allows
+            cases.push_back({"rounded_rect_r" + std::to_string(int(r)) + f, feather,
+                             [r](art::Canvas& c) { c.FillRoundedRect(10.3f, 40.7f, 170, 90, r, kWhite); },
+                             RoundedBox(10.3f, 40.7f, 170, 90, r)});
+        cases.push_back({"rounded_rect_outline" + f, feather,
+                         [](art::Canvas& c) { c.StrokeRoundedRect(15.5f, 20.2f, 160, 150, 30, 7, kWhite); },
+                         [box = RoundedBox(15.5f, 20.2f, 160, 150, 30)](float x, float y) { return std::abs(box(x, y)) - 3.5f; }});
+        cases.push_back({"circle" + f, feather, [](art::Canvas& c) { c.FillCircle({99.7f, 100.2f}, 70, kWhite); },
+                         [](float x, float y) { return std::hypot(x - 99.7f, y - 100.2f) - 70; }});
+        cases.push_back({"ring" + f, feather, [](art::Canvas& c) { c.StrokeCircle({100.4f, 99.5f}, 60, 9, kWhite); },
+                         [](float x, float y) { return std::abs(std::hypot(x - 100.4f, y - 99.5f) - 60) - 4.5f; }});
+        cases.push_back({"star" + f, feather, [](art::Canvas& c) { c.FillPolygon(kStar, kWhite); }, StarDistance});
+        cases.push_back({"zigzag" + f, feather, [](art::Canvas& c) { c.StrokePolyline(kZigzag, 8, false, kWhite); },
+                         [](float x, float y) {
+                             float d = std::hypot(x - kZigzag[0].x, y - kZigzag[0].y);
+                             for (size_t i = 1; i < kZigzag.size(); ++i) d = std::min(d, SegmentDistance(x, y, kZigzag[i - 1], kZigzag[i]));
+                             return d - 4;
+                         }});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CanvasExact, testing::ValuesIn(ExactCases()),
+                         [](const testing::TestParamInfo<ExactCase>& info) { return info.param.name; });
 
 TEST(Canvas, AStraightEdgeThroughAPixelCentreCoversHalfOfIt) {
     art::Canvas c(20, 20);
