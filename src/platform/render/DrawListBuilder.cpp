@@ -98,9 +98,10 @@ void Tile(const DrawList::Sprite& s, Rect visible, Emit emit) {
     });
 }
 
+// A sheet without its layer's size has nothing to repeat: it stands once, where it is.
 template <class Emit>
 void Tile(const DrawList::Stamps& s, Rect visible, Emit emit) {
-    if (s.sheet->size.x <= 0 || s.sheet->size.y <= 0) return;
+    if (s.sheet->size.x <= 0 || s.sheet->size.y <= 0) return emit(s);
     Tile(s.origin, s.sheet->size, visible, [&](Vec2 offset, bool mirrored) {
         emit(DrawList::Stamps{s.sheet, s.origin + offset, s.flipY != mirrored});
     });

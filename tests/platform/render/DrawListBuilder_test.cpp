@@ -438,6 +438,31 @@ TEST_P(BackdropTiles, CoverTheScreenSideBySideWithTheRowsAboveAndBelowMirrored) 
     EXPECT_GE(top, visible.y + visible.h);
 }
 
+// A star layer kept as stamps repeats exactly as the picture of its layer would: the same places,
+// the same rows mirrored.
+TEST_P(BackdropTiles, AStarLayersStampsRepeatAsAPictureOfTheLayerWould) {
+    const TileCase& c = GetParam();
+    engine.camera().SetScreenSize(c.screen);
+    auto& picture = AddSprite(c.at, -300);
+    picture.sprite = Solid(1950, 1080);
+    picture.backdrop = true;
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = std::make_shared<gf::Image>(4, 4, 0xFFFFFFFFu);
+    sheet->stamps = {{{10, 20}, 0, 0, 4, 4}};
+    sheet->size = {1950, 1080};
+    Object(c.at).AddComponent<gf::StampRenderer>(sheet, Vec2{-975, -540}, -200).backdrop = true;
+    const DrawList& list = Build();
+    ASSERT_EQ(list.backdrop.size(), 2 * size_t(c.tiles));
+    for (size_t i = 0; i < size_t(c.tiles); ++i) {
+        const auto& tile = std::get<DrawList::Sprite>(list.backdrop[i]);
+        const auto* stamps = std::get_if<DrawList::Stamps>(&list.backdrop[size_t(c.tiles) + i]);
+        ASSERT_NE(stamps, nullptr);
+        EXPECT_EQ(stamps->sheet.get(), sheet.get());
+        EXPECT_EQ(stamps->origin, (tile.position - Vec2{975, 540}));
+        EXPECT_EQ(stamps->flipY, tile.flipY);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, BackdropTiles,
     testing::Values(TileCase{"FieldAtItsPlaceIsItsOwnPictureAlone", {1950, 1080}, {975, 540}, 1},
@@ -447,6 +472,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TileCase{"TabletTakesMirroredRowsAboveAndBelow", {1440, 1080}, {975, 540}, 3},
                     TileCase{"TabletScrolled", {1440, 1080}, {-400, 540}, 6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without its layer's size a sheet cannot be repeated, but it still shows.
+TEST_F(DrawListBuilderTest, ABackdropSheetWithoutItsLayersSizeStandsOnce) {
+    engine.camera().SetScreenSize({2400, 1080});
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = std::make_shared<gf::Image>(4, 4, 0xFFFFFFFFu);
+    sheet->stamps = {{{10, 20}, 0, 0, 4, 4}};
+    Object({300, 200}).AddComponent<gf::StampRenderer>(sheet, Vec2{}, -200).backdrop = true;
+    const DrawList& list = Build();
+    ASSERT_EQ(list.backdrop.size(), 1u);
+    EXPECT_EQ(std::get<DrawList::Stamps>(list.backdrop[0]).origin, (Vec2{300, 200}));
+}
 
 TEST_F(DrawListBuilderTest, BackdropsSortAmongThemselvesApartFromTheWorld) {
     auto backdrop = [&](int order, Color c) {

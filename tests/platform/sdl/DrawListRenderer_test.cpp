@@ -354,6 +354,31 @@ TEST_F(RenderTest, StampsShowAtTheirPlacesAtAnySize) {
         for (int x = 300; x < 306; ++x) ASSERT_EQ(Rgb(At(full, {float(x) + 0.5f, float(y) + 0.5f})), 0xFF0000u) << x << ", " << y;
 }
 
+// On a screen taller than the field the star layer's rows above and below are mirrored, its
+// stars with them; a half-clear star across the layer's top edge is blended once on either side
+// of it, as the picture of the layer and its mirror would show it, not twice where its copies
+// overlap.
+TEST_F(RenderTest, BackdropStampsMirrorAboveTheFieldAndBlendOnceAcrossItsEdge) {
+    auto picture = std::make_shared<Image>(16, 8);
+    for (int y = 1; y < 7; ++y)
+        for (int x = 1; x < 7; ++x) picture->At(x, y) = 0xFFFF0000u;  // red
+    for (int y = 1; y < 7; ++y)
+        for (int x = 8; x < 14; ++x) picture->At(x, y) = 0x80FF0000u;  // half-clear red
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = picture;
+    sheet->size = {1950, 1080};
+    sheet->stamps = {{{100, 1000}, 1, 1, 6, 6}, {{500, 1077}, 8, 1, 6, 6}, {{700, 500}, 8, 1, 6, 6}};
+    scene().CreateObject("Stars").AddComponent<gf::StampRenderer>(sheet, Vec2{}).backdrop = true;
+    const Image frame = Frame({1950, 1440});  // 180 pixels above and below the field
+    EXPECT_EQ(Rgb(At(frame, {103.5f, 1003.5f})), 0xFF0000u);
+    EXPECT_EQ(Rgb(At(frame, {103.5f, 1157.5f})), 0xFF0000u) << "mirrored in the row above";
+    EXPECT_EQ(Rgb(At(frame, {103.5f, 1170.5f})), kFieldRgb);
+    const uint32_t once = Rgb(At(frame, {703.5f, 503.5f}));
+    EXPECT_NE(once, kFieldRgb);
+    EXPECT_EQ(Rgb(At(frame, {503.5f, 1078.5f})), once) << "below the edge";
+    EXPECT_EQ(Rgb(At(frame, {503.5f, 1081.5f})), once) << "above it";
+}
+
 // The collision outline traced from a generated picture must enclose what the renderer draws
 // of it, rotated and scaled, or a rock would be hit where nothing shows (or the reverse).
 TEST_F(RenderTest, ASpritesTracedOutlineEnclosesWhatIsDrawnOfIt) {
