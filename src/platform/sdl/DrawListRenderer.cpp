@@ -382,7 +382,9 @@ void DrawListRenderer::DrawItem(const DrawList::Stamps& st, const Frame& f) {
                            std::max(1, int(std::lround(float(s.width) * kx))), std::max(1, int(std::lround(float(s.height) * ky)))};
         const float dw = scaled ? float(src.w) : float(s.width) * box.scale, dh = scaled ? float(src.h) : float(s.height) * box.scale;
         const float y = st.flipY ? sheet.size.y - s.at.y - float(s.height) : s.at.y;
-        const SDL_FRect dst{box.X(st.origin.x + s.at.x), box.Y(st.origin.y + y) - dh, dw, dh};
+        // Less the part of a pixel its cut from the resized sheet moved the star by.
+        const SDL_FRect dst{box.X(st.origin.x + s.at.x) - (float(s.x) * kx - float(src.x)),
+                            box.Y(st.origin.y + y + float(s.height)) - (float(s.y) * ky - float(src.y)), dw, dh};
         if (OutsideClip(dst)) continue;
         quads_.push_back({src, dst, Color{}});
     }

@@ -354,6 +354,49 @@ TEST_F(RenderTest, StampsShowAtTheirPlacesAtAnySize) {
         for (int x = 300; x < 306; ++x) ASSERT_EQ(Rgb(At(full, {float(x) + 0.5f, float(y) + 0.5f})), 0xFF0000u) << x << ", " << y;
 }
 
+// Scaled for a screen, each star kept as a stamp stands where the field puts it, as near as any
+// picture SDL places on whole pixels, whatever the scale, the margins and the layer's drift: its
+// cut from the resized sheet, rounded to whole pixels too, must not move it further.
+TEST_F(RenderTest, ScaledStampsStandWhereTheFieldPutsThem) {
+    constexpr int kStars = 24, kSize = 5;
+    constexpr float kDrift = 12.25f;
+    auto cuts = std::make_shared<Image>(512, 256);  // the size of a sheet of stars, so it resizes as the field does
+    auto sheet = std::make_shared<gf::StampSheet>();
+    sheet->picture = cuts;
+    sheet->size = {1950, 1080};
+    for (int i = 0; i < kStars; ++i) {
+        // A soft dot, its corner at a field pixel that falls at a different fraction of the screen's.
+        const int fx = 37 + i * 77, fy = 23 + (i * 131) % 1000, sx = 1 + (i % 16) * 30, sy = 1 + (i / 16) * 30;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const int d = std::abs(x - kSize / 2) + std::abs(y - kSize / 2);
+                cuts->At(sx + x, sy + y) = d > 2 ? 0u : 0xFFFFFFFFu - (uint32_t(d) * 0x40u << 24);
+            }
+        sheet->stamps.push_back({{float(fx), float(1080 - fy - kSize)}, sx, sy, kSize, kSize});
+    }
+    scene().CreateObject("Stars").AddComponent<gf::StampRenderer>(sheet, Vec2{kDrift, 0});
+    for (Vec2 size : {Vec2{1300, 720}, Vec2{1440, 1080}, Vec2{1000, 1000}, Vec2{2600, 1440}}) {
+        const Image frame = Frame(size);
+        const gf::DrawListRenderer::Letterbox box(size);
+        for (const gf::StampSheet::Stamp& s : sheet->stamps) {
+            // Where the dot's middle falls, in pixels counted from 0 at the first pixel's middle.
+            const float cx = box.X(s.at.x + kDrift + 2.5f) - 0.5f, cy = box.Y(s.at.y + 2.5f) - 0.5f;
+            double w = 0, x = 0, y = 0;  // the dot's weighted centre
+            for (int py = int(cy) - 6; py <= int(cy) + 6; ++py)
+                for (int px = int(cx) - 6; px <= int(cx) + 6; ++px) {
+                    const double light = std::max(0, Green(frame.At(px, py)) - Green(0xFF080A1Cu));
+                    w += light, x += light * px, y += light * py;
+                }
+            ASSERT_GT(w, 0) << s.at.x << ", " << s.at.y << " not drawn at " << size.x << " x " << size.y;
+            // SDL cuts a picture's place down to whole pixels: up to one pixel left and up, never right or down.
+            for (const double off : {x / w - cx, y / w - cy}) {
+                EXPECT_GT(off, -1.05) << s.at.x << ", " << s.at.y << " at " << size.x << " x " << size.y;
+                EXPECT_LT(off, 0.1) << s.at.x << ", " << s.at.y << " at " << size.x << " x " << size.y;
+            }
+        }
+    }
+}
+
 // On a screen taller than the field the star layer's rows above and below are mirrored, its
 // stars with them; a half-clear star across the layer's top edge is blended once on either side
 // of it, as the picture of the layer and its mirror would show it, not twice where its copies
