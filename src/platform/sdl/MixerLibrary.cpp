@@ -20,12 +20,11 @@ bool Resolve(void* handle, const char* name, Function& out, std::string& problem
 
 std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string& problem) {
     std::unique_ptr<MixerLibrary> lib(new MixerLibrary());
-    lib->handle_ = SDL_LoadObject(kLibrary);
-    if (!lib->handle_) {
+    void* h = SDL_LoadObject(kLibrary);
+    if (!h) {
         problem = SDL_GetError();
         return nullptr;
     }
-    void* h = lib->handle_;
     const bool all = Resolve(h, "Mix_OpenAudioDevice", lib->OpenAudioDevice, problem) &&
                      Resolve(h, "Mix_CloseAudio", lib->CloseAudio, problem) &&
                      Resolve(h, "Mix_AllocateChannels", lib->AllocateChannels, problem) &&
@@ -38,10 +37,6 @@ std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string& problem) {
                      Resolve(h, "Mix_Volume", lib->Volume, problem) && Resolve(h, "Mix_Pause", lib->Pause, problem) &&
                      Resolve(h, "Mix_Resume", lib->Resume, problem);
     return all ? std::move(lib) : nullptr;
-}
-
-MixerLibrary::~MixerLibrary() {
-    if (handle_) SDL_UnloadObject(handle_);
 }
 
 }  // namespace gf

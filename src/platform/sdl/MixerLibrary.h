@@ -9,13 +9,14 @@ namespace gf {
 
 /// SDL_mixer, loaded when a sound device is opened rather than with the program: a run that is
 /// never heard (headless above all) does not pay for loading it and the many codec libraries it
-/// brings, a few megabytes and milliseconds before the first frame. Each member is the library's
-/// function of the same name without its prefix.
+/// brings, a few megabytes and milliseconds before the first frame. Once loaded it stays until the
+/// program ends: its codec libraries keep state of their own past closing the device, and some
+/// cannot be unloaded at all. Each member is the library's function of the same name without its
+/// prefix.
 class MixerLibrary {
 public:
     /// The library with every function below, or nullptr with the reason in `problem`.
     static std::unique_ptr<MixerLibrary> Load(std::string& problem);
-    ~MixerLibrary();
     MixerLibrary(const MixerLibrary&) = delete;
     MixerLibrary& operator=(const MixerLibrary&) = delete;
 
@@ -34,7 +35,6 @@ public:
 
 private:
     MixerLibrary() = default;
-    void* handle_ = nullptr;
 };
 
 }  // namespace gf
