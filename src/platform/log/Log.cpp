@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/log/Printable.h"
+
 namespace gf {
 
 namespace {
 struct State {
-    std::vector<Log::Line> lines;
+    std::deque<Log::Line> lines;
+    std::uint64_t dropped = 0;
     bool echo = false;
 };
 State& S() {
@@ -14,16 +17,25 @@ State& S() {
     return s;
 }
 void Write(Log::Level level, std::string_view text) {
-    S().lines.push_back({level, std::string(text)});
-    if (S().echo)
-        std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Error ? "ERROR: " : "", int(text.size()), text.data());
+    State& s = S();
+    if (s.lines.size() == Log::KeptLines) {
+        s.lines.pop_front();
+        ++s.dropped;
+    }
+    const Log::Line& line = s.lines.emplace_back(Log::Line{level, Printable(text)});
+    if (s.echo || level == Log::Level::Error)
+        std::fprintf(stderr, "%s%s\n", level == Log::Level::Error ? "ERROR: " : "", line.text.c_str());
 }
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(Level::Info, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
-const std::vector<Log::Line>& Log::Lines() { return S().lines; }
-void Log::Clear() { S().lines.clear(); }
+const std::deque<Log::Line>& Log::Lines() { return S().lines; }
+std::uint64_t Log::Dropped() { return S().dropped; }
+void Log::Clear() {
+    S().lines.clear();
+    S().dropped = 0;
+}
 void Log::SetEcho(bool echo) { S().echo = echo; }
 
 }  // namespace gf
