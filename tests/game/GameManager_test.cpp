@@ -18,6 +18,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
+#include "support/AsNobody.h"
+#include "support/FileSizeLimit.h"
 #include "support/ParamName.h"
 
 namespace fs = std::filesystem;
@@ -696,9 +698,7 @@ TEST_F(GameManagerProfile, ASaveThatCannotBeWrittenKeepsTheOldProfileAndTheGameG
     Launch();
     const std::vector<std::uint8_t> before = ReadBytes(ProfilePath());
     gf::Log::Clear();
-    // As root every permission check passes: a directory where the temporary file must go
-    // blocks the save instead.
-    fs::create_directory(dataDir / "player.dat.tmp");
+    FileSizeLimit full(100);  // as on a full storage, the save's write fails part-way
 
     Click("GameManager.changeMusic");
     EXPECT_FALSE(Manager().musicOn);
@@ -709,6 +709,36 @@ TEST_F(GameManagerProfile, ASaveThatCannotBeWrittenKeepsTheOldProfileAndTheGameG
     StepSeconds(1);
     EXPECT_TRUE(Manager().inGame);
     EXPECT_EQ(ReadBytes(ProfilePath()), before);
+}
+
+// No permission, an I/O error: the progress is in the file, the game just cannot have it now.
+TEST_F(GameManagerProfile, AProfileThatCannotBeReadIsNeverSavedOverAndComesBackOnceReadable) {
+    PlayerData saved;
+    saved.level = 30;
+    saved.emeralds = 777;
+    WriteProfile(saved);
+    const std::vector<std::uint8_t> original = ReadBytes(ProfilePath());
+    fs::permissions(dataDir, fs::perms::all);
+    fs::permissions(ProfilePath(), fs::perms::none);
+    {
+        AsNobody nobody;
+        Launch();
+        EXPECT_EQ(Manager().level, 1);
+        EXPECT_EQ(Manager().emeralds, 0);
+        Click("GameManager.changeMusic");  // each of these saves, or would
+        StartSafeRun();
+        StepSeconds(2);
+    }
+    fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(ProfilePath()), original);
+    EXPECT_FALSE(fs::exists(dataDir / "player.dat.unreadable"));
+    EXPECT_EQ(LinesContaining("Cannot read save file " + ProfilePath().string(), gf::Log::Level::Error), 1);
+    EXPECT_TRUE(SaveSystem::Troubled());
+
+    Manager().BackToMainMenu();
+    Step(2);  // the reload, then the new manager's first frame
+    EXPECT_EQ(Manager().level, 30);
+    EXPECT_EQ(Manager().emeralds, 777);
 }
 
 }  // namespace

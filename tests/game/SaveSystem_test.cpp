@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -15,7 +16,10 @@
 #include "game/NrbfReader.h"
 #include "game/NrbfWriter.h"
 #include "platform/files/Files.h"
+#include "platform/files/DataDirectoryLock.h"
 #include "platform/log/Log.h"
+#include "support/AsNobody.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +41,16 @@ protected:
     }
     void TearDown() override { gf::Files::SetPersistentDataPath(""); }
 
-    static std::vector<gf::Log::Line> Lines() { return gf::Log::Lines(); }
+    static std::vector<gf::Log::Line> Lines() { return {gf::Log::Lines().begin(), gf::Log::Lines().end()}; }
+
+    /// The names in the data directory that start with `prefix`.
+    std::vector<std::string> NamesStartingWith(std::string_view prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     TempDir dir;
     fs::path file = dir / "player.dat";
@@ -159,24 +172,24 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsTheOldProfileAndLogsOneError) {
     old.emeralds = 999;
     ASSERT_TRUE(SaveSystem::SavePlayer(old));
     const std::string before = ReadFile(file);
-    // As root every permission check passes, so block the save with a directory where its
-    // temporary file has to go.
-    fs::create_directory(dir / "player.dat.tmp");
 
     PlayerData changed;
     changed.emeralds = 1;
-    EXPECT_FALSE(SaveSystem::SavePlayer(changed));
+    {
+        FileSizeLimit full(100);
+        EXPECT_FALSE(SaveSystem::SavePlayer(changed));
+    }
 
     EXPECT_EQ(ReadFile(file), before);
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].level, gf::Log::Level::Error);
     EXPECT_NE(Lines()[0].text.find(file.string()), std::string::npos) << Lines()[0].text;
     EXPECT_EQ(SaveSystem::LoadPlayer()->emeralds, 999);
+    EXPECT_EQ(NamesStartingWith("player.dat."), std::vector<std::string>{}) << "the failed save cleans up after itself";
 }
 
 // The game can be killed or lose power at any moment, a save included.
 TEST_F(SaveSystemTest, AKillDuringASaveNeverLeavesABrokenProfile) {
-    const fs::path temp = dir / "player.dat.tmp";
     ASSERT_TRUE(SaveSystem::SavePlayer(PlayerData{}));
     std::mt19937 random(7);
     int killedMidSave = 0;
@@ -199,7 +212,7 @@ TEST_F(SaveSystemTest, AKillDuringASaveNeverLeavesABrokenProfile) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
-        if (fs::exists(temp)) ++killedMidSave;
+        if (!NamesStartingWith("player.dat.tmp").empty()) ++killedMidSave;
 
         // Read the bytes without the loader, which would set a broken file aside.
         const std::string bytes = ReadFile(file);
@@ -211,12 +224,15 @@ TEST_F(SaveSystemTest, AKillDuringASaveNeverLeavesABrokenProfile) {
     // Most kills land inside a save, since saving is all the child does.
     EXPECT_GT(killedMidSave, 0);
 
-    // The temporary file an interrupted save leaves behind does not block the next one.
+    // The temporary files interrupted saves leave behind do not block the next one, and the
+    // copy that holds the data directory clears them.
+    ASSERT_EQ(gf::DataDirectoryLock::Acquire(dir.Path()), gf::DataDirectoryLock::State::Held);
     PlayerData last;
     last.emeralds = -1;
     ASSERT_TRUE(SaveSystem::SavePlayer(last));
+    gf::DataDirectoryLock::Release();
     EXPECT_EQ(SaveSystem::LoadPlayer()->emeralds, -1);
-    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(NamesStartingWith("player.dat.tmp"), std::vector<std::string>{});
 }
 
 TEST_F(SaveSystemTest, ASaveIntoAMissingDirectoryFailsQuietlyApartFromOneError) {
@@ -225,6 +241,179 @@ TEST_F(SaveSystemTest, ASaveIntoAMissingDirectoryFailsQuietlyApartFromOneError) 
     EXPECT_FALSE(SaveSystem::SaveExist());
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].level, gf::Log::Level::Error);
+}
+
+// A file that exists but cannot be read is not a broken one: the player's progress is in it.
+TEST_F(SaveSystemTest, AProfileThatCannotBeReadIsLeftAloneAndNotSavedOverUntilItCanBeReadAgain) {
+    PlayerData progress;
+    progress.level = 42;
+    ASSERT_TRUE(SaveSystem::SavePlayer(progress));
+    const std::string bytes = ReadFile(file);
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    {
+        AsNobody nobody;
+        EXPECT_TRUE(SaveSystem::SaveExist());
+        EXPECT_FALSE(SaveSystem::LoadPlayer());
+        EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+        EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // Readable again, but what the game holds now is the first-start profile, not the player's.
+    EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_EQ(NamesStartingWith("player.dat"), std::vector<std::string>{"player.dat"});
+    ASSERT_EQ(Lines().size(), 1u) << "said once";
+    EXPECT_EQ(Lines()[0].level, gf::Log::Level::Error);
+    EXPECT_NE(Lines()[0].text.find(file.string()), std::string::npos) << Lines()[0].text;
+
+    const auto loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->level, 42);
+    EXPECT_TRUE(SaveSystem::SavePlayer(*loaded));
+}
+
+// Whatever happens to a broken file, it is never destroyed: kept aside, or else left in place.
+TEST_F(SaveSystemTest, ABrokenFileThatCannotBeSetAsideIsNotOverwritten) {
+    for (int n = 0; n < 1000; ++n)
+        WriteFile(dir / ("player.dat.unreadable" + (n > 0 ? "." + std::to_string(n) : std::string())), "earlier");
+    WriteFile(file, "broken");
+
+    EXPECT_FALSE(SaveSystem::LoadPlayer());
+    EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+
+    EXPECT_EQ(ReadFile(file), "broken");
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].level, gf::Log::Level::Error);
+    EXPECT_NE(Lines()[0].text.find("kept aside"), std::string::npos) << Lines()[0].text;
+}
+
+TEST_F(SaveSystemTest, ABrokenFileThatCannotBeRenamedIsNotOverwritten) {
+    WriteFile(file, "broken");
+    {
+        // The directory stays root's: nobody can read the file but not rename it.
+        AsNobody nobody;
+        EXPECT_FALSE(SaveSystem::LoadPlayer());
+    }
+    EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(ReadFile(file), "broken");
+        EXPECT_FALSE(fs::exists(dir / "player.dat.unreadable"));
+    }
+}
+
+// Two copies of the game on one data directory, each saving as fast as it can.
+TEST_F(SaveSystemTest, SavesFromTwoProcessesAtOnceNeitherFailNorLeaveABrokenFile) {
+    ASSERT_TRUE(SaveSystem::SavePlayer(PlayerData{}));
+    constexpr int kSaves = 150;
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayerData data;
+            int failed = 0;
+            for (int i = 1; i <= kSaves; ++i) {
+                data.emeralds = i;
+                data.timeRecord = float(i);
+                if (!SaveSystem::SavePlayer(data)) ++failed;
+            }
+            ::_exit(failed);
+        }
+    }
+    int brokenReads = 0, reads = 0;
+    int status[2] = {-1, -1};
+    for (bool running = true; running;) {
+        const std::string bytes = ReadFile(file);
+        const auto loaded = NrbfReader::ReadPlayerData(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        ++reads;
+        if (!loaded || loaded->timeRecord != float(loaded->emeralds)) ++brokenReads;
+        running = false;
+        for (int i = 0; i < 2; ++i)
+            if (status[i] == -1 && ::waitpid(children[i], &status[i], WNOHANG) == 0) {
+                status[i] = -1;
+                running = true;
+            }
+    }
+    EXPECT_EQ(brokenReads, 0) << "of " << reads << " reads";
+    for (const int s : status) {
+        ASSERT_TRUE(WIFEXITED(s));
+        EXPECT_EQ(WEXITSTATUS(s), 0) << "saves failed";
+    }
+}
+
+TEST_F(SaveSystemTest, LeftoversOfEarlierCrashesDoNotStopASave) {
+    ASSERT_TRUE(SaveSystem::SavePlayer(PlayerData{}));
+    // A directory in the old fixed temporary name's place, and in the names this process would
+    // try first: none of them is the save's to remove.
+    fs::create_directory(dir / "player.dat.tmp");
+    WriteFile(dir / "player.dat.tmp" / "keep", "not ours");
+    for (int n = 0; n < 5; ++n)
+        fs::create_directory(dir / ("player.dat.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)));
+
+    PlayerData data;
+    data.emeralds = 5;
+    EXPECT_TRUE(SaveSystem::SavePlayer(data));
+    data.emeralds = 6;
+    EXPECT_TRUE(SaveSystem::SavePlayer(data));
+    EXPECT_EQ(SaveSystem::LoadPlayer()->emeralds, 6);
+    EXPECT_EQ(ReadFile(dir / "player.dat.tmp" / "keep"), "not ours");
+}
+
+TEST_F(SaveSystemTest, TheCopyHoldingTheDataDirectoryClearsLeftoversOfEarlierCrashes) {
+    WriteFile(dir / "player.dat.tmp", "half a sav");  // an older version's fixed name
+    WriteFile(dir / "player.dat.tmp.4242.7", "half");
+    fs::create_directory(dir / "player.dat.tmp.4242.8");  // empty: nothing in it to lose
+    fs::create_directory(dir / "player.dat.tmp.4242.9");
+    WriteFile(dir / "player.dat.tmp.4242.9" / "keep", "not ours");
+    WriteFile(dir / "player.dat.tmpl", "not a leftover");
+    WriteFile(dir / "player.dat.tmp.notes", "not a leftover");
+
+    ASSERT_EQ(gf::DataDirectoryLock::Acquire(dir.Path()), gf::DataDirectoryLock::State::Held);
+    EXPECT_TRUE(SaveSystem::SavePlayer(PlayerData{}));
+    gf::DataDirectoryLock::Release();
+
+    EXPECT_EQ(NamesStartingWith("player.dat.tmp"),
+              (std::vector<std::string>{"player.dat.tmp.4242.9", "player.dat.tmp.notes", "player.dat.tmpl"}));
+    EXPECT_TRUE(SaveSystem::LoadPlayer());
+}
+
+TEST_F(SaveSystemTest, ACopyWhileAnotherHoldsTheDataDirectorySavesNothing) {
+    PlayerData progress;
+    progress.level = 42;
+    ASSERT_TRUE(SaveSystem::SavePlayer(progress));
+    const std::string bytes = ReadFile(file);
+
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        const bool held = gf::DataDirectoryLock::Acquire(dir.Path()) == gf::DataDirectoryLock::State::Held;
+        char c = held ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(done[0], &c, 1);  // holds the directory until the parent is done
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+
+    EXPECT_EQ(gf::DataDirectoryLock::Acquire(dir.Path()), gf::DataDirectoryLock::State::HeldByAnother);
+    EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+    EXPECT_EQ(ReadFile(file), bytes);
+
+    ::close(done[1]);
+    ::waitpid(first, nullptr, 0);
+    ::close(ready[0]);
+    gf::DataDirectoryLock::Release();
 }
 
 }  // namespace

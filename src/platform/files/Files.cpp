@@ -1,6 +1,9 @@
 #include "platform/files/Files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -59,6 +62,38 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+constexpr const char* kTemporaryMark = ".tmp.";
+
+/// Whether `entry` is a temporary name of a save of `name`: `name`.tmp.PID.N, or `name`.tmp as
+/// saves named theirs before each had its own.
+bool IsTemporaryName(std::string_view entry, std::string_view name) {
+    if (!entry.starts_with(name)) return false;
+    entry.remove_prefix(name.size());
+    if (entry == ".tmp") return true;
+    if (!entry.starts_with(kTemporaryMark)) return false;
+    entry.remove_prefix(std::string_view(kTemporaryMark).size());
+    const auto digits = [&entry] {
+        std::size_t n = 0;
+        while (n < entry.size() && entry[n] >= '0' && entry[n] <= '9') ++n;
+        entry.remove_prefix(n);
+        return n > 0;
+    };
+    if (!digits() || !entry.starts_with('.')) return false;
+    entry.remove_prefix(1);
+    return digits() && entry.empty();
+}
+
+/// Renames without ever replacing `to`; 0 or the errno (EEXIST when `to` is taken).
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without that rename: a hard link cannot replace a name either. Should the
+    // unlink fail, the file keeps both names, and the set-aside one keeps it safe.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 void SyncDirectory(const fs::path& file) {
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -77,51 +112,78 @@ void Files::SetPersistentDataPath(std::string path) {
 const std::string& Files::PersistentDataPath() { return DataPath(); }
 
 bool Files::Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAll(const fs::path& path, std::string* reason) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) {
-        FailErrno(reason, "cannot open", path, errno);
+std::optional<std::vector<std::uint8_t>> Files::ReadAll(const fs::path& path, std::size_t maxBytes, ReadError* error) {
+    using Kind = ReadError::Kind;
+    const auto fail = [&](Kind kind, std::string reason) -> std::optional<std::vector<std::uint8_t>> {
+        if (error) *error = {kind, std::move(reason)};
         return std::nullopt;
-    }
+    };
+    const auto failErrno = [&](std::string_view what, int err) {
+        std::string reason;
+        FailErrno(&reason, what, path, err);
+        return fail(Kind::CannotRead, std::move(reason));
+    };
+
+    // Looked at before it is opened: opening a pipe waits for a writer, and a device never ends.
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        FailErrno(reason, "cannot inspect", path, errno);
-        return std::nullopt;
+    if (::stat(path.c_str(), &info) != 0) {
+        const int err = errno;
+        struct stat link {};
+        if ((err == ENOENT || err == ENOTDIR) && ::lstat(path.c_str(), &link) != 0)
+            return fail(Kind::Missing, "no file " + path.string());
+        if (err == ENOENT) return fail(Kind::CannotRead, path.string() + " is a link to a missing file");
+        return failErrno("cannot inspect", err);
     }
-    if (!S_ISREG(info.st_mode)) {
-        Fail(reason, "not a regular file: " + path.string());
-        return std::nullopt;
-    }
+    const auto refuse = [&](const struct stat& seen) {
+        return fail(Kind::NotAFile, path.string() + " is " + (S_ISDIR(seen.st_mode) ? "a directory" : "not a regular file"));
+    };
+    const auto tooLarge = [&] {
+        return fail(Kind::TooLarge, path.string() + " is larger than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (!S_ISREG(info.st_mode)) return refuse(info);
+    if (std::uintmax_t(info.st_size) > maxBytes) return tooLarge();
+
+    // Non-blocking, in case a pipe took the file's place after the look above.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.Valid()) return failErrno("cannot open", errno);
+    if (::fstat(fd.Get(), &info) != 0) return failErrno("cannot inspect", errno);
+    if (!S_ISREG(info.st_mode)) return refuse(info);
+
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[4096];
     for (;;) {
-        const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+        // One byte past the limit tells a file that grew since the look from one that fits.
+        const std::size_t want = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        const ssize_t got = ::read(fd.Get(), chunk, want);
         if (got < 0) {
             if (errno == EINTR) continue;
-            FailErrno(reason, "cannot read", path, errno);
-            return std::nullopt;
+            return failErrno("cannot read", errno);
         }
         if (got == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + got);
+        if (bytes.size() > maxBytes) return tooLarge();
     }
     return bytes;
 }
 
 bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* reason) {
-    fs::path temp = path;
-    temp += ".tmp";
-
-    // A temporary file left by an interrupted save is ours to replace; anything else in its place
-    // (a directory, say) is not, and the exclusive create below then refuses it.
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
-        return FailErrno(reason, "cannot remove stale", temp, errno);
-
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!fd.Valid()) return FailErrno(reason, "cannot create", temp, errno);
+    // A name of this save's own: two processes saving at once never share a temporary file, and
+    // whatever stands in a name (a leftover of a crash, a directory) is skipped, never removed.
+    constexpr int kNameTries = 100;
+    static std::atomic<unsigned> saves{0};
+    fs::path temp;
+    int created = -1;
+    for (int tries = 1; created < 0; ++tries) {
+        temp = path;
+        temp += kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(saves++);
+        created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0 && (errno != EEXIST || tries == kNameTries)) return FailErrno(reason, "cannot create", temp, errno);
+    }
+    FileDescriptor fd(created);
 
     const auto discard = [&](std::string_view what, int err) {
         if (fd.Valid()) fd.Close();
@@ -140,6 +202,21 @@ bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> byte
     return true;
 }
 
+void Files::ClearLeftovers(const fs::path& path) {
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!IsTemporaryName(entry.filename().string(), name)) continue;
+        struct stat info {};
+        if (::lstat(entry.c_str(), &info) != 0) continue;
+        // Best effort: a leftover that stays only costs its name, which saves skip.
+        if (S_ISDIR(info.st_mode)) ::rmdir(entry.c_str());  // refused unless empty
+        else if (S_ISREG(info.st_mode)) ::unlink(entry.c_str());
+    }
+}
+
 std::optional<fs::path> Files::SetAside(const fs::path& path, std::string* reason) {
     constexpr int kMaxSetAside = 1000;
     for (int n = 0; n < kMaxSetAside; ++n) {
@@ -150,17 +227,11 @@ std::optional<fs::path> Files::SetAside(const fs::path& path, std::string* reaso
         }
         fs::path candidate = path;
         candidate += suffix;
-        struct stat info {};
-        if (::lstat(candidate.c_str(), &info) == 0) continue;  // an earlier set-aside file: keep it
-        if (errno != ENOENT) {
-            FailErrno(reason, "cannot inspect", candidate, errno);
-            return std::nullopt;
-        }
-        if (::rename(path.c_str(), candidate.c_str()) != 0) {
-            FailErrno(reason, "cannot rename " + path.string() + " to", candidate, errno);
-            return std::nullopt;
-        }
-        return candidate;
+        const int err = RenameNoReplace(path, candidate);
+        if (err == 0) return candidate;
+        if (err == EEXIST) continue;  // an earlier set-aside file: keep it
+        FailErrno(reason, "cannot rename " + path.string() + " to", candidate, err);
+        return std::nullopt;
     }
     Fail(reason, "too many set-aside files beside " + path.string());
     return std::nullopt;

@@ -20,23 +20,41 @@ public:
     /// The persistent-data directory, without a trailing separator; empty until set.
     static const std::string& PersistentDataPath();
 
-    /// True when anything (file, directory, ...) exists at `path`.
+    /// False only when nothing is at `path` for sure: a file, a directory or a link to nowhere
+    /// is there, and so is whatever the system cannot look at (no permission to see).
     static bool Exists(const std::filesystem::path& path);
 
-    /// The whole content of the regular file at `path`; none when it is missing, not a regular
-    /// file or cannot be read.
-    static std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path,
-                                                            std::string* reason = nullptr);
+    /// Why ReadAll gave no bytes.
+    struct ReadError {
+        enum class Kind {
+            Missing,     ///< nothing at the path
+            NotAFile,    ///< a directory, a pipe, a device: refused before it is opened
+            TooLarge,    ///< longer than the caller's limit
+            CannotRead,  ///< there, but the system would not hand its bytes over (permission, I/O error, a link to nowhere)
+        };
+        Kind kind = Kind::CannotRead;
+        std::string reason;
+    };
+    /// The whole content of the regular file at `path`, at most `maxBytes` of it; none, with the
+    /// cause in `error`, for anything else. Never blocks on a pipe and never reads past `maxBytes`.
+    static std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::size_t maxBytes,
+                                                            ReadError* error = nullptr);
 
     /// Replaces the file at `path` with `bytes` so that the file always holds either the old or the
-    /// new content: writes `path` + ".tmp", flushes it to disk, renames it over `path`, flushes the
-    /// directory. On failure the old file is untouched and the temporary file is gone.
+    /// new content: writes a temporary file of this save's own beside it, flushes it to disk,
+    /// renames it over `path`, flushes the directory. On failure the old file is untouched and the
+    /// temporary file is gone. Saves from several processes at once do not disturb each other.
     static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                             std::string* reason = nullptr);
 
-    /// Renames the file at `path` to `path` + ".unreadable" (or ".unreadable.1", ".2", ... when
-    /// that name is taken, so an earlier set-aside file is never overwritten) and returns the new
-    /// path; none when nothing could be renamed.
+    /// Removes what interrupted WriteAtomic(`path`) calls left beside it: their temporary files,
+    /// and directories of their names when empty (a full one is never a save's, so it stays).
+    /// @warning Only while no other process may be writing `path`: hold its DataDirectoryLock.
+    static void ClearLeftovers(const std::filesystem::path& path);
+
+    /// Renames the file at `path` to `path` + ".unreadable" (or ".unreadable.1", ".2", ... up to
+    /// ".999" when that name is taken) and returns the new path; none when it could not be renamed.
+    /// The rename never replaces a name, even one made a moment before.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
                                                          std::string* reason = nullptr);
 };

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sys/resource.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +30,20 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+constexpr std::size_t kLimit = 1024;
+
 class FilesTest : public ::testing::Test {
 protected:
+    /// Every name in the directory but the target's.
+    std::vector<std::string> Others() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path() != target) names.push_back(entry.path().filename().string());
+        return names;
+    }
+
     TempDir dir;
     fs::path target = dir / "player.dat";
-    fs::path temp = dir / "player.dat.tmp";
 };
 
 TEST_F(FilesTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -40,7 +51,7 @@ TEST_F(FilesTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     std::string reason;
     ASSERT_TRUE(Files::WriteAtomic(target, ToBytes("new"), &reason)) << reason;
     EXPECT_EQ(ReadFile(target), "new");
-    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(Others(), std::vector<std::string>{});
 }
 
 TEST_F(FilesTest, WriteAtomicCreatesAMissingFile) {
@@ -48,74 +59,50 @@ TEST_F(FilesTest, WriteAtomicCreatesAMissingFile) {
     EXPECT_EQ(ReadFile(target), "first");
 }
 
-TEST_F(FilesTest, WriteAtomicReplacesATemporaryLeftByAnInterruptedSave) {
+TEST_F(FilesTest, WriteAtomicGetsPastAnythingInTheOldTemporarysPlace) {
     WriteFile(target, "old");
-    WriteFile(temp, "half a sav");
+    fs::create_directory(dir / "player.dat.tmp");
+    WriteFile(dir / "player.dat.tmp" / "keep", "not ours");
     ASSERT_TRUE(Files::WriteAtomic(target, ToBytes("new")));
     EXPECT_EQ(ReadFile(target), "new");
-    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(ReadFile(dir / "player.dat.tmp" / "keep"), "not ours");
 }
 
 /// Running as root bypasses permission checks, so failures are provoked by what stands in the way.
 struct WriteFailure {
     const char* name;
-    std::function<void(const fs::path& target, const fs::path& temp)> arrange;
+    std::function<void(const fs::path& target)> arrange;
 };
 
-class FilesWriteFailureTest : public FilesTest, public ::testing::WithParamInterface<WriteFailure> {
-protected:
-    void TearDown() override {
-        ::setrlimit(RLIMIT_FSIZE, &savedLimit);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    rlimit savedLimit = [] {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        return limit;
-    }();
-};
+class FilesWriteFailureTest : public FilesTest, public ::testing::WithParamInterface<WriteFailure> {};
 
 TEST_P(FilesWriteFailureTest, KeepsTheOldFileAndRemovesTheTemporary) {
     WriteFile(target, "old");
-    GetParam().arrange(target, temp);
-    const bool tempWasOurs = !fs::exists(temp);
+    GetParam().arrange(target);
+    const std::vector<std::string> before = Others();
 
     std::string reason;
-    EXPECT_FALSE(Files::WriteAtomic(target, Bytes(4096, 0xAB), &reason));
-    ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+    {
+        FileSizeLimit full(100);  // a write past it fails part-way, like a full storage
+        EXPECT_FALSE(Files::WriteAtomic(target, Bytes(4096, 0xAB), &reason));
+    }
 
     EXPECT_FALSE(reason.empty());
     if (fs::is_regular_file(target)) {
         EXPECT_EQ(ReadFile(target), "old");
     }
-    if (tempWasOurs) {
-        EXPECT_FALSE(fs::exists(temp));
-    }
+    EXPECT_EQ(Others(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FilesWriteFailureTest,
-    ::testing::Values(
-        WriteFailure{"DirectoryInTheTemporarysPlace",
-                     [](const fs::path&, const fs::path& temp) {
-                         fs::create_directory(temp);
-                         WriteFile(temp / "keep", "not ours");
-                     }},
-        WriteFailure{"TargetIsADirectory",
-                     [](const fs::path& target, const fs::path&) {
-                         fs::remove(target);
-                         fs::create_directory(target);
-                         WriteFile(target / "inside", "x");
-                     }},
-        WriteFailure{"StorageFullPartWayThrough",
-                     [](const fs::path&, const fs::path&) {
-                         std::signal(SIGXFSZ, SIG_IGN);
-                         rlimit limit{};
-                         ::getrlimit(RLIMIT_FSIZE, &limit);
-                         limit.rlim_cur = 100;  // write() stops short, then fails with EFBIG
-                         ::setrlimit(RLIMIT_FSIZE, &limit);
-                     }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, FilesWriteFailureTest,
+                         ::testing::Values(WriteFailure{"StorageFullPartWayThrough", [](const fs::path&) {}},
+                                           WriteFailure{"TargetIsADirectory",
+                                                        [](const fs::path& target) {
+                                                            fs::remove(target);
+                                                            fs::create_directory(target);
+                                                            WriteFile(target / "inside", "x");
+                                                        }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(FilesTest, WriteAtomicIntoAMissingDirectoryFailsWithAReason) {
     const fs::path nowhere = dir / "gone" / "player.dat";
@@ -125,44 +112,76 @@ TEST_F(FilesTest, WriteAtomicIntoAMissingDirectoryFailsWithAReason) {
     EXPECT_FALSE(fs::exists(dir / "gone"));
 }
 
-TEST_F(FilesTest, ADirectoryInTheTemporarysPlaceIsLeftAlone) {
-    fs::create_directory(temp);
-    WriteFile(temp / "keep", "not ours");
-    EXPECT_FALSE(Files::WriteAtomic(target, ToBytes("x")));
-    EXPECT_EQ(ReadFile(temp / "keep"), "not ours");
-}
-
 TEST_F(FilesTest, ReadAllReturnsEveryByteOfAFile) {
     const std::string content("\x00\x01\xFF zero and high bytes\x00", 24);
     WriteFile(target, content);
-    const auto bytes = Files::ReadAll(target);
+    const auto bytes = Files::ReadAll(target, kLimit);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content);
 }
 
 TEST_F(FilesTest, ReadAllOfAnEmptyFileIsEmptyNotMissing) {
     WriteFile(target, "");
-    const auto bytes = Files::ReadAll(target);
+    const auto bytes = Files::ReadAll(target, kLimit);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->empty());
 }
 
-TEST_F(FilesTest, ReadAllFailsWithAReasonForAMissingFileOrADirectory) {
-    std::string reason;
-    EXPECT_FALSE(Files::ReadAll(target, &reason));
-    EXPECT_NE(reason.find(target.string()), std::string::npos) << reason;
-
-    fs::create_directory(target);
-    reason.clear();
-    EXPECT_FALSE(Files::ReadAll(target, &reason));
-    EXPECT_FALSE(reason.empty());
+TEST_F(FilesTest, ReadAllTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
+    WriteFile(target, std::string(kLimit, 'x'));
+    EXPECT_TRUE(Files::ReadAll(target, kLimit));
+    WriteFile(target, std::string(kLimit + 1, 'x'));
+    Files::ReadError error;
+    EXPECT_FALSE(Files::ReadAll(target, kLimit, &error));
+    EXPECT_EQ(error.kind, Files::ReadError::Kind::TooLarge);
+    EXPECT_NE(error.reason.find(target.string()), std::string::npos) << error.reason;
 }
 
-TEST_F(FilesTest, ExistsSeesFilesAndDirectories) {
+struct Unreadable {
+    const char* name;
+    std::function<void(const fs::path& target)> arrange;
+    Files::ReadError::Kind kind;
+};
+
+class FilesReadAllFailureTest : public FilesTest, public ::testing::WithParamInterface<Unreadable> {};
+
+// A pipe would block the read for ever and a device never end, so neither is even opened.
+TEST_P(FilesReadAllFailureTest, GivesNoBytesTheKindOfFailureAndAReasonNamingThePath) {
+    GetParam().arrange(target);
+    Files::ReadError error;
+    EXPECT_FALSE(Files::ReadAll(target, kLimit, &error));
+    EXPECT_EQ(error.kind, GetParam().kind);
+    EXPECT_NE(error.reason.find(target.string()), std::string::npos) << error.reason;
+}
+
+using Kind = Files::ReadError::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilesReadAllFailureTest,
+    ::testing::Values(
+        Unreadable{"Missing", [](const fs::path&) {}, Kind::Missing},
+        Unreadable{"Directory", [](const fs::path& t) { fs::create_directory(t); }, Kind::NotAFile},
+        Unreadable{"Fifo", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }, Kind::NotAFile},
+        Unreadable{"Device", [](const fs::path& t) { fs::create_symlink("/dev/zero", t); }, Kind::NotAFile},
+        Unreadable{"LinkToNothing", [](const fs::path& t) { fs::create_symlink(t.string() + ".gone", t); }, Kind::CannotRead},
+        Unreadable{"LinkLoop", [](const fs::path& t) { fs::create_symlink(t, t); }, Kind::CannotRead},
+        Unreadable{"TooLarge", [](const fs::path& t) { WriteFile(t, std::string(kLimit + 1, 'x')); }, Kind::TooLarge}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FilesTest, ReadAllOfAMissingPathInsideAFileIsMissing) {
+    WriteFile(target, "x");
+    Files::ReadError error;
+    EXPECT_FALSE(Files::ReadAll(target / "inside", kLimit, &error));
+    EXPECT_EQ(error.kind, Kind::Missing);
+}
+
+TEST_F(FilesTest, ExistsSeesFilesDirectoriesAndLinksToNothing) {
     EXPECT_FALSE(Files::Exists(target));
     WriteFile(target, "");
     EXPECT_TRUE(Files::Exists(target));
     EXPECT_TRUE(Files::Exists(dir.Path()));
+    EXPECT_FALSE(Files::Exists(target / "inside"));
+    fs::create_symlink(dir / "gone", dir / "link");
+    EXPECT_TRUE(Files::Exists(dir / "link"));
 }
 
 TEST_F(FilesTest, SetAsideNeverOverwritesAnEarlierSetAsideFile) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace gf {
+
+/// One copy of the game at a time per data directory: an advisory lock (flock) on a lock file
+/// in it, held until the process ends or Release. The system drops it when the holder dies, so a
+/// crash never leaves the directory locked. Only the holder may clear what earlier copies left.
+class DataDirectoryLock {
+public:
+    DataDirectoryLock() = delete;
+
+    enum class State {
+        NotTaken,       ///< nobody asked for this directory
+        Held,           ///< this process holds it
+        HeldByAnother,  ///< another running copy holds it: this one must not write there
+        Unavailable,    ///< no lock could be made (read-only directory, no locks on its file system)
+    };
+
+    /// The lock file's name inside the directory.
+    static constexpr const char* FileName = "glidefire.lock";
+
+    /// Takes `dir` for this process, giving up any directory taken before; never waits.
+    /// `reason` says why when the result is not Held.
+    static State Acquire(const std::filesystem::path& dir, std::string* reason = nullptr);
+    /// What the last Acquire found for `dir`; NotTaken for any other directory.
+    static State StateOf(const std::filesystem::path& dir);
+    /// Lets the directory go (other copies may take it from now on).
+    static void Release();
+};
+
+}  // namespace gf

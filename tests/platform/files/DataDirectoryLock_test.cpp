@@ -1,0 +1,91 @@
+#include "platform/files/DataDirectoryLock.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TempDir.h"
+
+using gf::DataDirectoryLock;
+using State = gf::DataDirectoryLock::State;
+
+namespace {
+
+/// Another copy of the game: a child process that takes the directory and holds it until killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& dir) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            const char held = DataDirectoryLock::Acquire(dir) == State::Held ? 'y' : 'n';
+            (void)!::write(ready[1], &held, 1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        if (pid_ > 0 && ::read(ready[0], &held_, 1) != 1) held_ = 0;
+        ::close(ready[0]);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    ~OtherCopy() { Kill(); }
+
+    bool Holds() const { return held_ == 'y'; }
+    /// SIGKILL, as a crash or the system would end it: no chance to let go itself.
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    char held_ = 0;
+};
+
+class DataDirectoryLockTest : public testing::Test {
+protected:
+    void TearDown() override { DataDirectoryLock::Release(); }
+    TempDir dir;
+};
+
+TEST_F(DataDirectoryLockTest, ASecondCopyFindsTheFirstAndGetsTheDirectoryOnceTheFirstIsGone) {
+    OtherCopy first(dir.Path());
+    ASSERT_TRUE(first.Holds());
+
+    std::string reason;
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path(), &reason), State::HeldByAnother);
+    EXPECT_NE(reason.find(dir.Path().string()), std::string::npos) << reason;
+    EXPECT_EQ(DataDirectoryLock::StateOf(dir.Path()), State::HeldByAnother);
+
+    first.Kill();
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path()), State::Held);
+    EXPECT_EQ(DataDirectoryLock::StateOf(dir.Path()), State::Held);
+}
+
+TEST_F(DataDirectoryLockTest, AReleasedDirectoryCanBeTakenByAnotherCopy) {
+    ASSERT_EQ(DataDirectoryLock::Acquire(dir.Path()), State::Held);
+    DataDirectoryLock::Release();
+    EXPECT_EQ(DataDirectoryLock::StateOf(dir.Path()), State::NotTaken);
+    OtherCopy other(dir.Path());
+    EXPECT_TRUE(other.Holds());
+}
+
+TEST_F(DataDirectoryLockTest, StateOfAnotherDirectoryIsNotTaken) {
+    TempDir elsewhere;
+    ASSERT_EQ(DataDirectoryLock::Acquire(dir.Path()), State::Held);
+    EXPECT_EQ(DataDirectoryLock::StateOf(elsewhere.Path()), State::NotTaken);
+}
+
+TEST_F(DataDirectoryLockTest, AMissingDirectoryIsUnavailableWithAReason) {
+    std::string reason;
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir / "gone", &reason), State::Unavailable);
+    EXPECT_NE(reason.find("gone"), std::string::npos) << reason;
+}
+
+}  // namespace
