@@ -1,19 +1,25 @@
 #include "app/App.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 #include <future>
 #include <iostream>
 #include <memory>
 
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/ProfilePrinter.h"
 #include "app/StateDump.h"
+#include "game/SaveSystem.h"
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/app/Engine.h"
+#include "platform/files/DataDirectoryLock.h"
 #include "platform/files/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
+#include "platform/log/Printable.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
 #include "scene/art/GameArt.h"
@@ -21,19 +27,44 @@
 
 namespace {
 
+/// Whether the program was started with standard output open.
+bool gStandardOutput = true;
+
+/// A program started with a standard stream closed hands that descriptor to the next file it
+/// opens (the lock file, a save's temporary file), and printing would write into that file:
+/// /dev/null takes each closed one's place first.
+void KeepStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == 1) gStandardOutput = false;
+        const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
 bool WriteText(const std::string& path, const std::string& text) {
     if (path == "-") {
         std::cout << text << '\n';
-        return bool(std::cout);
+        return gStandardOutput && bool(std::cout.flush());
     }
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << text << '\n';
-    return bool(f.flush());
+    const std::string line = text + '\n';
+    return gf::Files::WriteAtomic(path, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
+}
+
+void ScriptError(const std::string& path, const InputScript::Error& err) {
+    if (err.line > 0)
+        std::fprintf(stderr, "%s:%d: %s\n", gf::Printable(path).c_str(), err.line, gf::Printable(err.message).c_str());
+    else
+        std::fprintf(stderr, "%s\n", gf::Printable(err.message).c_str());
 }
 
 }  // namespace
 
 int RunApp(const Options& o) {
+    KeepStandardStreams();
     if (!o.printProfile.empty()) return PrintProfile(o.printProfile);
 
     // Everything that can be wrong with the input is found before the first frame.
@@ -41,10 +72,19 @@ int RunApp(const Options& o) {
     if (!o.inputFile.empty()) {
         InputScript::Error err;
         script = InputScript::Load(o.inputFile, err);
+        if (script && o.frames > 0 && !script->CheckFrames(o.frames, err)) script.reset();
         if (!script) {
-            if (err.line > 0) std::fprintf(stderr, "%s:%d: %s\n", o.inputFile.c_str(), err.line, err.message.c_str());
-            else std::fprintf(stderr, "%s\n", err.message.c_str());
-            return 2;
+            ScriptError(o.inputFile, err);
+            return err.cannotRead ? 1 : 2;
+        }
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (!o.record.empty()) {
+        std::string error;
+        recorder = InputRecorder::Open(o.record, o.seed, error);
+        if (!recorder) {
+            std::fprintf(stderr, "cannot record into %s: %s\n", gf::Printable(o.record).c_str(), error.c_str());
+            return 1;
         }
     }
 
@@ -74,10 +114,12 @@ int RunApp(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (!std::filesystem::is_directory(dataDir)) {
-        std::fprintf(stderr, "cannot use %s as the data directory\n", dataDir.c_str());
+        std::fprintf(stderr, "cannot use %s as the data directory\n", gf::Printable(dataDir).c_str());
         return 1;
     }
     gf::Files::SetPersistentDataPath(dataDir);
+    std::string lockProblem;
+    const auto lock = gf::DataDirectoryLock::Acquire(gf::Files::PersistentDataPath(), &lockProblem);
 
     gf::Log::SetEcho(!o.headless);
     gf::Engine engine(*backend, o.seed);
@@ -89,29 +131,56 @@ int RunApp(const Options& o) {
     gf::StandInAdNetwork::Settings ads;
     ads.outcome = o.ads;
     engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));
+    // Said once the engine's log is there; the save system then holds every save back.
+    if (lock == gf::DataDirectoryLock::State::HeldByAnother)
+        gf::Log::Error("FILES: another copy of the game is using " + dataDir + ": this one plays without saving");
+    else if (lock == gf::DataDirectoryLock::State::Unavailable)
+        gf::Log::Info("FILES: " + lockProblem + "; a second copy of the game would go unnoticed");
     engine.LoadScene(BuildGameScene);
     if (script) {
         InputScript::Error err;
         if (!script->CheckControls(err)) {
-            std::fprintf(stderr, "%s:%d: %s\n", o.inputFile.c_str(), err.line, err.message.c_str());
+            ScriptError(o.inputFile, err);
             return 2;
         }
-        engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) { script->Apply(frame, in); });
+        engine.SetFrameTimeSource([&](uint64_t frame) { return script->ElapsedAt(frame); });
+    }
+    if (script || recorder) {
+        engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) {
+            if (script) script->Apply(frame, in);
+            if (!recorder) return;
+            const gf::Vec2 screen = in.screen.value_or(backend->ScreenSize());
+            recorder->Record(frame, engine.time().realStep, screen, in,
+                             script ? script->ControlEventsAt(frame) : std::vector<const InputScript::Event*>{});
+        });
     }
 
     engine.Run(o.frames);
 
     int code = 0;
-    if (!o.screenshot.empty()) {
+    if (recorder) {
         std::string error;
-        if (!backend->SaveScreenshot(engine.BuildDrawList(), o.screenshot, error)) {
-            std::fprintf(stderr, "cannot save screenshot %s: %s\n", o.screenshot.c_str(), error.c_str());
+        if (!recorder->Finish(engine.FramesRun(), error)) {
+            std::fprintf(stderr, "%s\n", gf::Printable(error).c_str());
             code = 1;
         }
     }
-    if (!o.dumpState.empty() && !WriteText(o.dumpState, DumpState(engine).dump(2))) {
-        std::fprintf(stderr, "cannot write state dump %s\n", o.dumpState.c_str());
+    if (!o.screenshot.empty()) {
+        std::string error;
+        if (!backend->SaveScreenshot(engine.BuildDrawList(), o.screenshot, error)) {
+            std::fprintf(stderr, "cannot save screenshot %s: %s\n", gf::Printable(o.screenshot).c_str(),
+                         gf::Printable(error).c_str());
+            code = 1;
+        }
+    }
+    // Every text in the dump is made printable as it is logged; replacing what might slip through
+    // anyway keeps a dump from ever aborting the program.
+    const auto dump = [&] { return DumpState(engine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace); };
+    if (!o.dumpState.empty() && !WriteText(o.dumpState, dump())) {
+        std::fprintf(stderr, "cannot write state dump %s\n", gf::Printable(o.dumpState).c_str());
         code = 1;
     }
+    // The lines that say what went wrong with the profile were written as it happened.
+    if (SaveSystem::Troubled()) code = 1;
     return code;
 }

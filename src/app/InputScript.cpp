@@ -1,12 +1,15 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+#include <unordered_set>
 
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "platform/log/Printable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEvents.h"
@@ -16,7 +19,8 @@
 
 namespace {
 
-bool ParseNumber(const std::string& s, float& out) {
+template <class Number>
+bool ParseNumber(const std::string& s, Number& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
@@ -28,12 +32,22 @@ bool ParseInt(const std::string& s, int64_t& out) {
     return ec == std::errc() && p == end;
 }
 
+/// The shortest text that reads back as the same number, bit for bit.
+template <class Number>
+std::string Shortest(Number value) {
+    std::array<char, 64> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), ec == std::errc() ? end : text.data());
+}
+
+/// A word of the script quoted in a message: it may hold anything a file can.
+std::string Quote(const std::string& word) { return "\"" + gf::Printable(word, 80) + "\""; }
+
+constexpr const char* kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
+
 std::optional<gf::TouchPhase> ParsePhase(const std::string& s) {
-    if (s == "began") return gf::TouchPhase::Began;
-    if (s == "moved") return gf::TouchPhase::Moved;
-    if (s == "stationary") return gf::TouchPhase::Stationary;
-    if (s == "ended") return gf::TouchPhase::Ended;
-    if (s == "canceled") return gf::TouchPhase::Canceled;
+    for (std::size_t i = 0; i < std::size(kPhases); ++i)
+        if (s == kPhases[i]) return gf::TouchPhase(i);
     return std::nullopt;
 }
 
@@ -41,7 +55,9 @@ std::optional<gf::TouchPhase> ParsePhase(const std::string& s) {
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, Error& error) {
     InputScript script;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     auto fail = [&](std::string message) {
@@ -59,18 +75,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
         Event e;
         e.line = lineNo;
         int64_t frame = 0;
-        if (!ParseInt(w[0], frame) || frame < 0) return fail("expected a frame number (0 or more), got \"" + w[0] + "\"");
+        if (!ParseInt(w[0], frame) || frame < 0) return fail("expected a frame number (0 or more), got " + Quote(w[0]));
         e.frame = uint64_t(frame);
         if (w.size() < 2) return fail("missing event after the frame number");
         const std::string& verb = w[1];
         if (verb == "touch") {
             if (w.size() != 6) return fail("usage: F touch ID began|moved|stationary|ended|canceled X Y");
             int64_t id = 0;
-            if (!ParseInt(w[2], id) || id < 0 || id > 1000000) return fail("bad finger id \"" + w[2] + "\"");
+            if (!ParseInt(w[2], id) || id < 0 || id > 1000000) return fail("bad finger id " + Quote(w[2]));
             auto phase = ParsePhase(w[3]);
-            if (!phase) return fail("bad touch phase \"" + w[3] + "\" (began, moved, stationary, ended, canceled)");
+            if (!phase) return fail("bad touch phase " + Quote(w[3]) + " (began, moved, stationary, ended, canceled)");
             float x = 0, y = 0;
-            if (!ParseNumber(w[4], x) || !ParseNumber(w[5], y)) return fail("bad touch position \"" + w[4] + " " + w[5] + "\"");
+            if (!ParseNumber(w[4], x) || !ParseNumber(w[5], y)) return fail("bad touch position " + Quote(w[4] + " " + w[5]));
             e.kind = Kind::Touch;
             e.touch = {int(id), *phase, {x, y}};
         } else if (verb == "click") {
@@ -96,25 +112,63 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
         } else if (verb == "app") {
             if (w.size() != 3 || (w[2] != "leave" && w[2] != "return")) return fail("usage: F app leave|return");
             e.kind = w[2] == "leave" ? Kind::AppLeave : Kind::AppReturn;
+        } else if (verb == "elapsed") {
+            if (w.size() != 3 || !ParseNumber(w[2], e.seconds) || e.seconds < 0) return fail("usage: F elapsed SECONDS (0 or more)");
+            e.kind = Kind::Elapsed;
+        } else if (verb == "screen") {
+            if (w.size() != 4 || !ParseNumber(w[2], e.size.x) || !ParseNumber(w[3], e.size.y) || e.size.x <= 0 ||
+                e.size.y <= 0)
+                return fail("usage: F screen WIDTH HEIGHT (pixels, more than 0)");
+            e.kind = Kind::Screen;
         } else {
-            return fail("unknown event \"" + verb + "\" (touch, click, toggle, slider, pointer, key, app)");
+            return fail("unknown event " + Quote(verb) + " (touch, click, toggle, slider, pointer, key, app, elapsed, screen)");
         }
         script.events_.push_back(std::move(e));
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    const Event* timed = nullptr;  // the latest frame's elapsed time
+    for (const Event& e : script.events_) {
+        if (e.kind != Kind::Elapsed) continue;
+        if (timed && timed->frame == e.frame) {
+            lineNo = e.line;
+            return fail("a second elapsed time for frame " + std::to_string(e.frame) + " (the first is on line " +
+                        std::to_string(timed->line) + ")");
+        }
+        timed = &e;
+    }
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, Error& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = {0, "cannot open input file " + path};
+    gf::Files::ReadError read;
+    const auto bytes = gf::Files::ReadAll(path, MaxFileBytes, &read);
+    if (!bytes) {
+        using ReadKind = gf::Files::ReadError::Kind;
+        error = {0, "input file " + read.reason, read.kind == ReadKind::Missing || read.kind == ReadKind::CannotRead};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << f.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(std::string(bytes->begin(), bytes->end()), error);
+}
+
+std::string InputScript::Line(const Event& e) {
+    std::string line = std::to_string(e.frame) + " ";
+    switch (e.kind) {
+        case Kind::Touch:
+            return line + "touch " + std::to_string(e.touch.fingerId) + " " + kPhases[int(e.touch.phase)] + " " +
+                   Shortest(e.touch.position.x) + " " + Shortest(e.touch.position.y);
+        case Kind::Click: return line + "click " + e.control;
+        case Kind::Toggle: return line + "toggle " + e.control + (e.on ? " on" : " off");
+        case Kind::Slider: return line + "slider " + e.control + " " + Shortest(e.value);
+        case Kind::PointerDown: return line + "pointer down " + e.control;
+        case Kind::PointerUp: return line + "pointer up " + e.control;
+        case Kind::KeyBack: return line + "key back";
+        case Kind::AppLeave: return line + "app leave";
+        case Kind::AppReturn: return line + "app return";
+        case Kind::Elapsed: return line + "elapsed " + Shortest(e.seconds);
+        case Kind::Screen: return line + "screen " + Shortest(e.size.x) + " " + Shortest(e.size.y);
+    }
+    return line;
 }
 
 namespace {
@@ -136,22 +190,66 @@ bool InputScript::CheckControls(Error& error) const {
         gf::Component* c = gf::Ui::FindControl(e.control);
         if (!c && gf::Ui::IsLateControl(e.control)) continue;  // made only while it is needed
         if (!c) {
-            error = {e.line, "no control named \"" + e.control + "\" in the scene"};
+            error = {e.line, "no control named " + Quote(e.control) + " in the scene"};
             return false;
         }
         if (!Fits(e.kind, c)) {
-            error = {e.line, "control \"" + e.control + "\" cannot take this event"};
+            error = {e.line, "control " + Quote(e.control) + " cannot take this event"};
             return false;
         }
     }
     return true;
 }
 
+bool InputScript::CheckFrames(uint64_t frames, Error& error) const {
+    const Event* first = nullptr;
+    for (const Event& e : events_)
+        if (e.frame >= frames && (!first || e.line < first->line)) first = &e;
+    if (!first) return true;
+    error = {first->line, "frame " + std::to_string(first->frame) + " is past the run's last frame (--frames " +
+                              std::to_string(frames) + " runs frames 0 to " + std::to_string(frames - 1) + ")"};
+    return false;
+}
+
+namespace {
+/// Whether the frame's events lift or cancel the finger.
+bool LiftedIn(std::vector<InputScript::Event>::const_iterator first, std::vector<InputScript::Event>::const_iterator last,
+              int finger) {
+    return std::any_of(first, last, [finger](const InputScript::Event& e) {
+        return e.kind == InputScript::Kind::Touch && e.touch.fingerId == finger &&
+               (e.touch.phase == gf::TouchPhase::Ended || e.touch.phase == gf::TouchPhase::Canceled);
+    });
+}
+}  // namespace
+
+auto InputScript::At(uint64_t frameNumber) const
+    -> std::pair<std::vector<Event>::const_iterator, std::vector<Event>::const_iterator> {
+    const auto first = std::lower_bound(events_.begin(), events_.end(), frameNumber,
+                                        [](const Event& e, uint64_t f) { return e.frame < f; });
+    const auto last = std::upper_bound(first, events_.end(), frameNumber,
+                                       [](uint64_t f, const Event& e) { return f < e.frame; });
+    return {first, last};
+}
+
+std::optional<double> InputScript::ElapsedAt(uint64_t frameNumber) const {
+    const auto [first, last] = At(frameNumber);
+    for (auto it = first; it != last; ++it)
+        if (it->kind == Kind::Elapsed) return it->seconds;
+    return std::nullopt;
+}
+
+std::vector<const InputScript::Event*> InputScript::ControlEventsAt(uint64_t frameNumber) const {
+    std::vector<const Event*> controls;
+    const auto [first, last] = At(frameNumber);
+    for (auto it = first; it != last; ++it)
+        if (!it->control.empty()) controls.push_back(&*it);
+    return controls;
+}
+
 void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
     const size_t firstScripted = frame.touches.size();
-    auto first = std::lower_bound(events_.begin(), events_.end(), frameNumber,
-                                  [](const Event& e, uint64_t f) { return e.frame < f; });
-    for (auto it = first; it != events_.end() && it->frame == frameNumber; ++it) {
+    const auto [first, last] = At(frameNumber);
+    for (auto it = first; it != last; ++it) {
         const Event& e = *it;
         gf::Component* c = e.control.empty() ? nullptr : gf::Ui::FindControl(e.control);
         // A control may be gone after a scene reload replaced it; the new one has the name.
@@ -160,11 +258,16 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
             case Kind::Touch: frame.touches.push_back(e.touch); break;
             case Kind::KeyBack: frame.backKey = true; break;
             case Kind::AppLeave:
-                // As on a device: a finger held as the app goes is never lifted, it is cancelled.
+                // As on a device: a finger held as the app goes is never lifted, it is cancelled;
+                // one the frame lifts or cancels itself (a recording's) is not cancelled twice.
                 frame.appLeft = true;
-                for (const gf::Touch& h : held_) frame.touches.push_back({h.fingerId, gf::TouchPhase::Canceled, h.position});
+                for (const gf::Touch& h : held_)
+                    if (!LiftedIn(first, last, h.fingerId))
+                        frame.touches.push_back({h.fingerId, gf::TouchPhase::Canceled, h.position});
                 break;
             case Kind::AppReturn: frame.appReturned = true; break;
+            case Kind::Elapsed: break;  // read before the frame begins (ElapsedAt)
+            case Kind::Screen: screen_ = e.size; break;
             case Kind::Click:
                 if (auto* b = dynamic_cast<gf::Button*>(c)) delivered = b->Click();
                 else delivered = false;
@@ -187,19 +290,35 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
         if (!delivered)
             gf::Log::Info("INPUT: line " + std::to_string(e.line) + ": " + e.control + " is not active or not interactable; event ignored");
     }
+    if (screen_) frame.screen = screen_;
+    const size_t endScripted = frame.touches.size();
+
     // Fingers held down without an event this frame are listed as stationary.
-    auto scripted = [&](int finger) {
-        return std::any_of(frame.touches.begin() + std::ptrdiff_t(firstScripted), frame.touches.end(),
-                           [&](const gf::Touch& t) { return t.fingerId == finger; });
-    };
+    std::unordered_set<int> scripted;
+    for (size_t i = firstScripted; i < endScripted; ++i) scripted.insert(frame.touches[i].fingerId);
     for (const gf::Touch& h : held_)
-        if (!scripted(h.fingerId)) frame.touches.push_back({h.fingerId, gf::TouchPhase::Stationary, h.position});
-    for (size_t i = firstScripted; i < frame.touches.size(); ++i) {
+        if (!scripted.contains(h.fingerId)) frame.touches.push_back({h.fingerId, gf::TouchPhase::Stationary, h.position});
+
+    // Lifted fingers are marked and swept out in one pass, keeping the others' order.
+    constexpr int kLifted = -1;
+    bool lifted = false;
+    for (size_t i = firstScripted; i < endScripted; ++i) {
         const gf::Touch& t = frame.touches[i];
-        auto it = std::find_if(held_.begin(), held_.end(), [&](const gf::Touch& h) { return h.fingerId == t.fingerId; });
+        const auto it = heldAt_.find(t.fingerId);
         const bool down = t.phase != gf::TouchPhase::Ended && t.phase != gf::TouchPhase::Canceled;
-        if (down && it == held_.end()) held_.push_back(t);
-        else if (down) it->position = t.position;
-        else if (it != held_.end()) held_.erase(it);
+        if (down && it == heldAt_.end()) {
+            heldAt_.emplace(t.fingerId, held_.size());
+            held_.push_back(t);
+        } else if (down) {
+            held_[it->second].position = t.position;
+        } else if (it != heldAt_.end()) {
+            held_[it->second].fingerId = kLifted;
+            heldAt_.erase(it);
+            lifted = true;
+        }
     }
+    if (!lifted) return;
+    std::erase_if(held_, [](const gf::Touch& h) { return h.fingerId == kLifted; });
+    heldAt_.clear();
+    for (size_t i = 0; i < held_.size(); ++i) heldAt_.emplace(held_[i].fingerId, i);
 }

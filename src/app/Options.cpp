@@ -40,6 +40,10 @@ bool ParseScreen(const std::string& text, gf::Vec2& size) {
     return true;
 }
 
+// An empty path is never what was meant: an empty --data-dir would quietly be the player's own.
+const CLI::Validator kPath(
+    [](std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); }, "PATH");
+
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, Options& o) {
@@ -48,11 +52,15 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames, scripted input only");
     app.add_option("--frames", o.frames, "Stop after N frames (required with --headless)")->check(WholeNumber(1));
     app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(WholeNumber(0));
-    app.add_option("--data-dir", o.dataDir, "Directory of the profile file (default: the app's preferences path)");
-    app.add_option("--input", o.inputFile, "Input script to replay, one event per line")->check(CLI::ExistingFile);
-    app.add_option("--dump-state", o.dumpState, "After the last frame, write the state as JSON to FILE (- for stdout)");
-    app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file");
-    app.add_option("--print-profile", o.printProfile, "Print a profile file's members as JSON and exit");
+    app.add_option("--data-dir", o.dataDir, "Directory of the profile file (default: the app's preferences path)")
+        ->check(kPath);
+    app.add_option("--input", o.inputFile, "Input script to replay, one event per line")->check(kPath);
+    app.add_option("--dump-state", o.dumpState, "After the last frame, write the state as JSON to FILE (- for stdout)")
+        ->check(kPath);
+    app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG file")->check(kPath);
+    app.add_option("--print-profile", o.printProfile, "Print a profile file's members as JSON and exit")->check(kPath);
+    app.add_option("--record", o.record, "In the window, write what the player does as an input script to FILE")
+        ->check(kPath);
     std::string screen;
     app.add_option("--screen", screen,
                    "Screen size in pixels, as WIDTHxHEIGHT: headless, the frames' and screenshots' size (default "
@@ -79,6 +87,10 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
                              : Outcome::Reward;
     if (o.headless && o.frames == 0 && o.printProfile.empty()) {
         std::fputs("--headless needs --frames N\n", stderr);
+        return 2;
+    }
+    if (o.headless && !o.record.empty()) {
+        std::fputs("--record records a window session; a headless run is replayed from its --input already\n", stderr);
         return 2;
     }
     if (!screen.empty() && !ParseScreen(screen, o.screen)) {

@@ -20,6 +20,7 @@ struct Options {
     gf::Vec2 screen{};
     /// What the stand-in ad network's ads do.
     gf::StandInAdNetwork::Outcome ads = gf::StandInAdNetwork::Outcome::Reward;
+    std::string record;  // the window's input, written as a script a headless run replays
 };
 
 /// Parses argv. Returns -1 to go on and run, or the exit code to stop with (0 after --help,

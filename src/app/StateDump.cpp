@@ -41,5 +41,6 @@ nlohmann::json DumpState(gf::Engine& engine) {
     for (const gf::Log::Line& line : gf::Log::Lines())
         log.push_back((line.level == gf::Log::Level::Error ? "ERROR: " : "") + line.text);
     j["log"] = log;
+    j["logDropped"] = gf::Log::Dropped();
     return j;
 }

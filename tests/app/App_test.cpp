@@ -1,7 +1,10 @@
 #include "app/App.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/InputScript.h"
 #include "support/PngSize.h"
 #include "support/TempDir.h"
 
@@ -34,14 +38,25 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
+/// How a run is started besides its flags.
+struct Shell {
+    std::string dataDir{};  ///< the profile's directory; empty: a fresh one for this run
+    std::string before{};   ///< shell commands before the program, e.g. "ulimit -f 0;"
+    std::string after{};    ///< shell words after the program's own redirections, e.g. "1>&-"
+    bool noDataDir = false;  ///< give no --data-dir at all (the test passes its own)
+};
+
 class AppTest : public testing::Test {
 protected:
-    /// Runs glidefire with `args` and a fresh data directory of its own.
-    Result Run(const std::string& args) {
-        TempDir data;
-        const std::string cmd = Quoted(GLIDEFIRE_EXE) + " --data-dir " + Quoted(data.Path().string()) + " " + args +
-                                " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string());
-        const int status = std::system(cmd.c_str());
+    /// Runs glidefire with `args` and, unless told otherwise, a fresh data directory of its own.
+    Result Run(const std::string& args, const Shell& shell = {}) {
+        TempDir fresh;
+        const std::string data = shell.dataDir.empty() ? fresh.Path().string() : shell.dataDir;
+        const std::string dataFlag = shell.noDataDir ? "" : " --data-dir " + Quoted(data);
+        const std::string cmd = shell.before + " " + Quoted(GLIDEFIRE_EXE) + dataFlag + " " + args + " >" +
+                                Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) + " " +
+                                shell.after;
+        const int status = std::system(("exec 3>&-; " + cmd).c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = ReadFile(dir / "out");
@@ -70,9 +85,9 @@ TEST_F(AppTest, ABadValueExitsTwo) {
     EXPECT_NE(r.err.find("--frames"), std::string::npos) << r.err;
 }
 
-TEST_F(AppTest, AMissingInputFileExitsTwoNamingIt) {
+TEST_F(AppTest, AMissingInputFileCannotBeReadSoExitsOneNamingIt) {
     const Result r = Run("--headless --frames 5 --input " + Quoted((dir / "nowhere.txt").string()));
-    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("nowhere.txt"), std::string::npos) << r.err;
 }
 
@@ -248,6 +263,147 @@ TEST_F(AppTest, ADumpCanGoToAFile) {
     const Result r = Run("--headless --frames 3 --dump-state " + Quoted(dump));
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dump)).at("frame"), 3);
+}
+
+// Failures do not look like success.
+
+TEST_F(AppTest, ASaveThatFailsInAHeadlessRunSaysSoAndExitsOne) {
+    // A data directory the program may read but not write, as on a read-only storage. Root may
+    // write anywhere, so as root the program runs as "nobody".
+    const std::string data = (dir / "data").string();
+    std::filesystem::create_directory(data);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const Result r = Run("--headless --frames 3 --dump-state -", {.dataDir = data, .before = asNobody});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Could not save " + data + "/player.dat"), std::string::npos) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out).at("frame"), 3);
+}
+
+TEST_F(AppTest, ADumpToAClosedStandardOutputExitsOne) {
+    const Result r = Run("--headless --frames 3 --dump-state -", {.after = "1>&-"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("state dump"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, AScreenshotThatCannotBeWrittenExitsOne) {
+    // As on a full storage: every file the program writes stops short, its own messages too.
+    const std::string shot = (dir / "shot.png").string();
+    const Result r = Run("--headless --frames 2 --screenshot " + Quoted(shot), {.before = "trap '' XFSZ; ulimit -f 0;"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(std::filesystem::exists(shot)) << "no cut picture left behind";
+}
+
+TEST_F(AppTest, AnEmptyDataDirIsABadValueNotThePlayersOwnProfile) {
+    const Result r = Run("--headless --frames 2 --data-dir ''", {.noDataDir = true});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--data-dir"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, AnInputEventPastTheLastFrameExitsTwoWithItsLine) {
+    const std::string input = Script("5 key back\n9 key back\n10 key back\n");
+    const Result r = Run("--headless --frames 10 --input " + Quoted(input));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("input.txt:3:"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, AnInputScriptMayStartWithAByteOrderMark) {
+    const std::string input = Script("\xEF\xBB\xBF# saved by an editor\n5 click GameManager.startGame\n");
+    const Result r = Run("--headless --frames 10 --dump-state - --input " + Quoted(input));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out).at("GameManager").at("inGame"), true);
+}
+
+// A pipe opened for reading waits for a writer for ever; /dev/zero never ends.
+TEST_F(AppTest, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& input : {fifo, std::string("/dev/zero")}) {
+        const Result r = Run("--headless --frames 5 --input " + Quoted(input), {.before = "timeout 60"});
+        EXPECT_EQ(r.code, 2) << input;
+        EXPECT_NE(r.err.find(input), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(AppTest, AnInputScriptPastTheSizeCapIsRefused) {
+    const std::string input = (dir / "huge.txt").string();
+    std::ofstream(input) << "0 key back\n";
+    std::filesystem::resize_file(input, InputScript::MaxFileBytes + 1);  // sparse: no time spent writing it
+    const Result r = Run("--headless --frames 5 --input " + Quoted(input));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("huge.txt"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, PrintProfileRefusesAPipe) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Result r = Run("--print-profile " + Quoted(fifo), {.before = "timeout 60"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(fifo), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, APipeInTheProfilesPlaceIsSetAsideNotWaitedOn) {
+    const std::string data = (dir / "data").string();
+    std::filesystem::create_directory(data);
+    ASSERT_EQ(::mkfifo((data + "/player.dat").c_str(), 0600), 0);
+    const Result r = Run("--headless --frames 3 --input " + Quoted(Script("1 click GameManager.startGame\n")),
+                         {.dataDir = data, .before = "timeout 60"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(data + "/player.dat.unreadable"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/player.dat"));
+}
+
+// Bytes from outside (a broken file's, a directory's name) reach the dump's log.
+TEST_F(AppTest, TheDumpTakesLogLinesThatAreNotUtf8) {
+    const std::string data = (dir / "jos\xE9").string();
+    std::filesystem::create_directory(data);
+    std::ofstream(data + "/player.dat", std::ios::binary) << std::string("\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00\x0C\x02\x00\x00\x00\x01L\x05\x01\x00\x00\x00\x04\xFF\xFE\n\x1B", 35);
+    const Result r = Run("--headless --frames 2 --dump-state -", {.dataDir = data});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json dump = nlohmann::json::parse(r.out);
+    const std::string log = dump.at("log").dump();
+    EXPECT_NE(log.find("jos\\\\xE9"), std::string::npos) << log;
+    EXPECT_NE(log.find("\\\\xFF\\\\xFE\\\\n\\\\x1B"), std::string::npos) << log;
+}
+
+// No permission, an I/O error, a link into a storage that is not there now.
+TEST_F(AppTest, AProfileThatCannotBeReadIsLeftAloneTheRunSaysSoAndExitsOne) {
+    const std::string data = (dir / "data").string();
+    std::filesystem::create_directory(data);
+    const std::filesystem::path profile = data + "/player.dat";
+    std::filesystem::create_symlink("/media/card/player.dat", profile);
+    const std::string input = Script("5 click GameManager.startGame\n");
+    const Result r = Run("--headless --frames 30 --input " + Quoted(input), {.dataDir = data});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Cannot read save file " + profile.string()), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(profile));
+    EXPECT_EQ(std::filesystem::read_symlink(profile), "/media/card/player.dat");
+}
+
+// A player who starts the game twice: the second copy plays without saving, and says so.
+TEST_F(AppTest, ASecondCopyOnTheSameDataDirectoryRunsWithoutSaving) {
+    const std::string data = (dir / "data").string();
+    std::filesystem::create_directory(data);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::execl(GLIDEFIRE_EXE, GLIDEFIRE_EXE, "--headless", "--frames", "100000000", "--data-dir", data.c_str(), nullptr);
+        ::_exit(127);
+    }
+    // The first copy holds the directory once it has written its first profile.
+    for (int i = 0; i < 600 && !std::filesystem::exists(data + "/player.dat"); ++i) ::usleep(50000);
+    const std::string before = ReadFile(data + "/player.dat");
+    const std::string input = Script("5 click GameManager.changeMusic\n10 click GameManager.startGame\n");
+    const Result r = Run("--headless --frames 20 --input " + Quoted(input), {.dataDir = data});
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("another copy of the game"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(data + "/player.dat"), before);
 }
 
 }  // namespace

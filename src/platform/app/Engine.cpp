@@ -60,7 +60,7 @@ void Engine::UnregisterParticles(ParticleSystem& p) { std::erase(particles_, &p)
 
 void Engine::RunFrame() {
     // 1. Input.
-    time_.BeginFrame(backend_.GetClock().Now());
+    time_.BeginFrame(backend_.GetClock().Now(), frameTimeSource_ ? frameTimeSource_(framesRun_) : std::nullopt);
     // Ad events before anything else, so the game's handlers see the frame as it begins.
     ads_->BeginFrame(time_.realNow);
     frameQueue_->Drain();
@@ -69,6 +69,7 @@ void Engine::RunFrame() {
     backend_.PollInput(input_);
     backend_.Audio().Update();
     if (inputSource_) inputSource_(time_.frame, input_);
+    if (input_.screen) camera_.SetScreenSize(*input_.screen);
     if (input_.quit) quitRequested_ = true;
     // An app in the background is silent, whatever is on the screen; its sounds go on where
     // they stood when the player comes back.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
@@ -44,6 +45,8 @@ class Engine {
 public:
     /// Hands the engine this frame's scripted input (after the backend's own).
     using InputSource = std::function<void(uint64_t frame, InputFrame&)>;
+    /// A frame's real elapsed time in place of the clock's, asked before the frame begins.
+    using FrameTimeSource = std::function<std::optional<double>(uint64_t frame)>;
 
     Engine(Backend& backend, uint64_t seed);
     Engine(const Engine&) = delete;
@@ -62,6 +65,7 @@ public:
     void SetInputSource(InputSource source) { inputSource_ = std::move(source); }
     /// Replaces the ad network (the stand-in by default); before the scene loads.
     void SetAdNetwork(std::unique_ptr<AdNetwork> network);
+    void SetFrameTimeSource(FrameTimeSource source) { frameTimeSource_ = std::move(source); }
     void SetTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }
     int TargetFrameRate() const { return targetFps_; }
     void Quit() { quitRequested_ = true; }
@@ -102,6 +106,7 @@ private:
     Time time_;
     InputFrame input_;
     InputSource inputSource_;
+    FrameTimeSource frameTimeSource_;
     Camera camera_;
     UiSystem ui_;
     TweenSystem tweens_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -24,6 +25,9 @@ struct InputFrame {
     bool appLeft = false;
     /// The player came back to the app this frame.
     bool appReturned = false;
+    /// A replay's screen size in pixels, in place of the backend's, so touches map onto the
+    /// field exactly as they did in the recorded window.
+    std::optional<Vec2> screen;
 };
 
 /// This frame's touches and keys, as the game reads them.

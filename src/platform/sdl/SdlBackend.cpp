@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/PngFile.h"
 
 namespace gf {
 
@@ -255,10 +255,7 @@ bool SaveRendererPng(SDL_Renderer* renderer, int width, int height, const std::s
             for (int x = 0; x < width; ++x) row[x * 4 + 3] = 255;
         }
     }
-    if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
-        error = IMG_GetError();
-        ok = false;
-    }
+    if (ok) ok = SavePngFile(s, path, error);
     SDL_FreeSurface(s);
     return ok;
 }

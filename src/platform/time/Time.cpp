@@ -16,14 +16,16 @@ double Time::GameNow() { return T().gameNow; }
 double Time::RealNow() { return T().realNow; }
 uint64_t Time::Frame() { return T().frame; }
 
-void Time::BeginFrame(double clockNow) {
+void Time::BeginFrame(double clockNow, std::optional<double> replayed) {
     double delta = firstDelta_;
     if (started_) {
         delta = std::clamp(clockNow - lastClock_, 0.0, kMaxRealDelta);
         ++frame;
     }
+    if (replayed) delta = std::clamp(*replayed, 0.0, kMaxRealDelta);
     started_ = true;
     lastClock_ = clockNow;
+    realStep = delta;
     realDelta = float(delta);
     gameDelta = float(delta * double(scale));
     realNow += delta;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace gf {
 
@@ -38,7 +39,8 @@ public:
 
     // Engine side.
     explicit Time(double firstDelta) : firstDelta_(firstDelta) {}
-    void BeginFrame(double clockNow);
+    /// `replayed`, when given, is the frame's real time in place of the clock's (a replay's).
+    void BeginFrame(double clockNow, std::optional<double> replayed = std::nullopt);
     /// Whether the first frame has begun (`frame` is 0 before it as well as during it).
     bool FrameBegun() const { return started_; }
 
@@ -47,6 +49,8 @@ public:
     float realDelta = 0;
     double gameNow = 0;
     double realNow = 0;
+    /// This frame's real time unrounded, as summed into realNow: what a recording keeps.
+    double realStep = 0;
     uint64_t frame = 0;
 
 private:

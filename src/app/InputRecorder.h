@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "platform/input/Input.h"
+
+/// `--record FILE`: writes, frame by frame, what reached the game as an input script that
+/// `--headless --input FILE` replays into the same run, bit for bit: each frame's real elapsed
+/// time, the screen's size whenever it changes, every touch (the mouse is finger 0) and back-key
+/// press as the game saw them, and the control events of a script played meanwhile. Each frame
+/// is flushed as it ends, so a session that crashes keeps what led up to it.
+class InputRecorder {
+public:
+    /// Creates or truncates `path`; nullptr with the reason when it cannot.
+    static std::unique_ptr<InputRecorder> Open(const std::string& path, uint64_t seed, std::string& error);
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+
+    void Record(uint64_t frame, double elapsed, gf::Vec2 screen, const gf::InputFrame& input,
+                const std::vector<const InputScript::Event*>& controls);
+    /// Ends the script with the number of frames to replay; false with the reason when any of
+    /// it could not be written.
+    bool Finish(uint64_t frames, std::string& error);
+
+private:
+    InputRecorder(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+    void Write(const InputScript::Event& event);
+
+    std::FILE* file_;
+    std::string path_;
+    std::optional<gf::Vec2> screen_;  // the size last written
+};
