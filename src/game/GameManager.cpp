@@ -18,6 +18,7 @@
 #include "menus/UpgradesView.h"
 #include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -134,7 +135,7 @@ void GameManager::OnFrame() {
 
 void GameManager::StartGame() {
     rewTipe = 1;
-    player->lifes = startLife + 3;
+    player->lifes = gf::ClampToInt32(std::int64_t{startLife} + 3);
     playerControls->RefrshUI();
     player->StartGame();
     RefreshLifesUI();
@@ -245,7 +246,7 @@ void GameManager::AddExperience() {
     experience = ScoringRules::AddExperience(experience, experienceMolti, level, gamePoints);
 }
 
-void GameManager::AddExperience(int exp) { experience += exp; }
+void GameManager::AddExperience(int exp) { experience = gf::ClampToInt32(std::int64_t{experience} + exp); }
 
 void GameManager::CheckForLevelUP() {
     const ScoringRules::LevelUp result = ScoringRules::CheckForLevelUP(level, experience);
@@ -263,7 +264,7 @@ void GameManager::AddEmerals(int quantity, gf::Vec3 where) {
     scorePopups->Show(where, emeralds - before, ScorePopups::Kind::Emeralds);
 }
 
-void GameManager::UseEmerals(int quantity) { emeralds -= quantity; }
+void GameManager::UseEmerals(int quantity) { emeralds = gf::ClampToInt32(std::int64_t{emeralds} - quantity); }
 
 bool GameManager::GetResponseInPerc(int min, int max) {
     const int r = gf::Random::Range(ScoringRules::ResponseDrawMin, ScoringRules::ResponseDrawEnd);

@@ -190,7 +190,6 @@ bool Parser::Class() {
 bool Parser::Values() {
     const auto& members = PlayerData::Members();
     for (const auto index : order_) {
-        const std::size_t at = in_.Offset();
         const auto what = [&] { return "the value of \"" + std::string(members[index].name) + "\""; };
         const bool ok = std::visit(
             [&](auto field) {
@@ -199,8 +198,7 @@ bool Parser::Values() {
                 if constexpr (std::is_same_v<Value, bool>) {
                     std::uint8_t byte = 0;
                     if (!Byte(byte, what())) return false;
-                    if (byte > 1) return Fail(at, what() + " is " + std::to_string(byte) + ", not a boolean 0 or 1");
-                    target = byte == 1;
+                    target = byte != 0;  // as other readers of the format take it; the writer writes 0 or 1
                 } else {
                     std::int32_t bits = 0;
                     if (!Int32(bits, what())) return false;

@@ -85,7 +85,7 @@ void Player::OnContact(const gf::Contact& other) {
 }
 
 void Player::StartGame() {
-    effectiveShieldDurate = float(shieldDurate + 2 * GameManager::Instance->shieldLvl);
+    effectiveShieldDurate = float(gf::ClampToInt32(shieldDurate + 2 * std::int64_t{GameManager::Instance->shieldLvl}));
 }
 
 void Player::AddLifes(int32_t add) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -739,6 +740,51 @@ TEST_F(GameManagerProfile, AProfileThatCannotBeReadIsNeverSavedOverAndComesBackO
     Step(2);  // the reload, then the new manager's first frame
     EXPECT_EQ(Manager().level, 30);
     EXPECT_EQ(Manager().emeralds, 777);
+}
+
+// A profile may hold any value, and sums of them must stay defined: an extreme value gives the
+// most (or the least) there is, never a wrapped one; values within range give what they always did.
+struct ExtremeProfile {
+    const char* name;
+    std::int32_t startLife, shieldLvl;
+    std::optional<std::int32_t> lifes;  // none: the most the ship holds
+    float shield;
+    friend void PrintTo(const ExtremeProfile& p, std::ostream* os) { *os << p.name; }
+};
+
+class GameManagerExtremeProfile : public ManagerLaunchFixture, public testing::WithParamInterface<ExtremeProfile> {};
+
+TEST_P(GameManagerExtremeProfile, StartsARunWithLivesAndShieldInRange) {
+    PlayerData saved;
+    saved.startLife = GetParam().startLife;
+    saved.shieldLvl = GetParam().shieldLvl;
+    WriteProfile(saved);
+    Launch();
+    StartSafeRun();
+    EXPECT_EQ(Ship().lifes, GetParam().lifes.value_or(Ship().maxLifes));
+    EXPECT_EQ(Ship().effectiveShieldDurate, GetParam().shield);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameManager, GameManagerExtremeProfile,
+    testing::Values(ExtremeProfile{"Bought", 2, 3, 5, 16.0f},
+                    ExtremeProfile{"MostLives", INT_MAX, 1, std::nullopt, 12.0f},
+                    ExtremeProfile{"MostLivesThatStillFit", INT_MAX - 3, 1, std::nullopt, 12.0f},
+                    ExtremeProfile{"FewestLives", INT_MIN, 1, INT_MIN + 3, 12.0f},
+                    ExtremeProfile{"LongestShield", 0, INT_MAX, 3, float(INT_MAX)},
+                    ExtremeProfile{"ShortestShield", 0, INT_MIN, 3, float(INT_MIN)}),
+    [](const testing::TestParamInfo<ExtremeProfile>& info) { return info.param.name; });
+
+TEST_F(GameManagerRun, ExperienceAndEmeraldsStopAtTheEndsOfTheirRange) {
+    Manager().experience = INT_MAX - 1;
+    Manager().AddExperience(5);
+    EXPECT_EQ(Manager().experience, INT_MAX);
+    Manager().emeralds = INT_MIN + 1;
+    Manager().UseEmerals(5);
+    EXPECT_EQ(Manager().emeralds, INT_MIN);
+    Manager().emeralds = 100;
+    Manager().UseEmerals(30);
+    EXPECT_EQ(Manager().emeralds, 70);
 }
 
 }  // namespace

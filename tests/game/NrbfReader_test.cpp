@@ -249,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"RootIsAnotherObject", [](Stream& s) { s.rootId = 5; }, "root"},
         Damage{"FormatVersion", [](Stream& s) { s.majorVersion = 2; }, "unsupported format version 2.0"},
         Damage{"MinorVersion", [](Stream& s) { s.minorVersion = 1; }, "unsupported format version 1.1"},
-        Damage{"BooleanTwo", [](Stream& s) { Find(s, "musicOn").value = {2}; }, "not a boolean"},
         Damage{"NoHeader", [](Stream& s) { s.headerRecord = 1; }, "expected the header record"},
         Damage{"ClassWithoutTypes", [](Stream& s) { s.classRecord = 3; }, "expected the class record"},
         Damage{"SystemClass", [](Stream& s) { s.classRecord = 4; }, "expected the class record"},
@@ -263,6 +262,23 @@ INSTANTIATE_TEST_SUITE_P(
                "malformed length"},
         Damage{"LengthPastTheEnd", [](Stream& s) { s.libraryName = Hex("ff ff ff ff 07"); }, "malformed length"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Other readers of the format take any byte but 0 as true; a benign byte must cost no progress.
+TEST(NrbfReader, ABooleanByteOtherThanZeroOrOneReadsAsTrue) {
+    for (const std::uint8_t byte : {2, 0x7F, 0xFF}) {
+        Stream stream;
+        Find(stream, "musicOn").value = {byte};
+        Find(stream, "soundOn").value = {0};
+        std::string reason;
+        const auto data = NrbfReader::ReadPlayerData(stream.Build(), &reason);
+        ASSERT_TRUE(data) << int(byte) << ": " << reason;
+        EXPECT_TRUE(data->musicOn) << int(byte);
+        EXPECT_FALSE(data->soundOn);
+        // Written back the only way the writer writes a true.
+        Find(stream, "musicOn").value = {1};
+        EXPECT_EQ(NrbfWriter::WritePlayerData(*data, "Lib"), stream.Build());
+    }
+}
 
 TEST(NrbfReader, ALengthPrefixOfFiveBytesIsRead) {
     Stream stream;

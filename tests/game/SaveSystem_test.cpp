@@ -15,6 +15,7 @@
 
 #include "game/NrbfReader.h"
 #include "game/NrbfWriter.h"
+#include "game/ProfileStream.h"
 #include "platform/files/Files.h"
 #include "platform/files/DataDirectoryLock.h"
 #include "platform/log/Log.h"
@@ -414,6 +415,25 @@ TEST_F(SaveSystemTest, ACopyWhileAnotherHoldsTheDataDirectorySavesNothing) {
     ::waitpid(first, nullptr, 0);
     ::close(ready[0]);
     gf::DataDirectoryLock::Release();
+}
+
+TEST_F(SaveSystemTest, ABooleanByteOtherThanZeroOrOneCostsNoProgress) {
+    profile_stream::Stream stream;
+    stream.members = profile_stream::MembersOf([] {
+        PlayerData data;
+        data.level = 42;
+        return data;
+    }());
+    for (auto& member : stream.members)
+        if (member.name == "pullMovement") member.value = {7};
+    const profile_stream::Bytes bytes = stream.Build();
+    WriteFile(file, std::string(bytes.begin(), bytes.end()));
+
+    const auto loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->level, 42);
+    EXPECT_TRUE(loaded->pullMovement);
+    EXPECT_EQ(NamesStartingWith("player.dat"), std::vector<std::string>{"player.dat"});
 }
 
 }  // namespace

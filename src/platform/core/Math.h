@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace gf {
 
@@ -32,6 +34,15 @@ constexpr float InverseLerp(float a, float b, float value) {
     if (a == b) return 0;
     const float t = (value - a) / (b - a);
     return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+
+/// `value` cut to the 32-bit range. Sums of counts and lengths read from a file (a profile may
+/// hold any value) are done in 64 bits and cut here, so they stay defined and an extreme value
+/// gives the most, never a wrapped negative; any sum within range comes out unchanged.
+constexpr std::int32_t ClampToInt32(std::int64_t value) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(value < kMin ? kMin : value > kMax ? kMax : value);
 }
 
 /// Linear RGBA colour, each channel 0..1.
