@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -404,6 +405,51 @@ TEST_F(AppTest, ASecondCopyOnTheSameDataDirectoryRunsWithoutSaving) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("another copy of the game"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(data + "/player.dat"), before);
+}
+
+// A session in a window (SDL's dummy driver: a real window with no display, driven here by a
+// script in window pixels, real frame times) replays headless into the same run. The sound
+// device's and the renderer's reports on themselves are all that may differ.
+TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
+    const std::string input = Script(
+        "5 click GameManager.startGame\n"
+        "20 touch 0 began 600 300\n"
+        "30 touch 0 moved 700 400\n"
+        "45 touch 0 ended 700 400\n"
+        "50 click Controls.openFireBtn\n"
+        "60 touch 1 began 300 500\n"
+        "90 touch 1 ended 300 500\n"
+        "100 key back\n");
+    const std::string record = (dir / "session.txt").string();
+    const std::string windowDump = (dir / "window.json").string(), replayDump = (dir / "replay.json").string();
+    const Shell dummy{.before = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"};
+    const Result window = Run("--frames 120 --seed 9 --input " + Quoted(input) + " --record " + Quoted(record) +
+                                  " --dump-state " + Quoted(windowDump),
+                              dummy);
+    ASSERT_EQ(window.code, 0) << window.err;
+    const Result replay =
+        Run("--headless --frames 120 --seed 9 --input " + Quoted(record) + " --dump-state " + Quoted(replayDump));
+    ASSERT_EQ(replay.code, 0) << replay.err;
+
+    const auto state = [](const std::string& path) {
+        nlohmann::json dump = nlohmann::json::parse(ReadFile(path));
+        dump.erase("log");
+        // Whether a source still sounds is the device's report, not the game's state.
+        std::function<void(nlohmann::json&)> forget = [&](nlohmann::json& j) {
+            if (j.is_object()) {
+                j.erase("playing");
+                j.erase("playCount");
+            }
+            if (j.is_structured())
+                for (auto& child : j) forget(child);
+        };
+        forget(dump);
+        return dump;
+    };
+    const nlohmann::json recorded = state(windowDump), replayed = state(replayDump);
+    EXPECT_EQ(recorded, replayed) << nlohmann::json::diff(recorded, replayed).dump(1);
+    EXPECT_EQ(recorded.at("GameManager").at("inGame"), true);
+    EXPECT_NE(ReadFile(record).find("screen 1300 720"), std::string::npos) << "the window's own size, not the field's";
 }
 
 }  // namespace

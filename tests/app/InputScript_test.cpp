@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"KeyExtraWord", "0 key back now\n", 1, "usage: F key back"},
         BadScript{"AppSideways", "0 app sideways\n", 1, "usage: F app leave|return"},
         BadScript{"AppAlone", "0 app\n", 1, "usage: F app leave|return"},
+        BadScript{"ElapsedNegative", "3 elapsed -0.01\n", 1, "usage: F elapsed"},
+        BadScript{"ElapsedNotANumber", "3 elapsed soon\n", 1, "usage: F elapsed"},
+        BadScript{"ElapsedTwiceInAFrame", "3 elapsed 0.01\n2 key back\n3 elapsed 0.02\n", 3, "second elapsed time for frame 3"},
+        BadScript{"ScreenWithoutHeight", "0 screen 1300\n", 1, "usage: F screen"},
+        BadScript{"ScreenOfNoSize", "0 screen 0 720\n", 1, "usage: F screen"},
+        BadScript{"UnknownEventQuotedPrintable", "0 \x1B[2J\n", 1, "unknown event \"\\x1B[2J\""},
         BadScript{"AfterGoodLines", "0 key back\n1 click GameManager.startGame # go\n\n# more\n9 touch 1 began 1 2 3\n", 5,
                   "usage: F touch"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -102,6 +112,84 @@ TEST(InputScript, ParsesEveryEventKindSortedByFrameInFileOrderWithinAFrame) {
     EXPECT_EQ(e[7].line, 3) << "events keep their line numbers for later messages";
 }
 
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse("\xEF\xBB\xBF" "5 key back\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    ASSERT_EQ(script->Events().size(), 1u);
+    EXPECT_EQ(script->Events()[0].frame, 5u);
+}
+
+// The recorder writes its events with Line; the replay must read back exactly what was seen.
+TEST(InputScript, ALineReadsBackAsTheSameEventToTheBit) {
+    using K = InputScript::Kind;
+    const float odd = std::nextafter(0.1f, 1.0f);
+    const std::vector<InputScript::Event> events = {
+        {.frame = 0, .kind = K::Screen, .size = {1300, 720}},
+        {.frame = 0, .kind = K::Elapsed, .seconds = 1.0 / 60.0},
+        {.frame = 7, .kind = K::Elapsed, .seconds = 0.016680921999977727},
+        {.frame = 7, .kind = K::Touch, .touch = {3, TouchPhase::Moved, {odd, -0.0f}}},
+        {.frame = 7, .kind = K::Touch, .touch = {0, TouchPhase::Canceled, {1e-45f, 1949.99f}}},
+        {.frame = 8, .kind = K::Click, .control = "GameManager.startGame"},
+        {.frame = 8, .kind = K::Toggle, .control = "GameManager.pullToggle", .on = true},
+        {.frame = 8, .kind = K::Slider, .control = "PauseView.speedSlider", .value = odd},
+        {.frame = 9, .kind = K::PointerDown, .control = "LaserBtnScript"},
+        {.frame = 9, .kind = K::PointerUp, .control = "LaserBtnScript"},
+        {.frame = 9, .kind = K::KeyBack},
+    };
+    std::string text;
+    for (const auto& e : events) text += InputScript::Line(e) + "\n";
+    InputScript::Error error;
+    const auto script = InputScript::Parse(text, error);
+    ASSERT_TRUE(script.has_value()) << error.line << ": " << error.message << "\n" << text;
+    ASSERT_EQ(script->Events().size(), events.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& want = events[i];
+        const auto& got = script->Events()[i];
+        SCOPED_TRACE(InputScript::Line(want));
+        EXPECT_EQ(got.frame, want.frame);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.touch.fingerId, want.touch.fingerId);
+        EXPECT_EQ(got.touch.phase, want.touch.phase);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.touch.position.x), std::bit_cast<uint32_t>(want.touch.position.x));
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.touch.position.y), std::bit_cast<uint32_t>(want.touch.position.y));
+        EXPECT_EQ(got.control, want.control);
+        EXPECT_EQ(got.on, want.on);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.value), std::bit_cast<uint32_t>(want.value));
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.seconds), std::bit_cast<uint64_t>(want.seconds));
+        EXPECT_EQ(got.size, want.size);
+    }
+}
+
+TEST(InputScript, AnEventPastTheRunsFramesIsAnErrorOnTheFirstSuchLine) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse("3 key back\n12 key back\n9 key back\n10 elapsed 0.02\n", error);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_TRUE(script->CheckFrames(13, error));
+    EXPECT_FALSE(script->CheckFrames(10, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("frame 12"), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find("--frames 10"), std::string::npos) << error.message;
+}
+
+TEST(InputScript, ElapsedTimesAndTheScreenSizeComeWithTheirFrames) {
+    InputScript::Error error;
+    auto script = InputScript::Parse("0 elapsed 0.02\n2 screen 1300 720\n2 elapsed 0.1\n5 screen 640 480\n", error);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->ElapsedAt(0), 0.02);
+    EXPECT_EQ(script->ElapsedAt(1), std::nullopt);
+    EXPECT_EQ(script->ElapsedAt(2), 0.1);
+    std::vector<std::optional<gf::Vec2>> screens;
+    for (uint64_t f = 0; f <= 6; ++f) {
+        gf::InputFrame frame;
+        script->Apply(f, frame);
+        screens.push_back(frame.screen);
+    }
+    using S = std::optional<gf::Vec2>;
+    EXPECT_EQ(screens, (std::vector<S>{S{}, S{}, gf::Vec2{1300, 720}, gf::Vec2{1300, 720}, gf::Vec2{1300, 720},
+                                       gf::Vec2{640, 480}, gf::Vec2{640, 480}}));
+}
+
 TEST(InputScript, AnEmptyScriptIsFine) {
     InputScript::Error error;
     const auto script = InputScript::Parse("", error);
@@ -114,7 +202,16 @@ TEST(InputScript, AMissingFileIsAnErrorAboutTheFile) {
     InputScript::Error error;
     EXPECT_FALSE(InputScript::Load((dir / "missing.txt").string(), error).has_value());
     EXPECT_EQ(error.line, 0);
+    EXPECT_TRUE(error.cannotRead);
     EXPECT_NE(error.message.find("missing.txt"), std::string::npos);
+}
+
+TEST(InputScript, ADirectoryIsRefusedAsABadScript) {
+    TempDir dir;
+    InputScript::Error error;
+    EXPECT_FALSE(InputScript::Load(dir.Path().string(), error).has_value());
+    EXPECT_FALSE(error.cannotRead);
+    EXPECT_NE(error.message.find(dir.Path().string()), std::string::npos);
 }
 
 TEST(InputScript, LoadsAFile) {
@@ -286,6 +383,62 @@ TEST_F(InputScriptApplyTest, LeavingTheAppCancelsTheFingersHeld) {
     EXPECT_TRUE(frames[5].appReturned);
     EXPECT_FALSE(frames[5].appLeft);
     EXPECT_TRUE(frames[6].touches.empty());
+}
+
+/// The held-finger rules written the plain way, one finger at a time: the reference the
+/// script's own bookkeeping must match.
+class HeldFingersReference {
+public:
+    std::vector<gf::Touch> Frame(const std::vector<gf::Touch>& scripted) {
+        std::vector<gf::Touch> out = scripted;
+        for (const gf::Touch& h : held_) {
+            const bool listed =
+                std::any_of(scripted.begin(), scripted.end(), [&](const gf::Touch& t) { return t.fingerId == h.fingerId; });
+            if (!listed) out.push_back({h.fingerId, TouchPhase::Stationary, h.position});
+        }
+        for (const gf::Touch& t : scripted) {
+            auto it = std::find_if(held_.begin(), held_.end(), [&](const gf::Touch& h) { return h.fingerId == t.fingerId; });
+            const bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+            if (down && it == held_.end()) held_.push_back(t);
+            else if (down) it->position = t.position;
+            else if (it != held_.end()) held_.erase(it);
+        }
+        return out;
+    }
+
+private:
+    std::vector<gf::Touch> held_;
+};
+
+// Many fingers going down, moving, lifting and coming back, several to a frame and the same
+// finger twice in one frame: every frame's list is the reference's, in the same order.
+TEST(InputScript, ManyHeldFingersAreListedAsOneAtATimeWouldList) {
+    std::mt19937 random(5);
+    constexpr uint64_t kFrames = 60;
+    std::vector<std::vector<gf::Touch>> scripted(kFrames);
+    std::string text;
+    for (uint64_t f = 0; f < kFrames; ++f)
+        for (int n = int(random() % 300); n > 0; --n) {
+            const gf::Vec2 at{float(random() % 1950), float(random() % 1080)};
+            const gf::Touch t{int(random() % 400), TouchPhase(random() % 5), at};
+            scripted[f].push_back(t);
+            text += InputScript::Line({.frame = f, .kind = InputScript::Kind::Touch, .touch = t}) + "\n";
+        }
+    InputScript::Error error;
+    auto script = InputScript::Parse(text, error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    HeldFingersReference reference;
+    for (uint64_t f = 0; f < kFrames; ++f) {
+        gf::InputFrame frame;
+        script->Apply(f, frame);
+        const std::vector<gf::Touch> want = reference.Frame(scripted[f]);
+        ASSERT_EQ(frame.touches.size(), want.size()) << "frame " << f;
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(frame.touches[i].fingerId, want[i].fingerId) << "frame " << f << ", touch " << i;
+            EXPECT_EQ(frame.touches[i].phase, want[i].phase) << "frame " << f << ", touch " << i;
+            EXPECT_EQ(frame.touches[i].position, want[i].position) << "frame " << f << ", touch " << i;
+        }
+    }
 }
 
 }  // namespace

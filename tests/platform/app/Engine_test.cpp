@@ -89,6 +89,24 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInOrder) {
                                              "present x=1 doomed=0"}));
 }
 
+// A recording made in a window half the field's size replays on the headless screen: the
+// recorded screen size maps its touches onto the field as the window did.
+TEST_F(EngineTest, AScriptsScreenSizeMapsItsTouchesInPlaceOfTheBackends) {
+    engine.LoadScene([&](gf::Scene& s) {
+        gf::SceneObject& btn = s.CreateObject("Button");
+        btn.SetPosition({200, 200, 0});
+        btn.AddComponent<gf::Button>(gf::Vec2{100, 100}).AddListener([&] { log.push_back("click"); });
+    });
+    engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) {
+        in.screen = gf::Vec2{975, 540};
+        in.touches.push_back({0, frame == 0 ? gf::TouchPhase::Began : gf::TouchPhase::Ended, {100, 100}});
+    });
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(log, std::vector<std::string>{"click"});
+    EXPECT_EQ(engine.camera().ScreenToWorldPoint({100, 100, 0}), (gf::Vec3{200, 200, 0}));
+}
+
 TEST_F(EngineTest, QuittingEndsTheRunAfterThatFrame) {
     engine.LoadScene([](gf::Scene& s) {
         s.CreateObject("Quitter").AddComponent<Probe>().onFrame = [] {

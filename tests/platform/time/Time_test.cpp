@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,28 @@ TEST_F(TimeTest, AStallIsCappedInRealAndGameTime) {
     EXPECT_NEAR(Time::RealNow() - realBefore, Time::kMaxRealDelta, 1e-12);
     Frame(1.0 / 60);  // the next frame is normal again
     EXPECT_FLOAT_EQ(Time::RealDelta(), float(1.0 / 60));
+}
+
+// A replay gives each frame the real time it had when recorded, whatever the clock says.
+TEST_F(TimeTest, AFramesReplayedTimeTakesTheClocksPlaceToTheBit) {
+    const std::vector<double> recorded = {1.0 / 60, 0.016680921999977727, 0.0165949370002636, 0.25, 0.0};
+    engine.SetFrameTimeSource([&](uint64_t frame) -> std::optional<double> {
+        if (frame < recorded.size()) return recorded[frame];
+        return std::nullopt;
+    });
+    Time::SetScale(0.5f);
+    double sum = 0;
+    for (size_t f = 0; f < recorded.size(); ++f) {
+        Frame(1.0);  // the clock would say a second each frame
+        const double want = std::min(recorded[f], Time::kMaxRealDelta);
+        sum += want;
+        EXPECT_EQ(engine.time().realStep, want) << "frame " << f;
+        EXPECT_EQ(Time::RealDelta(), float(want)) << "frame " << f;
+        EXPECT_EQ(Time::GameDelta(), float(want * 0.5)) << "frame " << f;
+        EXPECT_EQ(Time::RealNow(), sum) << "frame " << f;
+    }
+    Frame(1.0 / 30);  // past the recorded frames the clock counts again
+    EXPECT_NEAR(engine.time().realStep, 1.0 / 30, 1e-12);
 }
 
 TEST_F(TimeTest, AClockThatStepsBackGivesAnEmptyFrame) {

@@ -1,0 +1,70 @@
+#include "app/InputRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/TempDir.h"
+
+using gf::TouchPhase;
+using Kind = InputScript::Kind;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(InputRecorder, WritesEachFramesInputAsAScriptThatReadsBackTheSame) {
+    TempDir dir;
+    const std::string path = (dir / "session.txt").string();
+    std::string error;
+    auto recorder = InputRecorder::Open(path, 42, error);
+    ASSERT_NE(recorder, nullptr) << error;
+
+    InputScript::Event click{.frame = 99, .kind = Kind::Click, .control = "GameManager.startGame", .line = 7};
+    gf::InputFrame first;
+    first.touches = {{0, TouchPhase::Began, {100.25f, 700}}, {3, TouchPhase::Stationary, {5, 6}}};
+    recorder->Record(0, 1.0 / 60, {1300, 720}, first, {&click});
+    gf::InputFrame second;
+    second.backKey = true;
+    recorder->Record(1, 0.0171, {1300, 720}, second, {});
+    gf::InputFrame third;
+    third.touches = {{0, TouchPhase::Ended, {120, 640}}};
+    recorder->Record(2, 0.1, {1920, 1080}, third, {});
+    ASSERT_TRUE(recorder->Finish(3, error)) << error;
+
+    const std::string text = ReadFile(path);
+    EXPECT_NE(text.find("--seed 42"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("# frames 3\n")) << text;
+    InputScript::Error parseError;
+    const auto script = InputScript::Parse(text, parseError);
+    ASSERT_TRUE(script) << parseError.line << ": " << parseError.message << "\n" << text;
+    std::vector<std::string> lines;
+    for (const auto& e : script->Events()) lines.push_back(InputScript::Line(e));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0 screen 1300 720", "0 elapsed 0.016666666666666666", "0 touch 0 began 100.25 700",
+                         "0 touch 3 stationary 5 6", "0 click GameManager.startGame", "1 elapsed 0.0171",
+                         "1 key back", "2 screen 1920 1080", "2 elapsed 0.1", "2 touch 0 ended 120 640"}));
+}
+
+TEST(InputRecorder, AFileThatCannotBeMadeIsRefusedAtOnce) {
+    TempDir dir;
+    std::string error;
+    EXPECT_EQ(InputRecorder::Open((dir / "gone" / "session.txt").string(), 0, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(InputRecorder, AFullStorageIsReportedAtTheEnd) {
+    std::string error;
+    auto recorder = InputRecorder::Open("/dev/full", 0, error);
+    ASSERT_NE(recorder, nullptr) << error;
+    recorder->Record(0, 1.0 / 60, {1300, 720}, {}, {});
+    EXPECT_FALSE(recorder->Finish(1, error));
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+}
+
+}  // namespace
