@@ -6,6 +6,7 @@
 
 #include "game/GameManager.h"
 #include "game/ScoringRules.h"
+#include "platform/core/Math.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -69,7 +70,7 @@ void UpgradesView::BuyUpgrade() {
     // The emerald test comes before any change, so the shop never drives emeralds below zero.
     auto buyCharge = [&gm](int& count, int cost) {
         if (gm.emeralds < cost) return;
-        count += 1;
+        count = gf::ClampToInt32(std::int64_t{count} + 1);  // a foreign profile's count may be at the top already
         gm.UseEmerals(cost);
     };
     auto buyLevel = [&gm](int& level, int cap, int cost) {
@@ -110,7 +111,7 @@ void UpgradesView::RefreshUI() {
     FillPips(lvlImgBoostDuration, std::int64_t{gm.boostLvl} - 1, fullLvl);
     FillPips(lvlImgMovement, std::int64_t{gm.movementLvl} - 1, fullLvl);
 
-    lifeCost = ScoringRules::UpgradeCost(gm.startLife + 1, kLifeBase);
+    lifeCost = ScoringRules::UpgradeCost(gf::ClampToInt32(std::int64_t{gm.startLife} + 1), kLifeBase);
     slowMotionCost = ScoringRules::UpgradeCost(gm.slowTimeLvl, kSlowMotionBase);
     shieldDurationCost = ScoringRules::UpgradeCost(gm.shieldLvl, kShieldDurationBase);
     boostDurationCost = ScoringRules::UpgradeCost(gm.boostLvl, kBoostDurationBase);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -286,6 +287,22 @@ TEST_F(ShopOnLaunch, LevelsBeyondThePipsFillThemAllRatherThanRunningPastThem) {
     EXPECT_EQ(v.txtCostLifes->text, "Max level");
     EXPECT_EQ(v.txtCostSlowMotion->text, "Max level");
     EXPECT_EQ(v.txtCostMovement->text, "112500");
+}
+
+// A profile may hold any value: the shop's sums stay defined at the top of the range.
+TEST_F(ShopOnLaunch, CountsAtTheTopOfTheirRangeStayThere) {
+    PlayerData foreign;
+    foreign.startLife = INT_MAX;
+    foreign.boostAmmount = INT_MAX;
+    foreign.emeralds = INT_MAX;
+    WriteProfile(foreign);
+    Launch();
+    EXPECT_EQ(View().txtCostLifes->text, "Max level");
+    Click("GameManager.upgradesButton");
+    Click("UpgradesView.upgradesButtons[" + std::to_string(UpgradesView::kBoostCharge) + "]");
+    Click("UpgradesView.buyBtn");
+    EXPECT_EQ(Manager().boostAmmount, INT_MAX);
+    EXPECT_EQ(View().txtBoostQuantity->text, std::to_string(INT_MAX));
 }
 
 }  // namespace
