@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Soak: one headless process of the sanitizer build plays session after session (shop, a run to
+the full difficulty, a short run, pauses, back to the main menu each time) for a long time, its
+resident memory sampled every second. Passes
+when the process ends cleanly (no sanitizer report, no leak), its object counts back on the main
+menu match those of a short run of the same start, and its resident memory at the end is not
+above what it was in the first minutes.
+
+    scripts/soak.py --short          # under a minute (CI)
+    scripts/soak.py --long           # an hour (release checks)
+    scripts/soak.py --minutes 20 [--seed S] [--keep DIR]
+"""
+
+import argparse
+import json
+import tempfile
+import time
+from pathlib import Path
+
+import harnesslib as h
+
+# Frames of a cycle: a ten-minute run that lives on to the full difficulty and its peak load of
+# hazards, then a short one as a player's usually goes.
+LONG, SHORT = 36000, 2400
+CYCLE = LONG + SHORT
+
+
+def session_script(cycles, seed):
+    rng = h.new_rng(seed)
+    lines = []
+    for c in range(cycles):
+        lines += h.play_lines(5 + c * CYCLE, LONG, rng, immortal=True, every=240)
+        lines += h.play_lines(5 + c * CYCLE + LONG, SHORT, rng)
+    return lines, 5 + cycles * CYCLE + 60  # a second on the menu after the last reload
+
+
+def play(exe, directory, name, cycles, seed, sample):
+    """Runs `cycles` sessions; returns (dump, seconds, rss samples in KiB as (second, kb))."""
+    lines, frames = session_script(cycles, seed)
+    script = directory / f"{name}.txt"
+    h.write_script(script, lines)
+    data = directory / f"{name}-data"
+    data.mkdir()
+    dump = directory / f"{name}.json"
+    began = h.clock()
+    process = h.start(exe, ["--headless", "--frames", str(frames), "--seed", str(seed), "--data-dir", str(data),
+                            "--input", str(script), "--dump-state", str(dump)],
+                      stdout=open(directory / f"{name}.out", "w"), stderr=open(directory / f"{name}.err", "w"))
+    samples = []
+    while process.poll() is None:
+        kb = h.rss_kb(process.pid)
+        if kb is not None and sample:
+            samples.append((h.clock() - began, kb))
+        time.sleep(1)
+    seconds = h.clock() - began
+    err = (directory / f"{name}.err").read_text(errors="replace")
+    if report := h.sanitizer_report(err):
+        h.fail(f"{name}: {report} (see {directory / (name + '.err')})")
+    # Exit code 1 is the profile's trouble, which a fresh data directory never has.
+    if process.returncode != 0:
+        h.fail(f"{name}: exit code {process.returncode}: {err[-2000:]}")
+    return json.loads(dump.read_text()), seconds, samples
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--short", action="store_true", help="under a minute (the default)")
+    mode.add_argument("--long", action="store_true", help="an hour")
+    mode.add_argument("--minutes", type=float)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--keep", type=Path, help="keep the scripts, dumps and logs in this directory")
+    args = parser.parse_args()
+    minutes = args.minutes or (60 if args.long else 0.6)
+    h.raise_core_limit_off()
+    exe = h.program("sanitize")
+
+    with tempfile.TemporaryDirectory(prefix="glidefire-soak-") as temp:
+        directory = args.keep or Path(temp)
+        directory.mkdir(parents=True, exist_ok=True)
+        # The first minutes: one cycle, which also tells how fast this machine plays them.
+        first, per_cycle, _ = play(exe, directory, "first", 1, args.seed, sample=False)
+        cycles = max(2, round(minutes * 60 / per_cycle))
+        h.say(f"soak: {cycles} cycles of {CYCLE} frames, about {cycles * per_cycle / 60:.1f} min "
+              f"({per_cycle:.0f} s a cycle)")
+        soak, seconds, samples = play(exe, directory, "soak", cycles, args.seed, sample=True)
+
+        if first["counts"] != soak["counts"]:
+            h.fail(f"objects on the main menu after {cycles} cycles differ from after one:\n"
+                   f"  first: {json.dumps(first['counts'], sort_keys=True)}\n"
+                   f"  soak:  {json.dumps(soak['counts'], sort_keys=True)}")
+        # Resident memory settles once the allocator and the sanitizer's quarantine are warm: the
+        # first cycle, a peak load included, is the baseline; the last tenth is the end.
+        warm = [kb for t, kb in samples if t <= per_cycle]
+        end = [kb for t, kb in samples if t >= seconds * 0.9]
+        if not warm or not end:
+            h.fail("too few memory samples; run longer")
+        baseline, final = max(warm), max(end)
+        h.say(f"soak: {seconds / 60:.1f} min, {cycles} cycles, {soak['frame']} frames; resident memory "
+              f"{baseline / 1024:.1f} MiB in the first cycle, {final / 1024:.1f} MiB at the end; "
+              f"{sum(soak['counts']['components'].values())} components on the menu as after one cycle; "
+              f"log {len(soak['log'])} lines kept, {soak['logDropped']} dropped")
+        # A little slack for the allocator's own bookkeeping; a leak of a session's objects or
+        # log lines grows far past it over an hour.
+        if final > baseline * 1.05 + 8 * 1024:
+            h.fail(f"resident memory grew from {baseline} KiB to {final} KiB")
+        h.say("soak: passed")
+
+
+if __name__ == "__main__":
+    main()
