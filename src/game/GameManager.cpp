@@ -302,8 +302,9 @@ void GameManager::SetFirstStartDefaults() {
 }
 
 void GameManager::LoadPlayer() {
-    // An unreadable file comes back as none, already set aside by the save system, so the
-    // defaults stay and the next save cannot destroy the player's old progress.
+    // A file without a profile comes back as none, the defaults stay, and the save system has
+    // made sure no save destroys the player's old progress: a broken file is set aside, one that
+    // cannot be read is left alone and not saved over.
     const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
     if (!data) return;
 
