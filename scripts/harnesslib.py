@@ -103,16 +103,18 @@ def as_nobody():
         os.setuid(65534)
 
 
-def play_lines(first, frames, rng, immortal=False, every=120):
-    """Input for `frames` frames from `first` on, as a player's session would go: the shop, a run with
+def play_lines(first, frames, rng, immortal=False, every=120, watch_ad=False):
+    """Input for `frames` frames from `first` on, as a player's session would go: a rewarded ad on the
+    main menu when `watch_ad` (its stand-in loads in 1.5 s and shows for 5), the shop, a run with
     steering, shots, shield, boost and laser, pauses, then back to the main menu (a scene reload)
     whether the ship is still flying or the game-over view is up. An immortal session switches the
     pause view's test immortality on, so the run lives on to the full difficulty and its peak of
     hazards. A gesture (steer, shoot, and maybe a shield, a boost, the laser or a pause) starts every
     `every` frames. Clicks that find their control off are ignored by the game with a log line, as a
     player's tap would be."""
-    f = first
-    lines = [f"{f} click GameManager.upgradesButton",
+    lines = [f"{first + 100} click GameManager.rewardAdButton"] if watch_ad else []
+    f = first + 430 if watch_ad else first
+    lines += [f"{f} click GameManager.upgradesButton",
              f"{f + 5} click UpgradesView.upgradesButtons[{rng.randrange(8)}]",
              f"{f + 10} click UpgradesView.buyBtn",
              f"{f + 15} click UpgradesView.backBtn",

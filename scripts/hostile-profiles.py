@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Broken and hostile profiles: each one is put in a fresh data directory as player.dat and the
-sanitizer build plays a session on it (the shop, a run, a pause, back to the main menu, which
-loads the profile again). Every case must end cleanly with a state dump; a broken profile must be
+sanitizer build plays a session on it (a rewarded ad, the shop, a run, a pause, back to the main
+menu, which loads the profile again). Every case must end cleanly with a state dump; a broken profile must be
 kept aside byte for byte and a fresh one written; one that cannot be read must be left exactly
 as it was, with exit code 1; a well-formed one with extreme values must play without undefined
 behaviour.
@@ -179,7 +179,7 @@ def main():
             h.fail(f"cannot make a profile to start from: {err}")
         base = (first / "player.dat").read_bytes()
         script = work / "session.txt"
-        h.write_script(script, h.play_lines(5, FRAMES - 5, rng))
+        h.write_script(script, h.play_lines(5, FRAMES - 5, rng, watch_ad=True))
         # Open to "nobody", who plays the no-permission case.
         work.chmod(0o755)
         script.chmod(0o644)

@@ -30,7 +30,7 @@ def session_script(cycles, seed):
     lines = []
     for c in range(cycles):
         lines += h.play_lines(5 + c * CYCLE, LONG, rng, immortal=True, every=240)
-        lines += h.play_lines(5 + c * CYCLE + LONG, SHORT, rng)
+        lines += h.play_lines(5 + c * CYCLE + LONG, SHORT, rng, watch_ad=True)
     return lines, 5 + cycles * CYCLE + 60  # a second on the menu after the last reload
 
 

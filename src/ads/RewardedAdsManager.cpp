@@ -1,9 +1,11 @@
 #include "ads/RewardedAdsManager.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "game/GameManager.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/core/Math.h"
 #include "platform/log/Log.h"
 
 void RewardedAdsManager::OnFirstFrame() {
@@ -43,10 +45,11 @@ void RewardedAdsManager::HandleRewardedAdFailedToShow(gf::RewardedAd&, const gf:
 void RewardedAdsManager::HandleUserEarnedReward(gf::RewardedAd&, const gf::AdReward&) {
     GameManager& manager = *GameManager::Instance;
     // The bonus is worked out from the level before this reward's level-up.
-    const int bonusBase = 2 * manager.emeraldsForAd;
+    // Done in 64 bits and cut to range: a foreign profile's level or experience may be anything.
+    const int bonusBase = gf::ClampToInt32(2 * std::int64_t{manager.emeraldsForAd});
     if (manager.rewTipe == 0) {
         // On the main menu: exactly enough for the next level, with 10 over.
-        manager.AddExperience(manager.experienceForLevelUp - manager.experience + 10);
+        manager.AddExperience(gf::ClampToInt32(std::int64_t{manager.experienceForLevelUp} - manager.experience + 10));
         manager.AddEmerals(bonusBase);
         manager.RefreshMainViewAfterAD();
         manager.SavePlayer();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,10 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, MenuReward,
                          testing::Values(MenuRewardCase{1, 1, 2, 10, 16000},  // experience 1034 before the level check
                                          MenuRewardCase{12, 500, 13, 10, 81000},
                                          MenuRewardCase{99, 0, 100, 10, 2736000},
-                                         MenuRewardCase{100, 5, 100, 10240010, 2875000}),
+                                         MenuRewardCase{100, 5, 100, 10240010, 2875000},
+                                         // A foreign profile's extremes: the sums are cut to range.
+                                         MenuRewardCase{1, INT_MIN, 1, -1, 16000},
+                                         MenuRewardCase{286332, 5, 286332, -47169526, INT_MIN}),
                          [](const testing::TestParamInfo<MenuRewardCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Experience" +
-                                    std::to_string(info.param.experience);
+                             const auto name = [](long long n) {
+                                 return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n);
+                             };
+                             return "Level" + name(info.param.level) + "Experience" + name(info.param.experience);
                          });
 
 using AdsFlow = AdsFixture;
