@@ -335,7 +335,8 @@ TEST_F(AppTest, AnInputScriptPastTheSizeCapIsRefused) {
     std::filesystem::resize_file(input, InputScript::MaxFileBytes + 1);  // sparse: no time spent writing it
     const Result r = Run("--headless --frames 5 --input " + Quoted(input));
     EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("huge.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("huge.txt is larger than " + std::to_string(InputScript::MaxFileBytes)), std::string::npos)
+        << r.err << "refused by its size, before a byte of it is read";
 }
 
 TEST_F(AppTest, PrintProfileRefusesAPipe) {

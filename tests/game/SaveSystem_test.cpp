@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -434,6 +435,27 @@ TEST_F(SaveSystemTest, ABooleanByteOtherThanZeroOrOneCostsNoProgress) {
     EXPECT_EQ(loaded->level, 42);
     EXPECT_TRUE(loaded->pullMovement);
     EXPECT_EQ(NamesStartingWith("player.dat"), std::vector<std::string>{"player.dat"});
+}
+
+// A profile is a few hundred bytes: a file of gigabytes is broken, and is not read to find out.
+TEST_F(SaveSystemTest, AHugeFileIsSetAsideWithoutBeingReadIntoMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit below allows";
+#endif
+    WriteFile(file, "x");
+    fs::resize_file(file, std::uintmax_t{4} << 30);  // sparse: costs no disk
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{rlim_t{512} << 20, rlim_t{512} << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const bool loaded = SaveSystem::LoadPlayer().has_value();
+        ::_exit(!loaded && fs::exists(dir / "player.dat.unreadable") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(fs::file_size(dir / "player.dat.unreadable"), std::uintmax_t{4} << 30);
 }
 
 }  // namespace
