@@ -293,16 +293,18 @@ TEST_F(SaveSystemTest, ABrokenFileThatCannotBeSetAsideIsNotOverwritten) {
 
 TEST_F(SaveSystemTest, ABrokenFileThatCannotBeRenamedIsNotOverwritten) {
     WriteFile(file, "broken");
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.Path(), open & ~fs::perms::owner_write);
     {
-        // The directory stays root's: nobody can read the file but not rename it.
+        // The file can be read, but no name in its directory can change.
         AsNobody nobody;
         EXPECT_FALSE(SaveSystem::LoadPlayer());
     }
+    fs::permissions(dir.Path(), open);
     EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
-    if (::geteuid() == 0) {
-        EXPECT_EQ(ReadFile(file), "broken");
-        EXPECT_FALSE(fs::exists(dir / "player.dat.unreadable"));
-    }
+    EXPECT_EQ(ReadFile(file), "broken");
+    EXPECT_FALSE(fs::exists(dir / "player.dat.unreadable"));
 }
 
 // Two copies of the game on one data directory, each saving as fast as it can.
