@@ -120,7 +120,8 @@ def play_lines(first, frames, rng, immortal=False, every=120, watch_ad=False):
              f"{f + 15} click UpgradesView.backBtn",
              f"{f + 20} click GameManager.startGame"]
     if immortal:
-        lines += [f"{f + 25} key back", f"{f + 30} toggle PauseView.immortalTestTog on", f"{f + 35} click PauseView.resumeBtn"]
+        lines += [f"{f + 25} key back", f"{f + 30} toggle PauseView.immortalTestTog on",
+                  f"{f + 35} click PauseView.resumeBtn"]
     end = first + frames
     t = f + 40
     while t + every <= end - 110:  # clear of the closing presses below

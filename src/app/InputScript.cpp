@@ -86,7 +86,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
             auto phase = ParsePhase(w[3]);
             if (!phase) return fail("bad touch phase " + Quote(w[3]) + " (began, moved, stationary, ended, canceled)");
             float x = 0, y = 0;
-            if (!ParseNumber(w[4], x) || !ParseNumber(w[5], y)) return fail("bad touch position " + Quote(w[4] + " " + w[5]));
+            if (!ParseNumber(w[4], x) || !ParseNumber(w[5], y))
+                return fail("bad touch position " + Quote(w[4] + " " + w[5]));
             e.kind = Kind::Touch;
             e.touch = {int(id), *phase, {x, y}};
         } else if (verb == "click") {
@@ -113,7 +114,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
             if (w.size() != 3 || (w[2] != "leave" && w[2] != "return")) return fail("usage: F app leave|return");
             e.kind = w[2] == "leave" ? Kind::AppLeave : Kind::AppReturn;
         } else if (verb == "elapsed") {
-            if (w.size() != 3 || !ParseNumber(w[2], e.seconds) || e.seconds < 0) return fail("usage: F elapsed SECONDS (0 or more)");
+            if (w.size() != 3 || !ParseNumber(w[2], e.seconds) || e.seconds < 0)
+                return fail("usage: F elapsed SECONDS (0 or more)");
             e.kind = Kind::Elapsed;
         } else if (verb == "screen") {
             if (w.size() != 4 || !ParseNumber(w[2], e.size.x) || !ParseNumber(w[3], e.size.y) || e.size.x <= 0 ||
@@ -121,7 +123,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
                 return fail("usage: F screen WIDTH HEIGHT (pixels, more than 0)");
             e.kind = Kind::Screen;
         } else {
-            return fail("unknown event " + Quote(verb) + " (touch, click, toggle, slider, pointer, key, app, elapsed, screen)");
+            return fail("unknown event " + Quote(verb) +
+                        " (touch, click, toggle, slider, pointer, key, app, elapsed, screen)");
         }
         script.events_.push_back(std::move(e));
     }
@@ -297,7 +300,8 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
     std::unordered_set<int> scripted;
     for (size_t i = firstScripted; i < endScripted; ++i) scripted.insert(frame.touches[i].fingerId);
     for (const gf::Touch& h : held_)
-        if (!scripted.contains(h.fingerId)) frame.touches.push_back({h.fingerId, gf::TouchPhase::Stationary, h.position});
+        if (!scripted.contains(h.fingerId))
+            frame.touches.push_back({h.fingerId, gf::TouchPhase::Stationary, h.position});
 
     // Lifted fingers are marked and swept out in one pass, keeping the others' order.
     constexpr int kLifted = -1;

@@ -19,7 +19,8 @@ int PrintProfile(const std::string& path) {
     std::string reason;
     const auto record = NrbfReader::ReadPlayerData(*bytes, &reason);
     if (!record) {
-        std::fprintf(stderr, "%s is not a readable profile: %s\n", gf::Printable(path).c_str(), gf::Printable(reason).c_str());
+        std::fprintf(stderr, "%s is not a readable profile: %s\n", gf::Printable(path).c_str(),
+                     gf::Printable(reason).c_str());
         return 1;
     }
     std::cout << ToJson(*record).dump(2) << '\n';

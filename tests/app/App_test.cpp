@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/InputScript.h"
+#include "game/ProfileStream.h"
 #include "support/PngSize.h"
 #include "support/TempDir.h"
 
@@ -293,7 +294,8 @@ TEST_F(AppTest, ADumpToAClosedStandardOutputExitsOne) {
 TEST_F(AppTest, AScreenshotThatCannotBeWrittenExitsOne) {
     // As on a full storage: every file the program writes stops short, its own messages too.
     const std::string shot = (dir / "shot.png").string();
-    const Result r = Run("--headless --frames 2 --screenshot " + Quoted(shot), {.before = "trap '' XFSZ; ulimit -f 0;"});
+    const Result r =
+        Run("--headless --frames 2 --screenshot " + Quoted(shot), {.before = "trap '' XFSZ; ulimit -f 0;"});
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(std::filesystem::exists(shot)) << "no cut picture left behind";
 }
@@ -362,7 +364,11 @@ TEST_F(AppTest, APipeInTheProfilesPlaceIsSetAsideNotWaitedOn) {
 TEST_F(AppTest, TheDumpTakesLogLinesThatAreNotUtf8) {
     const std::string data = (dir / "jos\xE9").string();
     std::filesystem::create_directory(data);
-    std::ofstream(data + "/player.dat", std::ios::binary) << std::string("\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00\x0C\x02\x00\x00\x00\x01L\x05\x01\x00\x00\x00\x04\xFF\xFE\n\x1B", 35);
+    profile_stream::Stream foreign;
+    foreign.className = "\xFF\xFE\n\x1B";  // the reader quotes it in its reason
+    const profile_stream::Bytes bytes = foreign.Build();
+    std::ofstream(data + "/player.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                std::streamsize(bytes.size()));
     const Result r = Run("--headless --frames 2 --dump-state -", {.dataDir = data});
     ASSERT_EQ(r.code, 0) << r.err;
     const nlohmann::json dump = nlohmann::json::parse(r.out);
@@ -392,7 +398,8 @@ TEST_F(AppTest, ASecondCopyOnTheSameDataDirectoryRunsWithoutSaving) {
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        ::execl(GLIDEFIRE_EXE, GLIDEFIRE_EXE, "--headless", "--frames", "100000000", "--data-dir", data.c_str(), nullptr);
+        ::execl(GLIDEFIRE_EXE, GLIDEFIRE_EXE, "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
+                nullptr);
         ::_exit(127);
     }
     // The first copy holds the directory once it has written its first profile.

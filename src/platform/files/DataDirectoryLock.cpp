@@ -34,7 +34,8 @@ DataDirectoryLock::State DataDirectoryLock::Acquire(const fs::path& dir, std::st
         return taken.state = state;
     };
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return give(State::Unavailable, "cannot open " + file.string() + ": " + std::generic_category().message(errno));
+    if (fd < 0)
+        return give(State::Unavailable, "cannot open " + file.string() + ": " + std::generic_category().message(errno));
     int err = 0;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;

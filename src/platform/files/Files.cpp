@@ -139,7 +139,8 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const fs::path& path, st
         return failErrno("cannot inspect", err);
     }
     const auto refuse = [&](const struct stat& seen) {
-        return fail(Kind::NotAFile, path.string() + " is " + (S_ISDIR(seen.st_mode) ? "a directory" : "not a regular file"));
+        const char* what = S_ISDIR(seen.st_mode) ? "a directory" : "not a regular file";
+        return fail(Kind::NotAFile, path.string() + " is " + what);
     };
     const auto tooLarge = [&] {
         return fail(Kind::TooLarge, path.string() + " is larger than " + std::to_string(maxBytes) + " bytes");
@@ -181,7 +182,8 @@ bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> byte
         temp = path;
         temp += kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(saves++);
         created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (created < 0 && (errno != EEXIST || tries == kNameTries)) return FailErrno(reason, "cannot create", temp, errno);
+        if (created < 0 && (errno != EEXIST || tries == kNameTries))
+            return FailErrno(reason, "cannot create", temp, errno);
     }
     FileDescriptor fd(created);
 

@@ -30,7 +30,7 @@ public:
             Missing,     ///< nothing at the path
             NotAFile,    ///< a directory, a pipe, a device: refused before it is opened
             TooLarge,    ///< longer than the caller's limit
-            CannotRead,  ///< there, but the system would not hand its bytes over (permission, I/O error, a link to nowhere)
+            CannotRead,  ///< there, but its bytes are out of reach (permission, I/O error, a link to nowhere)
         };
         Kind kind = Kind::CannotRead;
         std::string reason;
