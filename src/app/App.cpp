@@ -12,10 +12,10 @@
 #include "app/InputScript.h"
 #include "app/ProfilePrinter.h"
 #include "app/StateDump.h"
-#include "game/SaveSystem.h"
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/app/Engine.h"
 #include "platform/files/DataDirectoryLock.h"
+#include "platform/files/DataFile.h"
 #include "platform/files/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
@@ -180,7 +180,7 @@ int RunApp(const Options& o) {
         std::fprintf(stderr, "cannot write state dump %s\n", gf::Printable(o.dumpState).c_str());
         code = 1;
     }
-    // The lines that say what went wrong with the profile were written as it happened.
-    if (SaveSystem::Troubled()) code = 1;
+    // The lines that say what went wrong with the profile or the settings were written as it happened.
+    if (gf::DataFile::Troubled()) code = 1;
     return code;
 }

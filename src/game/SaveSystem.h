@@ -8,9 +8,9 @@
 
 class GameManager;
 
-/// Keeps the profile in "player.dat" in the persistent-data directory. No instances; the only
-/// state is what the last load learnt about the file, so that nothing is ever saved over
-/// progress the game could not read.
+/// Keeps the profile in "player.dat" in the persistent-data directory, as a gf::DataFile. No
+/// instances; the only state is what the last load learnt about the file, so that nothing is
+/// ever saved over progress the game could not read.
 class SaveSystem {
 public:
     SaveSystem() = delete;
@@ -39,8 +39,4 @@ public:
 
     /// Whether a profile file exists (or something the game cannot look into stands there).
     static bool SaveExist();
-
-    /// Whether, since the program started, the profile could not be read or a save failed or
-    /// was held back. A headless run ends with exit code 1 on it.
-    static bool Troubled();
 };

@@ -6,8 +6,8 @@
 
 #include "game/GameSettings.h"
 
-/// Keeps the game's own settings in "settings.json" beside the profile, saved as safely as the
-/// profile (a temporary file, flushed, renamed over the old one). No instances, no state.
+/// Keeps the game's own settings in "settings.json" beside the profile, read and saved as the
+/// profile is (a gf::DataFile). No instances; the only state is what the last load learnt.
 class SettingsFile {
 public:
     SettingsFile() = delete;
@@ -24,10 +24,12 @@ public:
         /// There was no file yet: a first start, or a player from before the file existed.
         bool missing = false;
     };
-    /// The settings from the file, or the defaults. A file that is not a JSON object is set aside
-    /// (see gf::Files::SetAside) and the defaults are used; either case logs one line.
+    /// The settings from the file, or the defaults. A broken file (not a JSON object, no regular
+    /// file) is set aside and the defaults are used; one that cannot be read, or cannot be set
+    /// aside, is left alone and not saved over. Either case logs one line.
     static Loaded Load();
     /// Replaces the file with `settings` written over `document`. A file that cannot be written
-    /// leaves the old one intact and logs one error line.
+    /// leaves the old one intact and logs one error line; nothing is written while the last load
+    /// kept off the file or another copy of the game holds the data directory.
     static bool Save(const GameSettings& settings, const nlohmann::json& document);
 };

@@ -417,7 +417,7 @@ TEST_F(AppTest, ASecondCopyOnTheSameDataDirectoryRunsWithoutSaving) {
 
 // A session in a window (SDL's dummy driver: a real window with no display, driven here by a
 // script in window pixels, real frame times) replays headless into the same run. The sound
-// device's and the renderer's reports on themselves are all that may differ.
+// device's, the rumble motor's and the renderer's reports on themselves are all that may differ.
 TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
     const std::string input = Script(
         "5 click GameManager.startGame\n"
@@ -442,6 +442,7 @@ TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
     const auto state = [](const std::string& path) {
         nlohmann::json dump = nlohmann::json::parse(ReadFile(path));
         dump.erase("log");
+        dump.erase("vibrations");  // what the headless stand-in for the rumble motor counted
         // Whether a source still sounds is the device's report, not the game's state.
         std::function<void(nlohmann::json&)> forget = [&](nlohmann::json& j) {
             if (j.is_object()) {

@@ -15,6 +15,7 @@
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/files/DataFile.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
@@ -734,7 +735,7 @@ TEST_F(GameManagerProfile, AProfileThatCannotBeReadIsNeverSavedOverAndComesBackO
     EXPECT_EQ(ReadBytes(ProfilePath()), original);
     EXPECT_FALSE(fs::exists(dataDir / "player.dat.unreadable"));
     EXPECT_EQ(LinesContaining("Cannot read save file " + ProfilePath().string(), gf::Log::Level::Error), 1);
-    EXPECT_TRUE(SaveSystem::Troubled());
+    EXPECT_TRUE(gf::DataFile::Troubled());
 
     Manager().BackToMainMenu();
     Step(2);  // the reload, then the new manager's first frame

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
+#include "support/AsNobody.h"
 
 namespace fs = std::filesystem;
 
@@ -114,12 +115,20 @@ TEST_F(PlayerSettingsLaunch, AProfileWithRunsBehindItStartsWithTheHintsDone) {
 }
 
 TEST_F(PlayerSettingsLaunch, AFileThatCannotBeReadIsNeverSavedOver) {
-    fs::create_directory(dataDir / "settings.json");
-    Launch();
-    SetToggle("PlayerSettings.shakeToggle", false);
-    Step(60);
-    EXPECT_TRUE(fs::is_directory(dataDir / "settings.json"));
-    EXPECT_FALSE(Get<PlayerSettings>().Writable());
+    const fs::path file = dataDir / "settings.json";
+    std::ofstream(file) << "{\"shake\": true, \"musicVolume\": 0.25}";
+    fs::permissions(dataDir, fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    {
+        AsNobody nobody;  // root passes every permission check
+        Launch();
+        SetToggle("PlayerSettings.shakeToggle", false);
+        Step(60);
+        EXPECT_FALSE(Get<PlayerSettings>().Writable());
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file)).at("musicVolume"), 0.25);
+    EXPECT_FALSE(fs::exists(dataDir / "settings.json.unreadable"));
     EXPECT_EQ(LinesContaining("settings.json", gf::Log::Level::Error), 1);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
+#include "support/AsNobody.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -92,15 +93,30 @@ INSTANTIATE_TEST_SUITE_P(Contents, BrokenSettingsFile,
 // The storage may hand back an error today and the file tomorrow: defaults must never be written
 // over settings that could not be read.
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
-    // As root every permission check passes: a directory in the file's place cannot be read as one.
-    fs::create_directory(file);
-    const SettingsFile::Loaded loaded = SettingsFile::Load();
-    EXPECT_FALSE(loaded.writable);
-    EXPECT_FALSE(loaded.missing);
-    EXPECT_TRUE(fs::is_directory(file));
+    WriteFile(file, "{\"musicVolume\": 0.25}");
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    {
+        AsNobody nobody;  // root passes every permission check
+        const SettingsFile::Loaded loaded = SettingsFile::Load();
+        EXPECT_FALSE(loaded.writable);
+        EXPECT_FALSE(loaded.missing);
+        EXPECT_FALSE(SettingsFile::Save(loaded.settings, loaded.document));
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), "{\"musicVolume\": 0.25}");
     EXPECT_FALSE(fs::exists(dir / "settings.json.unreadable"));
     ASSERT_EQ(gf::Log::Lines().size(), 1u);
     EXPECT_EQ(gf::Log::Lines()[0].level, gf::Log::Level::Error);
+    EXPECT_EQ(SettingsFile::Load().settings.musicVolume, 0.25f) << "read again once it can be";
+}
+
+TEST_F(SettingsFileTest, SomethingOtherThanAFileInItsPlaceIsSetAside) {
+    fs::create_directory(file);
+    const SettingsFile::Loaded loaded = SettingsFile::Load();
+    EXPECT_TRUE(loaded.writable);
+    EXPECT_TRUE(fs::is_directory(dir / "settings.json.unreadable"));
+    EXPECT_TRUE(SettingsFile::Save(loaded.settings, loaded.document));
 }
 
 TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndOneErrorLine) {
