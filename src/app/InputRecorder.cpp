@@ -39,6 +39,9 @@ void InputRecorder::Record(uint64_t frame, double elapsed, gf::Vec2 screen, cons
     // the order of the frame's touches exactly as the game saw it.
     for (const gf::Touch& touch : input.touches) Write({.frame = frame, .kind = Kind::Touch, .touch = touch});
     if (input.backKey) Write({.frame = frame, .kind = Kind::KeyBack});
+    // After the touches: the fingers the window cancelled as the app went are in them already.
+    if (input.appLeft) Write({.frame = frame, .kind = Kind::AppLeave});
+    if (input.appReturned) Write({.frame = frame, .kind = Kind::AppReturn});
     for (const InputScript::Event* control : controls) {
         InputScript::Event copy = *control;
         copy.frame = frame;

@@ -12,8 +12,9 @@
 
 /// `--record FILE`: writes, frame by frame, what reached the game as an input script that
 /// `--headless --input FILE` replays into the same run, bit for bit: each frame's real elapsed
-/// time, the screen's size whenever it changes, every touch (the mouse is finger 0) and back-key
-/// press as the game saw them, and the control events of a script played meanwhile. Each frame
+/// time, the screen's size whenever it changes, every touch (the mouse is finger 0), back-key
+/// press and leaving or coming back to the app as the game saw them, and the control events of a
+/// script played meanwhile. Each frame
 /// is flushed as it ends, so a session that crashes keeps what led up to it.
 class InputRecorder {
 public:

@@ -35,11 +35,18 @@ TEST(InputRecorder, WritesEachFramesInputAsAScriptThatReadsBackTheSame) {
     gf::InputFrame third;
     third.touches = {{0, TouchPhase::Ended, {120, 640}}};
     recorder->Record(2, 0.1, {1920, 1080}, third, {});
-    ASSERT_TRUE(recorder->Finish(3, error)) << error;
+    gf::InputFrame away;  // the window cancels the finger held as the player switches away
+    away.touches = {{3, TouchPhase::Canceled, {5, 6}}};
+    away.appLeft = true;
+    recorder->Record(3, 0.02, {1920, 1080}, away, {});
+    gf::InputFrame back;
+    back.appReturned = true;
+    recorder->Record(4, 0.03, {1920, 1080}, back, {});
+    ASSERT_TRUE(recorder->Finish(5, error)) << error;
 
     const std::string text = ReadFile(path);
     EXPECT_NE(text.find("--seed 42"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("# frames 3\n")) << text;
+    EXPECT_TRUE(text.ends_with("# frames 5\n")) << text;
     InputScript::Error parseError;
     const auto script = InputScript::Parse(text, parseError);
     ASSERT_TRUE(script) << parseError.line << ": " << parseError.message << "\n" << text;
@@ -48,7 +55,22 @@ TEST(InputRecorder, WritesEachFramesInputAsAScriptThatReadsBackTheSame) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "0 screen 1300 720", "0 elapsed 0.016666666666666666", "0 touch 0 began 100.25 700",
                          "0 touch 3 stationary 5 6", "0 click GameManager.startGame", "1 elapsed 0.0171",
-                         "1 key back", "2 screen 1920 1080", "2 elapsed 0.1", "2 touch 0 ended 120 640"}));
+                         "1 key back", "2 screen 1920 1080", "2 elapsed 0.1", "2 touch 0 ended 120 640",
+                         "3 elapsed 0.02", "3 touch 3 canceled 5 6", "3 app leave", "4 elapsed 0.03", "4 app return"}));
+
+    // Replayed, the finger the window cancelled is cancelled once, as the game saw it (the click,
+    // which needs a scene, left out).
+    std::string touchesOnly;
+    for (const auto& e : script->Events())
+        if (e.control.empty()) touchesOnly += InputScript::Line(e) + "\n";
+    InputScript replay = *InputScript::Parse(touchesOnly, parseError);
+    std::vector<gf::InputFrame> frames(5);
+    for (uint64_t f = 0; f < 5; ++f) replay.Apply(f, frames[f]);
+    ASSERT_EQ(frames[3].touches.size(), 1u);
+    EXPECT_EQ(frames[3].touches[0].fingerId, 3);
+    EXPECT_EQ(frames[3].touches[0].phase, TouchPhase::Canceled);
+    EXPECT_TRUE(frames[3].appLeft);
+    EXPECT_TRUE(frames[4].appReturned);
 }
 
 TEST(InputRecorder, AFileThatCannotBeMadeIsRefusedAtOnce) {
