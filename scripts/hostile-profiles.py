@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Broken and hostile profiles: each one is put in a fresh data directory as player.dat and the
-sanitizer build plays a session on it (a rewarded ad, the shop, a run, a pause, back to the main
-menu, which loads the profile again). Every case must end cleanly with a state dump; a broken profile must be
-kept aside byte for byte and a fresh one written; one that cannot be read must be left exactly
-as it was, with exit code 1; a well-formed one with extreme values must play without undefined
-behaviour.
+"""Broken and hostile profiles (and settings files): each one is put in a fresh data directory as
+player.dat (or settings.json) and the sanitizer build plays a session on it (a rewarded ad, the
+shop, a run, a pause, back to the main menu, which loads the profile again). Every case must
+end cleanly with a state dump; a broken file must be kept aside byte for byte and a fresh one
+written; one that cannot be read must be left exactly as it was, with exit code 1; a well-formed
+one with extreme values must play without undefined behaviour.
 
     scripts/hostile-profiles.py --short          # a few of each kind (CI)
     scripts/hostile-profiles.py --long           # every truncation, many damaged bytes
@@ -36,11 +36,11 @@ VALUES_SIZE = sum(1 if kind == "?" else 4 for _, kind in VALUES)
 
 
 class Case:
-    """One thing in player.dat's place. `kind`: "broken" (set aside, defaults), "unreadable" (left
-    alone, exit 1) or "profile" (loads and plays)."""
+    """One thing in the place of `target` (player.dat or settings.json). `kind`: "broken" (set
+    aside, defaults), "unreadable" (left alone, exit 1) or "profile" (loads and plays)."""
 
-    def __init__(self, name, kind, make, as_nobody=False):
-        self.name, self.kind, self.make, self.as_nobody = name, kind, make, as_nobody
+    def __init__(self, name, kind, make, as_nobody=False, target="player.dat"):
+        self.name, self.kind, self.make, self.as_nobody, self.target = name, kind, make, as_nobody, target
 
 
 def patched(base, member, value):
@@ -55,8 +55,8 @@ def patched(base, member, value):
     raise KeyError(member)
 
 
-def file_case(name, kind, data):
-    return Case(name, kind, lambda path: path.write_bytes(data))
+def file_case(name, kind, data, target="player.dat"):
+    return Case(name, kind, lambda path: path.write_bytes(data), target=target)
 
 
 def cases(base, long, rng, extra):
@@ -100,6 +100,19 @@ def cases(base, long, rng, extra):
         for member, kind in VALUES:
             everything = patched(everything, member, picks[kind])
         out.append(file_case(f"every-value-at-the-{end}", "profile", everything))
+    # The settings file beside the profile is read and saved the same way.
+    out += [
+        file_case("settings-cut-short", "broken", b'{"musicVolume": 0.5', "settings.json"),
+        file_case("settings-not-utf8", "broken", b'{"shake": "\xff\xfe"}', "settings.json"),
+        file_case("settings-nested-deep", "broken", b"[" * 60000, "settings.json"),
+        file_case("settings-larger-than-any", "broken", b'{"x": "' + b"y" * (64 * 1024) + b'"}', "settings.json"),
+        file_case("settings-odd-values", "profile",
+                  b'{"musicVolume": 1e308, "effectsVolume": -5, "shake": "yes", "hintsDone": [1], "x": {"y": null}}',
+                  "settings.json"),
+        Case("settings-fifo", "broken", lambda p: os.mkfifo(p), target="settings.json"),
+        Case("settings-no-permission", "unreadable", lambda p: (p.write_bytes(b"{}"), p.chmod(0)), as_nobody=True,
+             target="settings.json"),
+    ]
     for path in sorted(extra.iterdir() if extra else []):
         out.append(file_case(f"given-{path.name}", "maybe", path.read_bytes()))
     return out
@@ -117,10 +130,10 @@ def snapshot(path):
 def check(exe, work, case, script, seed):
     data = work / case.name
     data.mkdir()
-    profile = data / "player.dat"
-    case.make(profile)
-    original = snapshot(profile)
-    content = profile.read_bytes() if stat.S_ISREG(original[0]) and original[0] & 0o777 else None
+    target = data / case.target
+    case.make(target)
+    original = snapshot(target)
+    content = target.read_bytes() if stat.S_ISREG(original[0]) and original[0] & 0o777 else None
     if case.as_nobody:
         data.chmod(0o777)
     dump = data / "dump.json"  # beside the profile: the no-permission case's user may write there
@@ -132,15 +145,15 @@ def check(exe, work, case, script, seed):
     if not dump.exists():
         h.fail(f"{case.name}: no state dump (exit code {code}): {err[-2000:]}")
     json.loads(dump.read_text())
-    aside = data / "player.dat.unreadable"
+    aside = data / f"{case.target}.unreadable"
     kind = case.kind
     if kind == "maybe":
         # Damaged bytes may still form a profile; the game's own reader decides which it is.
         kind = "broken" if os.path.lexists(aside) else "profile"
     if kind == "unreadable":
-        if code != 1 or "Cannot read save file" not in err:
+        if code != 1 or f"Cannot read {'save' if case.target == 'player.dat' else 'settings'} file" not in err:
             h.fail(f"{case.name}: exit code {code}, expected 1 with its line: {err[-2000:]}")
-        if snapshot(profile) != original or os.path.lexists(aside):
+        if snapshot(target) != original or os.path.lexists(aside):
             h.fail(f"{case.name}: the file that could not be read was touched")
         return kind
     if code != 0:
@@ -151,7 +164,7 @@ def check(exe, work, case, script, seed):
         kept = snapshot(aside)
         if kept[0] != original[0] or kept[1] != original[1] or (content is not None and aside.read_bytes() != content):
             h.fail(f"{case.name}: the file kept aside is not the broken one")
-    read, reason = h.read_profile(exe, profile)
+    read, reason = h.read_profile(exe, data / "player.dat")
     if read is None:
         h.fail(f"{case.name}: the profile after the session does not read: {reason}")
     return kind

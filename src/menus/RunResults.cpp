@@ -1,16 +1,20 @@
 #include "menus/RunResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "game/GameManager.h"
 #include "game/NumberText.h"
+#include "game/ScoringRules.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 
 int64_t RunResults::TotalExperience(int32_t level, int32_t experience) {
     // Leaving level L costs 1024 L²: the levels below `level` cost 1024 times the sum of squares.
-    const int64_t below = level > 1 ? int64_t(level) - 1 : 0;
+    // No level is left past the top one, so a foreign profile's higher level counts as the top:
+    // the sum stays in range, and a run's gain is still the difference of two totals.
+    const int64_t below = std::clamp<int64_t>(int64_t(level) - 1, 0, ScoringRules::MaxLevel);
     return 1024 * (below * (below + 1) * (2 * below + 1) / 6) + experience;
 }
 

@@ -29,7 +29,8 @@ public:
     /// Fills the view from the booked run.
     void AfterBooking(const GameManager& gm);
 
-    /// The experience a profile holds in all, the levels it paid for included.
+    /// The experience a profile holds in all, the levels it paid for included (a level past the
+    /// top counts as the top).
     static int64_t TotalExperience(int32_t level, int32_t experience);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/ScoringRules.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
@@ -75,6 +77,13 @@ TEST(RunResultsExperience, TheTotalGrowsByEachLevelsPrice) {
                   ScoringRules::ExperienceForLevelUp(level))
             << "level " << level;
     EXPECT_EQ(RunResults::TotalExperience(100, 0), 336230400) << "the climb from level 1 to 100";
+}
+
+// A foreign profile may hold any level; no level is ever left past the top one.
+TEST(RunResultsExperience, ALevelPastTheTopCountsAsTheTop) {
+    EXPECT_EQ(RunResults::TotalExperience(INT_MAX, 5), RunResults::TotalExperience(101, 5));
+    EXPECT_EQ(RunResults::TotalExperience(INT_MAX, 5) - RunResults::TotalExperience(INT_MAX, 2), 3);
+    EXPECT_EQ(RunResults::TotalExperience(INT_MIN, 7), 7);
 }
 
 }  // namespace
