@@ -11,8 +11,8 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, uint
     }
     std::unique_ptr<InputRecorder> recorder(new InputRecorder(file, path));
     std::fprintf(file,
-                 "# A window session recorded by glidefire. To replay it, give a data directory holding the\n"
-                 "# profile the session began with, and the frame count from the last line:\n"
+                 "# A window session recorded by glidefire. To replay it, give a copy of the data directory\n"
+                 "# (profile and settings) as the session began, and the frame count from the last line:\n"
                  "#   glidefire --headless --seed %llu --frames N --data-dir DIR --input FILE\n",
                  static_cast<unsigned long long>(seed));
     return recorder;
