@@ -198,8 +198,13 @@ def main():
         script.chmod(0o644)
         all_cases = cases(base, args.long, rng, args.dir)
         h.say(f"hostile-profiles: {len(all_cases)} cases, {args.jobs} at a time")
+        kinds = []
+        began = h.clock()
         with ThreadPoolExecutor(args.jobs) as pool:
-            kinds = list(pool.map(lambda c: check(exe, work, c, script, args.seed), all_cases))
+            for kind in pool.map(lambda c: check(exe, work, c, script, args.seed), all_cases):
+                kinds.append(kind)
+                if len(kinds) % 100 == 0:
+                    h.say(f"hostile-profiles: {len(kinds)}/{len(all_cases)} cases, {(h.clock() - began) / 60:.1f} min")
         tally = {k: kinds.count(k) for k in sorted(set(kinds))}
         h.say(f"hostile-profiles: {len(kinds)} cases passed: " + ", ".join(f"{n} {k}" for k, n in tally.items()))
         shutil.rmtree(work, ignore_errors=True)
