@@ -215,13 +215,15 @@ bool InputScript::CheckFrames(uint64_t frames, Error& error) const {
 }
 
 namespace {
-/// Whether the frame's events lift or cancel the finger.
-bool LiftedIn(std::vector<InputScript::Event>::const_iterator first, std::vector<InputScript::Event>::const_iterator last,
-              int finger) {
-    return std::any_of(first, last, [finger](const InputScript::Event& e) {
-        return e.kind == InputScript::Kind::Touch && e.touch.fingerId == finger &&
-               (e.touch.phase == gf::TouchPhase::Ended || e.touch.phase == gf::TouchPhase::Canceled);
-    });
+/// The fingers the frame's events lift or cancel.
+std::unordered_set<int> LiftedIn(std::vector<InputScript::Event>::const_iterator first,
+                                 std::vector<InputScript::Event>::const_iterator last) {
+    std::unordered_set<int> lifted;
+    for (auto it = first; it != last; ++it)
+        if (it->kind == InputScript::Kind::Touch &&
+            (it->touch.phase == gf::TouchPhase::Ended || it->touch.phase == gf::TouchPhase::Canceled))
+            lifted.insert(it->touch.fingerId);
+    return lifted;
 }
 }  // namespace
 
@@ -264,8 +266,8 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
                 // As on a device: a finger held as the app goes is never lifted, it is cancelled;
                 // one the frame lifts or cancels itself (a recording's) is not cancelled twice.
                 frame.appLeft = true;
-                for (const gf::Touch& h : held_)
-                    if (!LiftedIn(first, last, h.fingerId))
+                for (const std::unordered_set<int> lifted = LiftedIn(first, last); const gf::Touch& h : held_)
+                    if (!lifted.contains(h.fingerId))
                         frame.touches.push_back({h.fingerId, gf::TouchPhase::Canceled, h.position});
                 break;
             case Kind::AppReturn: frame.appReturned = true; break;
