@@ -93,9 +93,12 @@ int RunApp(const Options& o) {
     auto art = std::async(std::launch::async, [] { GameArt::Get(); });
 
     std::unique_ptr<gf::Backend> backend;
+    gf::HeadlessBackend* headless = nullptr;
     if (o.headless) {
-        backend = o.screen.x > 0 ? std::make_unique<gf::HeadlessBackend>(o.screen)
-                                 : std::make_unique<gf::HeadlessBackend>();
+        auto screen = o.screen.x > 0 ? std::make_unique<gf::HeadlessBackend>(o.screen)
+                                     : std::make_unique<gf::HeadlessBackend>();
+        headless = screen.get();
+        backend = std::move(screen);
     } else {
         std::string error;
         backend = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
@@ -148,6 +151,9 @@ int RunApp(const Options& o) {
     if (script || recorder) {
         engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) {
             if (script) script->Apply(frame, in);
+            // A recorded window's size is the headless screen's from then on, so the frames and a
+            // screenshot show what the window showed.
+            if (headless && in.screen) headless->SetScreenSize(*in.screen);
             if (!recorder) return;
             const gf::Vec2 screen = in.screen.value_or(backend->ScreenSize());
             recorder->Record(frame, engine.time().realStep, screen, in,

@@ -431,12 +431,14 @@ TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
     const std::string record = (dir / "session.txt").string();
     const std::string windowDump = (dir / "window.json").string(), replayDump = (dir / "replay.json").string();
     const Shell dummy{.before = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"};
-    const Result window = Run("--frames 120 --seed 9 --input " + Quoted(input) + " --record " + Quoted(record) +
-                                  " --dump-state " + Quoted(windowDump),
+    // A wide phone's shape: its margins move the anchored controls and the steering's pull-ins.
+    const Result window = Run("--frames 120 --seed 9 --screen 2400x1080 --input " + Quoted(input) + " --record " +
+                                  Quoted(record) + " --dump-state " + Quoted(windowDump),
                               dummy);
     ASSERT_EQ(window.code, 0) << window.err;
-    const Result replay =
-        Run("--headless --frames 120 --seed 9 --input " + Quoted(record) + " --dump-state " + Quoted(replayDump));
+    const std::string shot = (dir / "replay.png").string();
+    const Result replay = Run("--headless --frames 120 --seed 9 --input " + Quoted(record) + " --dump-state " +
+                              Quoted(replayDump) + " --screenshot " + Quoted(shot));
     ASSERT_EQ(replay.code, 0) << replay.err;
 
     const auto state = [](const std::string& path) {
@@ -458,7 +460,10 @@ TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
     const nlohmann::json recorded = state(windowDump), replayed = state(replayDump);
     EXPECT_EQ(recorded, replayed) << nlohmann::json::diff(recorded, replayed).dump(1);
     EXPECT_EQ(recorded.at("GameManager").at("inGame"), true);
-    EXPECT_NE(ReadFile(record).find("screen 1300 720"), std::string::npos) << "the window's own size, not the field's";
+    EXPECT_NE(ReadFile(record).find("0 screen 2400 1080"), std::string::npos) << "the window's own size";
+    const PngSize png = ReadPngSize(shot);
+    EXPECT_EQ(png.width, 2400u) << "the replay shows what the window showed";
+    EXPECT_EQ(png.height, 1080u);
 }
 
 }  // namespace
