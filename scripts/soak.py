@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Soak: one headless process of the sanitizer build plays session after session (shop, a run to
 the full difficulty, a short run, pauses, back to the main menu each time) for a long time, its
-resident memory sampled every second. Passes
-when the process ends cleanly (no sanitizer report, no leak), its object counts back on the main
-menu match those of a short run of the same start, and its resident memory at the end is not
-above what it was in the first minutes.
+resident memory sampled every second. Passes when the process ends cleanly (no sanitizer report,
+no leak), its object counts back on the main menu match those of a fresh start of the program on
+the profile and settings it ended with, and its resident memory at the end is not above what it
+was in the first minutes.
 
     scripts/soak.py --short          # under a minute (CI)
     scripts/soak.py --long           # an hour (release checks)
@@ -13,6 +13,7 @@ above what it was in the first minutes.
 
 import argparse
 import json
+import shutil
 import tempfile
 import time
 from pathlib import Path
@@ -62,6 +63,21 @@ def play(exe, directory, name, cycles, seed, sample):
     return json.loads(dump.read_text()), seconds, samples
 
 
+def fresh_menu(exe, directory, data):
+    """The main menu's state dump from a fresh start on a copy of the data directory `data`, once
+    the stand-in's rewarded ad has loaded (1.5 s), as it had on the soak's menu."""
+    copy = directory / "fresh-data"
+    shutil.copytree(data, copy)
+    dump = directory / "fresh.json"
+    code, _, err = h.run(exe, ["--headless", "--frames", "120", "--data-dir", str(copy), "--dump-state", str(dump)],
+                         timeout=600)
+    if report := h.sanitizer_report(err):
+        h.fail(f"fresh start: {report}")
+    if code != 0:
+        h.fail(f"fresh start: exit code {code}: {err[-2000:]}")
+    return json.loads(dump.read_text())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     mode = parser.add_mutually_exclusive_group()
@@ -79,15 +95,19 @@ def main():
         directory = args.keep or Path(temp)
         directory.mkdir(parents=True, exist_ok=True)
         # The first minutes: one cycle, which also tells how fast this machine plays them.
-        first, per_cycle, _ = play(exe, directory, "first", 1, args.seed, sample=False)
+        _, per_cycle, _ = play(exe, directory, "first", 1, args.seed, sample=False)
         cycles = max(2, round(minutes * 60 / per_cycle))
         h.say(f"soak: {cycles} cycles of {CYCLE} frames, about {cycles * per_cycle / 60:.1f} min "
               f"({per_cycle:.0f} s a cycle)")
         soak, seconds, samples = play(exe, directory, "soak", cycles, args.seed, sample=True)
 
-        if first["counts"] != soak["counts"]:
-            h.fail(f"objects on the main menu after {cycles} cycles differ from after one:\n"
-                   f"  first: {json.dumps(first['counts'], sort_keys=True)}\n"
+        # The profile moves on over the sessions (levels, upgrades, a sound switched off by a
+        # stray touch), and with it what the menu shows: a fresh start on the same files is what
+        # the menu must look like when nothing from earlier sessions lingers.
+        fresh = fresh_menu(exe, directory, directory / "soak-data")
+        if fresh["counts"] != soak["counts"]:
+            h.fail(f"objects on the main menu after {cycles} cycles differ from a fresh start on the same profile:\n"
+                   f"  fresh: {json.dumps(fresh['counts'], sort_keys=True)}\n"
                    f"  soak:  {json.dumps(soak['counts'], sort_keys=True)}")
         # Resident memory settles once the allocator and the sanitizer's quarantine are warm: the
         # first cycle, a peak load included, is the baseline; the last tenth is the end.
@@ -98,7 +118,7 @@ def main():
         baseline, final = max(warm), max(end)
         h.say(f"soak: {seconds / 60:.1f} min, {cycles} cycles, {soak['frame']} frames; resident memory "
               f"{baseline / 1024:.1f} MiB in the first cycle, {final / 1024:.1f} MiB at the end; "
-              f"{sum(soak['counts']['components'].values())} components on the menu as after one cycle; "
+              f"{sum(soak['counts']['components'].values())} components on the menu as on a fresh start; "
               f"log {len(soak['log'])} lines kept, {soak['logDropped']} dropped")
         # A little slack for the allocator's own bookkeeping; a leak of a session's objects or
         # log lines grows far past it over an hour.
