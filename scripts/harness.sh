@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The reliability harness against the real program: the soak under ASan and UBSan, kills in the
 # middle of saves, and broken and hostile profiles. --short (the default) is what CI runs, in
-# about two minutes on two cores once the sanitizer build is there; --long is the release check
+# one to two minutes on two cores once the sanitizer build is there; --long is the release check
 # (an hour of soak, a thousand kills, every truncation of a profile), run with the fuzz target's
 # long run beside it: scripts/fuzz-profile.sh --runs 10000000.
 set -euo pipefail
