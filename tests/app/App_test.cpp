@@ -17,6 +17,7 @@
 
 #include "app/InputScript.h"
 #include "game/ProfileStream.h"
+#include "support/FileText.h"
 #include "support/PngSize.h"
 #include "support/TempDir.h"
 
@@ -28,11 +29,6 @@ struct Result {
     int code = -1;
     std::string out, err;
 };
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Quoted(const std::string& s) {
     std::string q = "'";

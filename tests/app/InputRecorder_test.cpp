@@ -6,17 +6,13 @@
 #include <iterator>
 #include <string>
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 using gf::TouchPhase;
 using Kind = InputScript::Kind;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(InputRecorder, WritesEachFramesInputAsAScriptThatReadsBackTheSame) {
     TempDir dir;

@@ -15,18 +15,12 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "support/AsNobody.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 
 class SettingsFileTest : public testing::Test {
 protected:
