@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,29 @@ INSTANTIATE_TEST_SUITE_P(Names, SoftwareRasteriser,
                                          Name{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
                                          Name{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
                                          Name{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, Name{"", false}));
+
+struct Server {
+    const char* name;
+    std::vector<std::string> extensions;
+    bool direct;
+};
+
+class XServer : public testing::TestWithParam<Server> {};
+
+TEST_P(XServer, OffersDirectRenderingOnlyWithOneOfItsExtensions) {
+    const auto& s = GetParam();
+    const bool direct = gf::RendererChoice::OffersDirectRendering([&](const char* name) {
+        return std::find(s.extensions.begin(), s.extensions.end(), name) != s.extensions.end();
+    });
+    EXPECT_EQ(direct, s.direct) << s.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, XServer,
+                         testing::Values(Server{"VirtualDisplay", {"GLX", "Present", "MIT-SHM", "RANDR"}, false},
+                                         Server{"Nothing", {}, false}, Server{"Dri3", {"GLX", "DRI3", "Present"}, true},
+                                         Server{"Dri2Only", {"GLX", "DRI2"}, true},
+                                         Server{"Nvidia", {"GLX", "NV-GLX", "NV-CONTROL"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // SDL's dummy video driver has a window but only the software renderer.
 class RendererChoiceTest : public testing::Test {
