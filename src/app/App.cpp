@@ -126,11 +126,13 @@ int RunApp(const Options& o) {
 
     gf::Log::SetEcho(!o.headless);
     gf::Engine engine(*backend, o.seed);
-    // The effects are short: made now, beside building the scene, they are ready for the first
-    // tap. The music is long and made by the device after the first frame. Where nothing is heard
-    // (headless, or no sound device), nothing is synthesized.
-    std::future<void> sounds;
-    if (engine.audio().MakesSound()) sounds = std::async(std::launch::async, [] { GameSounds::Get().SynthesizeEffects(); });
+    // The effects are short: made beside building the scene and the first frames, they are ready
+    // for the first tap. The music is long and made by the device after the first frame. Where
+    // nothing is heard (headless, or no sound device), nothing is synthesized. The device may
+    // still be opening: the worker waits to know, no frame does.
+    std::future<void> sounds = std::async(std::launch::async, [&audio = engine.audio()] {
+        if (audio.MakesSound()) GameSounds::Get().SynthesizeEffects();
+    });
     gf::StandInAdNetwork::Settings ads;
     ads.outcome = o.ads;
     engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));

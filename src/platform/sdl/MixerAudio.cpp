@@ -68,16 +68,16 @@ std::unique_ptr<MixerAudio> MixerAudio::TryOpen(std::string& problem) {
     return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(mix)));
 }
 
-std::unique_ptr<AudioDevice> MixerAudio::FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem) {
-    if (mixer) return mixer;
-    Log::Info("AUDIO: no sound device (" + problem + "); running silent");
-    return std::make_unique<SilentAudio>();
+OpeningAudio::Opened MixerAudio::OpenOrSilence() {
+    std::string problem;
+    if (auto mixer = TryOpen(problem)) return {std::move(mixer), {}};
+    return {std::make_unique<SilentAudio>(), "AUDIO: no sound device (" + problem + "); running silent"};
 }
 
 std::unique_ptr<AudioDevice> MixerAudio::Open() {
-    std::string problem;
-    auto mixer = TryOpen(problem);
-    return FromTry(std::move(mixer), problem);
+    OpeningAudio::Opened opened = OpenOrSilence();
+    if (!opened.logLine.empty()) Log::Info(opened.logLine);
+    return std::move(opened.device);
 }
 
 MixerAudio::MixerAudio(std::unique_ptr<MixerLibrary> mix) : mix_(std::move(mix)) {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OpeningAudio.h"
 
 struct Mix_Chunk;
 
@@ -29,8 +30,8 @@ public:
     /// The mixer on the default sound device, or nullptr with the reason in `problem`.
     /// Logs nothing, so it may run on another thread while the window opens.
     static std::unique_ptr<MixerAudio> TryOpen(std::string& problem);
-    /// TryOpen's mixer, or silence with one "AUDIO: ..." log line when there is none.
-    static std::unique_ptr<AudioDevice> FromTry(std::unique_ptr<MixerAudio> mixer, const std::string& problem);
+    /// The mixer, or silence with the "AUDIO: ..." line that says why. Logs nothing either.
+    static OpeningAudio::Opened OpenOrSilence();
     /// The mixer on the default sound device, or silence (with one "AUDIO: ..." log line)
     /// when the machine has none.
     static std::unique_ptr<AudioDevice> Open();

@@ -33,13 +33,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    // Finding out that there is no sound device can take a tenth of a second: do it while
-    // the window opens.
-    b->openingAudio_ = std::async(std::launch::async, [] {
-        OpenedAudio opened;
-        opened.mixer = MixerAudio::TryOpen(opened.problem);
-        return opened;
-    });
+    // Finding out that there is no sound device can take a tenth of a second: no frame waits for it.
+    b->audio_ = std::make_unique<OpeningAudio>(&MixerAudio::OpenOrSilence);
     b->window_ = SDL_CreateWindow("Glidefire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
@@ -71,20 +66,10 @@ std::string SdlBackend::PreferencesPath() {
 SdlBackend::~SdlBackend() {
     haptics_.reset();
     listRenderer_.reset();
-    if (openingAudio_.valid()) openingAudio_.get();  // never asked for: closed here
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-// Taken on first use rather than with the window, so its log line lands in the engine's log.
-AudioDevice& SdlBackend::Audio() {
-    if (!audio_) {
-        OpenedAudio opened = openingAudio_.get();
-        audio_ = MixerAudio::FromTry(std::move(opened.mixer), opened.problem);
-    }
-    return *audio_;
 }
 
 Vec2 SdlBackend::ScreenSize() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +13,6 @@ union SDL_Event;
 
 namespace gf {
 
-class MixerAudio;
 class DrawListRenderer;
 
 /// A resizable window that shows the field whole and centred, its margins filled, at the
@@ -34,7 +32,7 @@ public:
     ~SdlBackend() override;
 
     Clock& GetClock() override { return clock_; }
-    AudioDevice& Audio() override;
+    AudioDevice& Audio() override { return *audio_; }
     HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
     void PollInput(InputFrame& frame) override;
@@ -64,11 +62,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererWhy_;  // for the first frame's log line
     std::unique_ptr<DrawListRenderer> listRenderer_;
-    struct OpenedAudio {
-        std::unique_ptr<MixerAudio> mixer;
-        std::string problem;
-    };
-    std::future<OpenedAudio> openingAudio_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<HapticDevice> haptics_;
     PerfClock clock_;
