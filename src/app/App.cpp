@@ -88,9 +88,11 @@ int RunApp(const Options& o) {
         }
     }
 
-    // The pictures take a while to make: make them beside opening the window (the scene's
-    // builders wait for what is not ready yet).
-    auto art = std::async(std::launch::async, [] { GameArt::Get(); });
+    // Pictures are drawn when first asked for. Where frames are drawn (the window, or a headless
+    // screenshot), all are drawn ahead beside opening the window and building the scene; one not
+    // ready yet when asked for is waited for. A headless run otherwise draws only what collides.
+    std::future<void> art;
+    if (!o.headless || !o.screenshot.empty()) art = std::async(std::launch::async, [] { GameArt::Get().DrawAll(); });
 
     std::unique_ptr<gf::Backend> backend;
     gf::HeadlessBackend* headless = nullptr;

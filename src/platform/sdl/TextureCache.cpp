@@ -164,7 +164,7 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
     if (!own) {
         resized.resize(size_t(w) * size_t(h));
         // Only read from: SDL wants a surface it could write to.
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width, image->height,
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->Pixels().data()), image->width, image->height,
                                                               32, image->width * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(resized.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
         const bool ok = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
@@ -173,7 +173,7 @@ const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>
         if (!ok) return At(image, image->width, image->height);
     }
     // Copies are drawn pixel for pixel (or turned, by the software renderer only).
-    if (!MakeVersion(own ? image->pixels : resized, w, h, own, e.version)) return nullptr;
+    if (!MakeVersion(own ? image->Pixels() : resized, w, h, own, e.version)) return nullptr;
     return &(entries_[key] = std::move(e)).version;
 }
 
@@ -183,7 +183,7 @@ SDL_Texture* TextureCache::Whole(const std::shared_ptr<const Image>& image) {
     if (v->whole) return v->whole;
     Entry& e = entries_[Key{image.get(), image->width, image->height}];
     e.lastUsed = frame_;
-    if (!e.whole) e.whole = Upload(image->pixels.data(), image->width, image->height, true);
+    if (!e.whole) e.whole = Upload(image->Pixels().data(), image->width, image->height, true);
     return e.whole;
 }
 

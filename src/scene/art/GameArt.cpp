@@ -41,80 +41,85 @@ const GameArt& GameArt::Get() {
 
 GameArt::GameArt() {
     using art::Icon;
-    // Every picture is drawn on its own, so they are drawn on several threads at once: start-up
-    // waits for about the slowest of them rather than for all in turn. Each job fills its own
-    // member; the slowest come first, so none is left to run alone at the end.
+    // Each picture is drawn when it is first asked for, at the size given here.
+    const auto picture = [](ImagePtr& slot, int w, int h, auto draw) {
+        slot = std::make_shared<const gf::Image>(gf::Image::Later(w, h, draw));
+    };
+    picture(panel, 900, 700, art::Panel);
+    picture(backgroundFar, 975, 540, art::BackgroundFar);
+
+    picture(playerShip, 170, 90, art::PlayerShip);
+    picture(shieldBubble, 230, 230, art::ShieldBubble);
+    picture(targetIndicator, 70, 70, art::TargetIndicator);
+    picture(muzzleFlash, 40, 24, art::MuzzleFlash);
+    picture(playerBullet, 34, 10, art::PlayerBullet);
+    picture(playerBulletHalo, 96, 36, [] { return art::BulletHalo(art::palette::kCyan); });
+    picture(laserBeam, 64, 16, art::LaserBeam);
+    picture(laserHit, 48, 48, art::LaserHit);
+
+    picture(enemyShip, 160, 90, art::EnemyShip);
+    picture(enemyBullet, 28, 10, art::EnemyBullet);
+    picture(enemyBulletHalo, 96, 36, [] { return art::BulletHalo(art::palette::kOrange); });
+
+    for (size_t kind = 0; kind < asteroids.size(); ++kind) picture(asteroids[kind], 128, 128, [kind] { return art::Asteroid(int(kind)); });
+    picture(emerald, 46, 46, art::EmeraldPickup);
+    for (size_t code = 0; code < powerUps.size(); ++code) picture(powerUps[code], 60, 60, [code] { return art::PowerUp(int(code)); });
+
+    picture(spark, 16, 16, art::Spark);
+    picture(smoke, 32, 32, art::Smoke);
+
+    picture(buttonWide, 420, 120, [] { return art::ButtonFace(420, 120); });
+    picture(buttonSquare, 150, 150, [] { return art::ButtonFace(150, 150); });
+    picture(buttonRound, 150, 150, [] { return art::RoundButtonFace(150); });
+    picture(cooldownOverlay, 150, 150, [] { return art::CooldownOverlay(150); });
+    picture(selectionFrame, 170, 170, art::SelectionFrame);
+    picture(screenDim, 195, 108, art::ScreenDim);
+    picture(edgeFlash, 390, 216, art::EdgeFlash);
+    picture(progressFrame, 600, 36, art::ProgressFrame);
+    picture(progressFill, 600, 36, art::ProgressFill);
+    picture(meterFill, 600, 36, art::MeterFill);
+    picture(toggleOff, 120, 60, [] { return art::Toggle(false); });
+    picture(toggleOn, 120, 60, [] { return art::Toggle(true); });
+    picture(sliderTrack, 500, 24, art::SliderTrack);
+    picture(sliderFill, 500, 24, art::SliderFill);
+    picture(sliderHandle, 56, 56, art::SliderHandle);
+    picture(levelPipFull, 28, 28, [] { return art::LevelPip(true); });
+    picture(levelPipEmpty, 28, 28, [] { return art::LevelPip(false); });
+    picture(lifeFull, 56, 56, [] { return art::LifeIcon(true); });
+    picture(lifeEmpty, 56, 56, [] { return art::LifeIcon(false); });
+    picture(emeraldIcon, 56, 56, art::EmeraldIcon);
+
+    picture(iconPause, 96, 96, [] { return art::MakeIcon(Icon::Pause); });
+    picture(iconPlay, 96, 96, [] { return art::MakeIcon(Icon::Play); });
+    picture(iconHelp, 96, 96, [] { return art::MakeIcon(Icon::Help); });
+    picture(iconClose, 96, 96, [] { return art::MakeIcon(Icon::Close); });
+    picture(iconUpgrades, 96, 96, [] { return art::MakeIcon(Icon::Upgrades); });
+    picture(iconReward, 96, 96, [] { return art::MakeIcon(Icon::Reward); });
+    picture(iconMusic, 96, 96, [] { return art::MakeIcon(Icon::Music); });
+    picture(iconSound, 96, 96, [] { return art::MakeIcon(Icon::Sound); });
+    picture(iconMuteSlash, 96, 96, [] { return art::MakeIcon(Icon::MuteSlash); });
+    picture(iconFire, 96, 96, [] { return art::MakeIcon(Icon::Fire); });
+    picture(iconShield, 96, 96, [] { return art::MakeIcon(Icon::Shield); });
+    picture(iconBoost, 96, 96, [] { return art::MakeIcon(Icon::Boost); });
+    picture(iconLaser, 96, 96, [] { return art::MakeIcon(Icon::Laser); });
+    picture(iconLife, 96, 96, [] { return art::MakeIcon(Icon::Life); });
+    picture(iconSlowMotion, 96, 96, [] { return art::MakeIcon(Icon::SlowMotion); });
+    picture(iconGlide, 96, 96, [] { return art::MakeIcon(Icon::Glide); });
+    picture(iconStopwatch, 96, 96, [] { return art::MakeIcon(Icon::Stopwatch); });
+
+    // A sheet's size and stamps come out of its drawing: both are drawn now, side by side.
+    RunShared({[this] { starsMid = std::make_shared<const gf::StampSheet>(art::StarsMid()); },
+               [this] { starsNear = std::make_shared<const gf::StampSheet>(art::StarsNear()); }});
+}
+
+void GameArt::DrawAll() const {
+    // The largest first, so that none is left to be drawn alone at the end.
+    std::vector<Named> pictures = List();
+    std::stable_sort(pictures.begin(), pictures.end(), [](const Named& a, const Named& b) {
+        return long(a.image->width) * a.image->height > long(b.image->width) * b.image->height;
+    });
     std::vector<std::function<void()>> jobs;
-    const auto picture = [&jobs](ImagePtr& slot, auto draw) {
-        jobs.emplace_back([&slot, draw] { slot = std::make_shared<const gf::Image>(draw()); });
-    };
-    const auto stars = [&jobs](gf::StampSheetPtr& slot, auto draw) {
-        jobs.emplace_back([&slot, draw] { slot = std::make_shared<const gf::StampSheet>(draw()); });
-    };
-    picture(panel, art::Panel);
-    picture(backgroundFar, art::BackgroundFar);
-
-    picture(playerShip, art::PlayerShip);
-    picture(shieldBubble, art::ShieldBubble);
-    picture(targetIndicator, art::TargetIndicator);
-    picture(muzzleFlash, art::MuzzleFlash);
-    picture(playerBullet, art::PlayerBullet);
-    picture(playerBulletHalo, [] { return art::BulletHalo(art::palette::kCyan); });
-    picture(laserBeam, art::LaserBeam);
-    picture(laserHit, art::LaserHit);
-
-    picture(enemyShip, art::EnemyShip);
-    picture(enemyBullet, art::EnemyBullet);
-    picture(enemyBulletHalo, [] { return art::BulletHalo(art::palette::kOrange); });
-
-    for (size_t kind = 0; kind < asteroids.size(); ++kind) picture(asteroids[kind], [kind] { return art::Asteroid(int(kind)); });
-    picture(emerald, art::EmeraldPickup);
-    for (size_t code = 0; code < powerUps.size(); ++code) picture(powerUps[code], [code] { return art::PowerUp(int(code)); });
-
-    picture(spark, art::Spark);
-    picture(smoke, art::Smoke);
-
-    picture(buttonWide, [] { return art::ButtonFace(420, 120); });
-    picture(buttonSquare, [] { return art::ButtonFace(150, 150); });
-    picture(buttonRound, [] { return art::RoundButtonFace(150); });
-    picture(cooldownOverlay, [] { return art::CooldownOverlay(150); });
-    picture(selectionFrame, art::SelectionFrame);
-    picture(screenDim, art::ScreenDim);
-    picture(edgeFlash, art::EdgeFlash);
-    picture(progressFrame, art::ProgressFrame);
-    picture(progressFill, art::ProgressFill);
-    picture(meterFill, art::MeterFill);
-    picture(toggleOff, [] { return art::Toggle(false); });
-    picture(toggleOn, [] { return art::Toggle(true); });
-    picture(sliderTrack, art::SliderTrack);
-    picture(sliderFill, art::SliderFill);
-    picture(sliderHandle, art::SliderHandle);
-    picture(levelPipFull, [] { return art::LevelPip(true); });
-    picture(levelPipEmpty, [] { return art::LevelPip(false); });
-    picture(lifeFull, [] { return art::LifeIcon(true); });
-    picture(lifeEmpty, [] { return art::LifeIcon(false); });
-    picture(emeraldIcon, art::EmeraldIcon);
-
-    picture(iconPause, [] { return art::MakeIcon(Icon::Pause); });
-    picture(iconPlay, [] { return art::MakeIcon(Icon::Play); });
-    picture(iconHelp, [] { return art::MakeIcon(Icon::Help); });
-    picture(iconClose, [] { return art::MakeIcon(Icon::Close); });
-    picture(iconUpgrades, [] { return art::MakeIcon(Icon::Upgrades); });
-    picture(iconReward, [] { return art::MakeIcon(Icon::Reward); });
-    picture(iconMusic, [] { return art::MakeIcon(Icon::Music); });
-    picture(iconSound, [] { return art::MakeIcon(Icon::Sound); });
-    picture(iconMuteSlash, [] { return art::MakeIcon(Icon::MuteSlash); });
-    picture(iconFire, [] { return art::MakeIcon(Icon::Fire); });
-    picture(iconShield, [] { return art::MakeIcon(Icon::Shield); });
-    picture(iconBoost, [] { return art::MakeIcon(Icon::Boost); });
-    picture(iconLaser, [] { return art::MakeIcon(Icon::Laser); });
-    picture(iconLife, [] { return art::MakeIcon(Icon::Life); });
-    picture(iconSlowMotion, [] { return art::MakeIcon(Icon::SlowMotion); });
-    picture(iconGlide, [] { return art::MakeIcon(Icon::Glide); });
-    picture(iconStopwatch, [] { return art::MakeIcon(Icon::Stopwatch); });
-
-    stars(starsMid, art::StarsMid);
-    stars(starsNear, art::StarsNear);
+    for (const Named& n : pictures) jobs.emplace_back([image = n.image] { (void)image->Pixels(); });
     RunShared(jobs);
 }
 

@@ -8,16 +8,20 @@
 #include "platform/render/Image.h"
 #include "platform/render/StampSheet.h"
 
-/// Every picture of the game, drawn once by code at start-up (there are no image files). Sizes are in
-/// pixels, which equal world units on the 1950 x 1080 field and on the interface's reference canvas.
+/// Every picture of the game, drawn by code (there are no image files), each when it is first asked
+/// for: a headless run draws only what it touches (the outlines of what collides), and the window
+/// draws them all ahead on a few threads (DrawAll). Sizes are in pixels, which equal world units on
+/// the 1950 x 1080 field and on the interface's reference canvas.
 struct GameArt {
     using ImagePtr = std::shared_ptr<const gf::Image>;
 
-    /// The pictures, drawn on first use and kept for the program's life.
+    /// The pictures, kept for the program's life.
     static const GameArt& Get();
 
-    /// Draws every picture, several at once on a few threads; Get() keeps one such set.
+    /// Every picture at its size, none drawn yet but the star sheets; Get() keeps one such set.
     GameArt();
+    /// Draws every picture not drawn yet, several at once on a few threads.
+    void DrawAll() const;
 
     // Player ship
     ImagePtr playerShip;       ///< 170 x 90, nose right, engine glow at the left

@@ -40,14 +40,14 @@ TEST_F(HeadlessScreenshot, TheMainMenuIsDrawnWithTextAndArtNotBlank) {
     const gf::Image frame = canvas.Pixels();
     std::set<uint32_t> colours;
     long bright = 0;
-    for (uint32_t p : frame.pixels) {
+    for (uint32_t p : frame.Pixels()) {
         colours.insert(p);
         const int r = gf::Image::Red(p), g = gf::Image::Green(p), b = gf::Image::Blue(p);
         bright += r + g + b > 600;  // white and gold text, lit edges
     }
     EXPECT_GT(colours.size(), 2000u) << "a picture, not a flat fill";
     EXPECT_GT(bright, 5000) << "text and highlights";
-    EXPECT_LT(bright, long(frame.pixels.size()) / 4);
+    EXPECT_LT(bright, long(frame.Pixels().size()) / 4);
 }
 
 // A phone wider than the field: the star field runs on to the screen's edges, where black bars

@@ -624,7 +624,7 @@ TEST_F(RenderTest, AShakenBackdropStillCoversTheScreen) {
         engine.camera().SetWorldShift(shift);
         const Image frame = Frame();
         int uncovered = 0;
-        for (uint32_t p : frame.pixels) uncovered += Rgb(p) != 0x3040A0u;
+        for (uint32_t p : frame.Pixels()) uncovered += Rgb(p) != 0x3040A0u;
         EXPECT_EQ(uncovered, 0) << shift.x << ", " << shift.y;
     }
     engine.camera().SetWorldShift({});
@@ -739,7 +739,8 @@ TEST_P(SlidingLayer, LeavesNothingOfTheLastFrameShowing) {
     auto stale = [&] {
         canvas.Draw(engine.BuildDrawList());
         int count = 0;
-        for (uint32_t p : canvas.Pixels().pixels) count += Red(p) == 0xFF;
+        const Image frame = canvas.Pixels();
+        for (uint32_t p : frame.Pixels()) count += Red(p) == 0xFF;
         return count;
     };
     EXPECT_EQ(stale(), 0);

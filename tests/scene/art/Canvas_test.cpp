@@ -16,7 +16,7 @@ constexpr float kPi = 3.14159265358979f;
 // Covered area in pixels: the sum of alpha.
 double Area(const gf::Image& image) {
     double sum = 0;
-    for (uint32_t p : image.pixels) sum += double(gf::Image::Alpha(p)) / 255.0;
+    for (uint32_t p : image.Pixels()) sum += double(gf::Image::Alpha(p)) / 255.0;
     return sum;
 }
 

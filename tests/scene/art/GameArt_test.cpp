@@ -46,9 +46,9 @@ TEST_P(GameArtSize, HasItsSizeAndSomethingDrawn) {
     const gf::Image& image = ByName(GetParam().name);
     EXPECT_EQ(image.width, GetParam().width);
     EXPECT_EQ(image.height, GetParam().height);
-    ASSERT_EQ(image.pixels.size(), size_t(image.width) * size_t(image.height));
-    const auto drawn = std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return gf::Image::Alpha(p) > 0; });
-    EXPECT_GT(drawn, image.pixels.size() / 1000) << "almost empty";
+    ASSERT_EQ(image.Pixels().size(), size_t(image.width) * size_t(image.height));
+    const auto drawn = std::count_if(image.Pixels().begin(), image.Pixels().end(), [](uint32_t p) { return gf::Image::Alpha(p) > 0; });
+    EXPECT_GT(drawn, image.Pixels().size() / 1000) << "almost empty";
 }
 
 std::vector<SizeCase> SizeCases() {
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidShape, testing::Range(0, 10),
 // Average red minus blue over the rock itself, leaving out any emerald.
 double Warmth(const gf::Image& image) {
     double sum = 0, count = 0;
-    for (uint32_t p : image.pixels) {
+    for (uint32_t p : image.Pixels()) {
         if (gf::Image::Alpha(p) < 255 || IsEmeraldGreen(p)) continue;
         const Rgb c = ColourOf(p);
         sum += c.r - c.b;
@@ -214,7 +214,7 @@ TEST(GameArt, GrayAsteroidsAreNeutralOrCoolAndBrownOnesWarm) {
 TEST(GameArt, OnlyKindsEightAndNineShowEmeralds) {
     for (int kind = 0; kind < 10; ++kind) {
         const gf::Image& rock = *Art().asteroids[size_t(kind)];
-        const auto green = std::count_if(rock.pixels.begin(), rock.pixels.end(),
+        const auto green = std::count_if(rock.Pixels().begin(), rock.Pixels().end(),
                                          [](uint32_t p) { return gf::Image::Alpha(p) > 128 && IsEmeraldGreen(p); });
         if (kind >= 8)
             EXPECT_GT(green, 250) << "kind " << kind;
@@ -227,7 +227,7 @@ TEST(GameArt, PlayerIsCoolAndEnemyWarm) {
     const auto mean = [](const gf::Image& image) {
         Rgb sum{0, 0, 0};
         double count = 0;
-        for (uint32_t p : image.pixels)
+        for (uint32_t p : image.Pixels())
             if (gf::Image::Alpha(p) == 255) {
                 const Rgb c = ColourOf(p);
                 sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
@@ -240,13 +240,21 @@ TEST(GameArt, PlayerIsCoolAndEnemyWarm) {
     EXPECT_GT(enemy.r, enemy.b + 0.2f);
 }
 
+TEST(GameArt, DrawsNoPictureBeforeItIsAskedForAndDrawAllDrawsEveryOne) {
+    const GameArt fresh;
+    for (const GameArt::Named& n : fresh.List())
+        EXPECT_EQ(n.image->Drawn(), n.name == "starsMid" || n.name == "starsNear") << n.name;  // a sheet's stamps need it
+    fresh.DrawAll();
+    for (const GameArt::Named& n : fresh.List()) EXPECT_TRUE(n.image->Drawn()) << n.name;
+}
+
 TEST(GameArt, DrawsTheSamePicturesEveryTime) {
     const GameArt again;
     const std::vector<GameArt::Named> first = Art().List(), second = again.List();
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].name, second[i].name);
-        EXPECT_TRUE(first[i].image->pixels == second[i].image->pixels) << first[i].name;
+        EXPECT_TRUE(first[i].image->Pixels() == second[i].image->Pixels()) << first[i].name;
     }
 }
 
@@ -324,14 +332,14 @@ TEST(GameArt, SeamMeasureCatchesAGradientThatDoesNotWrap) {
 
 TEST(GameArt, FarBackgroundIsOpaque) {
     const gf::Image& far = *Art().backgroundFar;
-    EXPECT_TRUE(std::all_of(far.pixels.begin(), far.pixels.end(), [](uint32_t p) { return gf::Image::Alpha(p) == 255; }));
+    EXPECT_TRUE(std::all_of(far.Pixels().begin(), far.Pixels().end(), [](uint32_t p) { return gf::Image::Alpha(p) == 255; }));
 }
 
 // The nearer layers are lists of their stars so that they hold a small part of a picture the size of
 // the field; every star of the field is still there.
 TEST(GameArt, StarSheetsHoldAFractionOfTheFieldAndEveryStar) {
     for (const auto& [sheet, stars] : {std::pair{Art().starsMid.get(), 320}, std::pair{Art().starsNear.get(), 70}}) {
-        EXPECT_LT(sheet->picture->pixels.size(), size_t(1950 * 1080) / 20);
+        EXPECT_LT(sheet->picture->Pixels().size(), size_t(1950 * 1080) / 20);
         EXPECT_GE(sheet->stamps.size(), size_t(stars));
         EXPECT_LT(sheet->stamps.size(), size_t(stars) * 11 / 10) << "only the stars near the top or bottom edge twice";
     }

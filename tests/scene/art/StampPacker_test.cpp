@@ -74,7 +74,7 @@ TEST(StampPacker, StampsLieApartInsideThePicture) {
     const gf::StampSheet sheet = packer.Pack();
     ASSERT_EQ(sheet.stamps.size(), 200u);
     const gf::Image& picture = *sheet.picture;
-    std::vector<int> owner(picture.pixels.size(), -1);
+    std::vector<int> owner(picture.Pixels().size(), -1);
     for (size_t i = 0; i < sheet.stamps.size(); ++i) {
         const gf::StampSheet::Stamp& s = sheet.stamps[i];
         ASSERT_GE(s.x, 1);
