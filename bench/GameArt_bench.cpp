@@ -1,5 +1,5 @@
-// Cost of drawing the game's pictures: all of them as start-up makes them, and the costliest
-// kinds on their own, so a change to the rasteriser shows where it helps.
+// Cost of drawing the game's pictures: all of them as the window draws them ahead, and the
+// costliest kinds on their own, so a change to the rasteriser shows where it helps.
 #include <benchmark/benchmark.h>
 
 #include "scene/art/AsteroidArt.h"
@@ -12,7 +12,11 @@
 namespace {
 
 void BM_AllPictures(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GameArt());
+    for (auto _ : state) {
+        const GameArt art;
+        art.DrawAll();
+        benchmark::DoNotOptimize(art);
+    }
 }
 BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
