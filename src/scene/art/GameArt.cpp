@@ -19,13 +19,14 @@
 
 namespace {
 
-// Runs every job once, shared out among a few threads, each taking the next job not yet taken.
-void RunShared(const std::vector<std::function<void()>>& jobs) {
+// Runs every job once, shared out among up to `threads` threads (the caller's one of them), each
+// taking the next job not yet taken.
+void RunShared(const std::vector<std::function<void()>>& jobs, unsigned threads) {
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    threads = std::clamp(threads, 1u, 8u);
     std::vector<std::future<void>> helpers;
     for (unsigned t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
     work();
@@ -109,7 +110,8 @@ GameArt::GameArt() {
 
     // A sheet's size and stamps come out of its drawing: both are drawn now, side by side.
     RunShared({[this] { starsMid = std::make_shared<const gf::StampSheet>(art::StarsMid()); },
-               [this] { starsNear = std::make_shared<const gf::StampSheet>(art::StarsNear()); }});
+               [this] { starsNear = std::make_shared<const gf::StampSheet>(art::StarsNear()); }},
+              2);
 }
 
 void GameArt::DrawAll() const {
@@ -120,7 +122,9 @@ void GameArt::DrawAll() const {
     });
     std::vector<std::function<void()>> jobs;
     for (const Named& n : pictures) jobs.emplace_back([image = n.image] { (void)image->Pixels(); });
-    RunShared(jobs);
+    // A core is left to the frame loop, which meanwhile opens the window and builds the scene,
+    // and draws itself any picture it needs before a thread has come to it.
+    RunShared(jobs, std::thread::hardware_concurrency() - 1);
 }
 
 std::vector<GameArt::Named> GameArt::List() const {

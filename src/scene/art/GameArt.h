@@ -20,7 +20,8 @@ struct GameArt {
 
     /// Every picture at its size, none drawn yet but the star sheets; Get() keeps one such set.
     GameArt();
-    /// Draws every picture not drawn yet, several at once on a few threads.
+    /// Draws every picture not drawn yet, several at once on a few threads: one fewer than there
+    /// are cores, at least one.
     void DrawAll() const;
 
     // Player ship
