@@ -94,14 +94,20 @@ struct Bound {
 
 TurnedBlit::Extent TurnedBlit::ExtentOf(const uint32_t* argb, int width, int height) {
     Extent e{width, -1, height, -1, width + height, -1, width, -height};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if ((argb[size_t(y) * size_t(width) + size_t(x)] >> 24) == 0) continue;
-            e.minX = std::min(e.minX, x), e.maxX = std::max(e.maxX, x);
-            e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
-            e.minSum = std::min(e.minSum, x + y), e.maxSum = std::max(e.maxSum, x + y);
-            e.minDiff = std::min(e.minDiff, x - y), e.maxDiff = std::max(e.maxDiff, x - y);
-        }
+    // On a row, x + y and x - y are least at its first visible pixel and greatest at its last:
+    // only the two ends of each row are looked for (at once, on an opaque picture).
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = argb + size_t(y) * size_t(width);
+        int first = 0;
+        while (first < width && (row[first] >> 24) == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while ((row[last] >> 24) == 0) --last;
+        e.minX = std::min(e.minX, first), e.maxX = std::max(e.maxX, last);
+        e.minY = std::min(e.minY, y), e.maxY = y;
+        e.minSum = std::min(e.minSum, first + y), e.maxSum = std::max(e.maxSum, last + y);
+        e.minDiff = std::min(e.minDiff, first - y), e.maxDiff = std::max(e.maxDiff, last - y);
+    }
     return e;
 }
 

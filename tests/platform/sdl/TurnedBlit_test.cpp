@@ -124,6 +124,59 @@ TEST(TurnedBlit, DrawsNothingOutsideItsClip) {
     EXPECT_EQ(inside, 50 * 40);
 }
 
+// The extent, pixel by pixel: every visible pixel widens it.
+TurnedBlit::Extent ExtentPixelByPixel(const std::vector<uint32_t>& argb, int width, int height) {
+    TurnedBlit::Extent e{width, -1, height, -1, width + height, -1, width, -height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if ((argb[size_t(y * width + x)] >> 24) == 0) continue;
+            e.minX = std::min(e.minX, x), e.maxX = std::max(e.maxX, x);
+            e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
+            e.minSum = std::min(e.minSum, x + y), e.maxSum = std::max(e.maxSum, x + y);
+            e.minDiff = std::min(e.minDiff, x - y), e.maxDiff = std::max(e.maxDiff, x - y);
+        }
+    return e;
+}
+
+struct ExtentCase {
+    const char* name;
+    int width, height;
+    std::vector<uint32_t> argb;
+};
+
+std::vector<ExtentCase> ExtentCases() {
+    std::vector<ExtentCase> cases = {{"Empty", 7, 5, std::vector<uint32_t>(35, 0x00FFFFFFu)},
+                                     {"Opaque", 7, 5, std::vector<uint32_t>(35, 0xFF000000u)},
+                                     {"OnePixel", 7, 5, std::vector<uint32_t>(35, 0)}};
+    cases[2].argb[size_t(3 * 7 + 6)] = 0x01000000u;
+    // Scattered specks and a slanted bar, so that the extremes of x + y and x - y fall on
+    // different rows than those of x and y.
+    ExtentCase scattered{"Scattered", 37, 23, std::vector<uint32_t>(37 * 23, 0)};
+    unsigned seed = 12345;
+    for (uint32_t& p : scattered.argb) {
+        seed = seed * 1103515245u + 12345u;
+        if ((seed >> 16) % 29 == 0) p = (((seed >> 8) & 0xFFu) | 1u) << 24;
+    }
+    for (int i = 0; i < 15; ++i) scattered.argb[size_t((4 + i) * 37 + 30 - i)] = 0xFF808080u;
+    cases.push_back(std::move(scattered));
+    return cases;
+}
+
+class Extent : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(Extent, IsWhatEveryVisiblePixelWidensItTo) {
+    const ExtentCase& c = GetParam();
+    const TurnedBlit::Extent want = ExtentPixelByPixel(c.argb, c.width, c.height);
+    const TurnedBlit::Extent got = TurnedBlit::ExtentOf(c.argb.data(), c.width, c.height);
+    const auto fields = [](const TurnedBlit::Extent& e) {
+        return std::vector<int>{e.minX, e.maxX, e.minY, e.maxY, e.minSum, e.maxSum, e.minDiff, e.maxDiff};
+    };
+    EXPECT_EQ(fields(got), fields(want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Extent, testing::ValuesIn(ExtentCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A round picture's extent leaves out its transparent corners and nothing else: the same
 // pixels at any angle and size.
 TEST(TurnedBlit, AnExtentChangesNoPixelDrawn) {
