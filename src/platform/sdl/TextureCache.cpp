@@ -130,11 +130,13 @@ TextureCache::Entry* TextureCache::Find(const Key& key, const std::shared_ptr<co
 
 bool TextureCache::ResizePays(const Image& image, int w, int h) const {
     if (w <= 0 || h <= 0 || (w == image.width && h == image.height)) return false;
-    const long drawn = long(w) * h;
-    // The software renderer scales slowly whatever the size (small copies are cheap to keep);
-    // elsewhere only what covers much of the screen is worth a copy of its own.
-    if (software_) return drawn <= kLargePixels || long(image.width) * image.height >= kLargePixels;
-    return long(image.width) * image.height >= kLargePixels;
+    const long own = long(image.width) * image.height;
+    // The software renderer scales slowly whatever the size (small copies are cheap to keep).
+    // A GPU samples at most a few texels a pixel: a large picture shrunk far loses its thin
+    // lines, while one enlarged (the far background on any screen wider than it) looks as its
+    // copy would, which would only cost a resize on the processor and the memory for it.
+    if (software_) return long(w) * h <= kLargePixels || own >= kLargePixels;
+    return own >= kLargePixels && long(w) * h < own;
 }
 
 const TextureCache::Version* TextureCache::At(const std::shared_ptr<const Image>& image, int w, int h) {

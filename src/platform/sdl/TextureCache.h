@@ -21,9 +21,11 @@ namespace gf {
 ///  - a large, mostly empty picture (a star layer) is kept as its used pieces packed tight,
 ///    a fraction of the memory and of the pixels to blend;
 ///  - a picture drawn at another size than its own, the same size frame after frame, is
-///    resized once, smoothly, and then drawn pixel for pixel, which costs a renderer far less
-///    per frame than filtering it (a picture whose size is being tweened is not copied;
-///    on the first frame everything is).
+///    resized once, smoothly, and then drawn pixel for pixel, which costs the software renderer
+///    far less per frame than scaling it, and keeps a large picture's thin lines whole where a
+///    GPU shrinks it (a picture whose size is being tweened is not copied; on the first frame
+///    everything is). A GPU enlarges a picture as smoothly as a copy would, so there it draws
+///    from the picture's own texture.
 class TextureCache {
 public:
     /// A rectangle of whole pixels, y down.
