@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/ScreenLimits.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/log/Printable.h"
@@ -38,6 +39,11 @@ std::string Shortest(Number value) {
     std::array<char, 64> text{};
     const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
     return std::string(text.data(), ec == std::errc() ? end : text.data());
+}
+
+/// A screen's side as `--screen` takes it: whole pixels, from 1 to kMaxScreenSide.
+bool ParseScreenSide(const std::string& s, float& out) {
+    return ParseNumber(s, out) && out >= 1 && out <= float(kMaxScreenSide) && out == std::floor(out);
 }
 
 /// A word of the script quoted in a message: it may hold anything a file can.
@@ -118,9 +124,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
                 return fail("usage: F elapsed SECONDS (0 or more)");
             e.kind = Kind::Elapsed;
         } else if (verb == "screen") {
-            if (w.size() != 4 || !ParseNumber(w[2], e.size.x) || !ParseNumber(w[3], e.size.y) || e.size.x <= 0 ||
-                e.size.y <= 0)
-                return fail("usage: F screen WIDTH HEIGHT (pixels, more than 0)");
+            if (w.size() != 4 || !ParseScreenSide(w[2], e.size.x) || !ParseScreenSide(w[3], e.size.y))
+                return fail("usage: F screen WIDTH HEIGHT (whole pixels, each from 1 to " +
+                            std::to_string(kMaxScreenSide) + ")");
             e.kind = Kind::Screen;
         } else {
             return fail("unknown event " + Quote(verb) +

@@ -19,7 +19,7 @@ class Component;
 ///   F pointer down|up CONTROL | F key back
 ///   F app leave|return   (the player leaves the app, as by switching away, and comes back)
 ///   F elapsed SECONDS   (the frame's real time, in place of the clock's)
-///   F screen WIDTH HEIGHT   (the screen's size in pixels from this frame on)
+///   F screen WIDTH HEIGHT   (the screen's size from this frame on, whole pixels as --screen takes)
 class InputScript {
 public:
     /// Far above any script a person writes or a long session records; a larger file is refused.

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "app/ScreenLimits.h"
+
 namespace {
 
 // Left to itself, CLI11 turns "-1" or a number past 2^64 into some other count or seed.
@@ -25,8 +27,6 @@ CLI::Validator WholeNumber(uint64_t min) {
 }
 
 // "WIDTHxHEIGHT" in whole pixels, each from 1 to kMaxScreenSide.
-constexpr int kMaxScreenSide = 16384;
-
 bool ParseScreen(const std::string& text, gf::Vec2& size) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;

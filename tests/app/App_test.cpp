@@ -256,6 +256,41 @@ TEST_F(AppTest, ABadScreenSizeExitsTwoSayingWhatItNeeds) {
     EXPECT_NE(r.err.find("WIDTHxHEIGHT"), std::string::npos) << r.err;
 }
 
+// Scripts that once crashed the program, hung it or overflowed a cast; each is played with a
+// screenshot, so the frame is drawn too.
+struct EdgeScript {
+    const char* name;
+    const char* text;
+    int code;
+    const char* says;  // on standard error; empty: nothing in particular
+};
+
+void PrintTo(const EdgeScript& c, std::ostream* os) { *os << c.name; }
+
+class AppEdgeScriptTest : public AppTest, public testing::WithParamInterface<EdgeScript> {};
+
+TEST_P(AppEdgeScriptTest, EndsWithItsExitCode) {
+    const EdgeScript& c = GetParam();
+    const std::string shot = (dir / "shot.png").string();
+    const Result r = Run("--headless --frames 120 --input " + Quoted(Script(c.text)) + " --screenshot " + Quoted(shot));
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::filesystem::exists(shot), c.code == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, AppEdgeScriptTest,
+    testing::Values(
+        // A tap within one frame, the frame that first shows the target indicator.
+        EdgeScript{"ATapInOneFrame",
+                   "1 click GameManager.startGame\n10 touch 0 began 500 500\n10 touch 0 ended 600 600\n", 0, ""},
+        EdgeScript{"ALiftBeforeAnyFingerWentDown", "0 click GameManager.startGame\n0 touch 0 ended 600 600\n", 0, ""},
+        EdgeScript{"AScreenWiderThanTheLargest", "0 screen 16385 1\n", 2, "input.txt:1: usage: F screen"},
+        EdgeScript{"AScreenThinnerThanAPixel", "1 click GameManager.startGame\n108 screen 10 1e-30\n", 2,
+                   "input.txt:2: usage: F screen"},
+        EdgeScript{"TheTallestScreen", "1 click GameManager.startGame\n100 screen 1 16384\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppTest, ADumpCanGoToAFile) {
     const std::string dump = (dir / "state.json").string();
     const Result r = Run("--headless --frames 3 --dump-state " + Quoted(dump));
