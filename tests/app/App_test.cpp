@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "game/ProfileStream.h"
@@ -290,6 +292,81 @@ INSTANTIATE_TEST_SUITE_P(
                    "input.txt:2: usage: F screen"},
         EdgeScript{"TheTallestScreen", "1 click GameManager.startGame\n100 screen 1 16384\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window session (SDL's dummy drivers) with `args` and a recording in `record`, sent `signal` once
+// the recording has reached `frame`. The exit code, or -1 when it did not exit by itself.
+int SignalledWindowSession(const std::vector<std::string>& args, const std::filesystem::path& record,
+                           uint64_t frame, int signal, const std::filesystem::path& err) {
+    std::vector<std::string> words = {GLIDEFIRE_EXE, "--record", record.string()};
+    words.insert(words.end(), args.begin(), args.end());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(errFd, 2);
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const std::string reached = "\n" + std::to_string(frame) + " elapsed ";
+    for (int i = 0; i < 6000 && ReadFile(record).find(reached) == std::string::npos; ++i) ::usleep(10000);
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct EndingSignal {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) { *os << s.name; }
+
+class AppEndingSignalTest : public AppTest, public testing::WithParamInterface<EndingSignal> {};
+
+// A closed terminal, a logout, Ctrl-C, Ctrl-\ or a kill in the middle of a drag of the music
+// volume, whose value is saved only once the slider has rested: the game closes as its window
+// does, the last value dragged to is saved, and the exit code is 0.
+TEST_P(AppEndingSignalTest, EndsAWindowSessionAsClosingItDoesSavingWhatWasPending) {
+    std::string text;
+    for (int f = 5; f < 3000; ++f) text += std::to_string(f) + " slider PlayerSettings.musicSlider " + std::to_string(0.2 + (f % 100) * 0.005) + "\n";
+    const std::filesystem::path data = dir / "data", record = dir / "session.txt", err = dir / "err";
+    std::filesystem::create_directory(data);
+    const int code = SignalledWindowSession({"--frames", "3000", "--data-dir", data.string(), "--input", Script(text)},
+                                            record, 20, GetParam().signal, err);
+    EXPECT_EQ(code, 0) << ReadFile(err);
+    const std::string session = ReadFile(record);
+    const size_t last = session.rfind("slider PlayerSettings.musicSlider ");
+    ASSERT_NE(last, std::string::npos);
+    const float dragged = std::stof(session.substr(last + std::string("slider PlayerSettings.musicSlider ").size()));
+    const nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "settings.json"));
+    EXPECT_FLOAT_EQ(settings.at("musicVolume").get<float>(), dragged);
+    EXPECT_NE(session.find("app leave"), std::string::npos) << "the last frame is one the player leaves in";
+    EXPECT_NE(session.find("# frames"), std::string::npos) << "the recording was finished";
+    EXPECT_NE(ReadFile(err).find(std::string("INPUT: ") + GetParam().name), std::string::npos) << ReadFile(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AppEndingSignalTest,
+                         testing::Values(EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGINT", SIGINT},
+                                         EndingSignal{"SIGQUIT", SIGQUIT}, EndingSignal{"SIGTERM", SIGTERM}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, AnEndingSignalMidRunLeavesTheRunPausedAsLeavingTheAppDoes) {
+    const std::filesystem::path data = dir / "data", record = dir / "session.txt", dump = dir / "dump.json";
+    std::filesystem::create_directory(data);
+    const int code = SignalledWindowSession({"--frames", "100000", "--data-dir", data.string(), "--dump-state",
+                                             dump.string(), "--input", Script("5 click GameManager.startGame\n")},
+                                            record, 30, SIGHUP, dir / "err");
+    EXPECT_EQ(code, 0) << ReadFile(dir / "err");
+    const nlohmann::json state = nlohmann::json::parse(ReadFile(dump));
+    EXPECT_EQ(state.at("GameManager").at("inGame"), true);
+    EXPECT_EQ(state.at("GameManager").at("inPause"), true);
+    EXPECT_EQ(state.at("timeScale"), 0);
+}
 
 TEST_F(AppTest, ADumpCanGoToAFile) {
     const std::string dump = (dir / "state.json").string();

@@ -28,6 +28,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // QuitSignals has them all
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -142,18 +143,27 @@ void SdlBackend::HandleAwayEvent(const SDL_Event& e, InputFrame& frame) {
         leaving = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND;
         returning = e.type == SDL_APP_DIDENTERFOREGROUND;
     }
-    if (leaving && !away_) {
-        away_ = true;
-        frame.appLeft = true;
-        for (auto& [key, p] : pointers_) frame.touches.push_back({p.id, TouchPhase::Canceled, p.position});
-        pointers_.clear();
+    if (leaving) {
+        Leave(frame);
     } else if (returning && away_) {
         away_ = false;
         frame.appReturned = true;
     }
 }
 
+void SdlBackend::Leave(InputFrame& frame) {
+    if (away_) return;
+    away_ = true;
+    frame.appLeft = true;
+    for (auto& [key, p] : pointers_) frame.touches.push_back({p.id, TouchPhase::Canceled, p.position});
+    pointers_.clear();
+}
+
 void SdlBackend::PollInput(InputFrame& frame) {
+    if (const int signal = QuitSignals::Take()) {
+        Log::Info(std::string("INPUT: ") + QuitSignals::Name(signal) + ": the game closes as when its window is closed");
+        frame.quit = true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -176,6 +186,7 @@ void SdlBackend::PollInput(InputFrame& frame) {
             default: HandlePointerEvent(e); break;
         }
     }
+    if (frame.quit) Leave(frame);
     // One touch per pointer: Began first (an end in the same frame waits for the next),
     // then Moved or Stationary while held, Ended once.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
