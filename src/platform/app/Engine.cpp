@@ -60,7 +60,8 @@ void Engine::UnregisterParticles(ParticleSystem& p) { std::erase(particles_, &p)
 
 void Engine::RunFrame() {
     // 1. Input.
-    time_.BeginFrame(backend_.GetClock().Now(), frameTimeSource_ ? frameTimeSource_(framesRun_) : std::nullopt);
+    time_.BeginFrame(backend_.GetClock().Now(), frameTimeSource_ ? frameTimeSource_(framesRun_) : std::nullopt,
+                     awayMeanwhile_);
     // Ad events before anything else, so the game's handlers see the frame as it begins.
     ads_->BeginFrame(time_.realNow);
     frameQueue_->Drain();
@@ -71,6 +72,10 @@ void Engine::RunFrame() {
     if (inputSource_) inputSource_(time_.frame, input_);
     if (input_.screen) camera_.SetScreenSize(*input_.screen);
     if (input_.quit) quitRequested_ = true;
+    // Time spent away lies between this frame's start and the next one's (a phone may hold the
+    // app inside this very poll until it comes back): the next frame's real time is capped.
+    awayMeanwhile_ = away_ || input_.appLeft || input_.appReturned;
+    away_ = (away_ || input_.appLeft) && !input_.appReturned;
     // An app in the background is silent, whatever is on the screen; its sounds go on where
     // they stood when the player comes back.
     if (input_.appLeft) backend_.Audio().SetPaused(true);

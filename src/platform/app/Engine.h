@@ -31,7 +31,7 @@ class ParticleSystem;
 /// One engine at a time; components reach it through the static fronts (Time, Physics, ...).
 ///
 /// One frame, in this order:
-///  1. input: time sampled; the ad network's work due by then done and the events queued by
+///  1. input: time sampled (capped when the player was away during the last frame); the ad network's work due by then done and the events queued by
 ///     other threads handed out; touches and keys read, sounds whose clips became ready started,
 ///     interface clicks delivered;
 ///  2. physics: transforms written into Box2D, stepped by the game time (not at time scale 0),
@@ -125,6 +125,8 @@ private:
     Scene scene_;
     int targetFps_ = 60;
     bool quitRequested_ = false;
+    bool away_ = false;           // the player has left the app and not come back yet
+    bool awayMeanwhile_ = false;  // and was away at some time during the last frame
     uint64_t framesRun_ = 0;
     Engine* previous_;
 };

@@ -226,13 +226,9 @@ void SdlBackend::Present(const DrawList& list) {
 }
 
 void SdlBackend::WaitForNextFrame(int fps) {
-    const double period = 1.0 / double(fps > 0 ? fps : 60);
-    const double now = clock_.Now();
-    if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // after a stall, do not race to catch up
-    nextFrame_ += period;
     // A plain sleep: the scheduler wakes within a fraction of a millisecond, and spinning
     // would cost a phone's battery for nothing.
-    const double wait = nextFrame_ - clock_.Now();
+    const double wait = pacer_.WaitFrom(clock_.Now(), fps);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

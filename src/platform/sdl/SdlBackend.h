@@ -7,6 +7,7 @@
 
 #include "platform/app/Backend.h"
 #include "platform/sdl/QuitSignals.h"
+#include "platform/time/FramePacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -72,7 +73,7 @@ private:
     QuitSignals quitSignals_;
     PerfClock clock_;
     std::map<int64_t, Pointer> pointers_;  // by SDL finger id; the mouse has its own key
-    double nextFrame_ = 0;
+    FramePacer pacer_;
     bool presented_ = false;
     bool redraw_ = true;  // draw the next frame even if it looks unchanged
     bool away_ = false;   // the player has left the app and not come back yet
