@@ -117,7 +117,7 @@ int App::OpenScreen() {
     std::string error;
     backend_ = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
     if (!backend_) {
-        std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", gf::Printable(error).c_str());
         return 1;
     }
     return 0;

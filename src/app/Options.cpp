@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ScreenLimits.h"
+#include "platform/log/Printable.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
                    "What the stand-in ad network does: reward (an ad watched to the end, the default), close "
                    "(closed before the reward), fail (the load fails) or never (the load never ends)")
         ->check(CLI::IsMember({"reward", "close", "fail", "never"}));
+    // The library's messages quote what was typed (an unknown flag, a bad value), which may hold
+    // anything, a terminal's escapes included.
+    app.failure_message([](const CLI::App* a, const CLI::Error& e) {
+        const std::string what = e.what();
+        return gf::Printable(what) + CLI::FailureMessage::simple(a, e).substr(what.size());
+    });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -79,6 +79,37 @@ TEST_F(AppTest, ABadFlagExitsTwoWithTheReason) {
     EXPECT_TRUE(r.out.empty());
 }
 
+// A message that quotes what came from outside (a flag, a value, the environment) shows a
+// terminal's escape as text, whichever part of the program wrote it.
+struct EscapedQuote {
+    const char* name;
+    std::string args;
+    std::string before;  // shell words before the program
+    int code;
+    const char* says;  // the escaped quote in the message
+};
+
+void PrintTo(const EscapedQuote& c, std::ostream* os) { *os << c.name; }
+
+class AppEscapedQuoteTest : public AppTest, public testing::WithParamInterface<EscapedQuote> {};
+
+TEST_P(AppEscapedQuoteTest, HoldsNoControlCharacter) {
+    const EscapedQuote& c = GetParam();
+    const Result r = Run(c.args, {.before = c.before});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AppEscapedQuoteTest,
+    testing::Values(
+        EscapedQuote{"AnUnknownFlag", "--headless --frames 5 '--bo\x1B[2Jgus'", "", 2, "--bo\\x1B[2Jgus"},
+        EscapedQuote{"AStrayWord", "--headless --frames 5 'extra\x1B]0;title\x07'", "", 2, "extra\\x1B]0;title\\x07"},
+        EscapedQuote{"AnUnknownChoice", "--headless --frames 5 --ads 're\x1B[31mward'", "", 2, "re\\x1B[31mward"},
+        EscapedQuote{"AWindowThatCannotOpen", "--frames 5", "SDL_VIDEODRIVER='x\x1B[2J'", 1, "x\\x1B[2J"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppTest, ABadValueExitsTwo) {
     const Result r = Run("--headless --frames lots");
     EXPECT_EQ(r.code, 2);
