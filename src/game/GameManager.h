@@ -5,6 +5,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpawnTemplate.h"
 
@@ -122,6 +123,95 @@ public:
     std::vector<gf::SoundSource*> asteroidExpSound;
     gf::SoundSource* dropSound = nullptr;
     gf::SceneObject* helpViewObj = nullptr;
+
+    /// Every field above, for the state dump and the scripts (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        // Run and menu flow
+        v("clickForCloseGame", clickForCloseGame);
+        v("player", player);
+        v("playerControls", playerControls);
+        v("generator", generator);
+        v("adsTemplate", adsTemplate);
+        v("adsManager", adsManager);
+        v("adsNotReadyMsg", adsNotReadyMsg);
+        v("defaultPlayerPosition", defaultPlayerPosition);
+        v("rewTipe", rewTipe);
+        v("pointsAtSec", pointsAtSec);
+        v("difficultMolt", difficultMolt);
+        v("inGame", inGame);
+        v("inPause", inPause);
+        v("gamePoints", gamePoints);
+        v("enemyIngame", enemyIngame);
+        v("enemySpawned", enemySpawned);
+        v("minsLbl", minsLbl);
+        v("secLbl", secLbl);
+        v("timeOfGame", timeOfGame);
+        v("pointsIndicator", pointsIndicator);
+        v("emeraldsInGameTxt", emeraldsInGameTxt);
+        v("pauseBtn", pauseBtn);
+        v("gameOverView", gameOverView);
+        v("restartGameBtn", restartGameBtn);
+        v("rewardAdButtonGameOver", rewardAdButtonGameOver);
+        v("startGame", startGame);
+        v("rewardAdButton", rewardAdButton);
+        v("upgradesButton", upgradesButton);
+        v("helpButton", helpButton);
+        v("closeHelpButton", closeHelpButton);
+        v("changeMusic", changeMusic);
+        v("changeSound", changeSound);
+        v("pullToggle", pullToggle);
+        v("pauseView", pauseView);
+        v("mainView", mainView);
+        v("upgradesView", upgradesView);
+        // Progression
+        v("level", level);
+        v("experience", experience);
+        v("experienceForLevelUp", experienceForLevelUp);
+        v("emeralds", emeralds);
+        v("pointRecord", pointRecord);
+        v("timeRecord", timeRecord);
+        v("experienceMolti", experienceMolti);
+        v("emeraldsForAd", emeraldsForAd);
+        // The rest of the profile
+        v("boostAmmount", boostAmmount);
+        v("shieldsAmmount", shieldsAmmount);
+        v("startLife", startLife);
+        v("slowTimeLvl", slowTimeLvl);
+        v("shieldLvl", shieldLvl);
+        v("boostLvl", boostLvl);
+        v("movementLvl", movementLvl);
+        v("laser", laser);
+        v("missili", missili);
+        v("wtf", wtf);
+        v("musicOn", musicOn);
+        v("soundOn", soundOn);
+        v("pullMovement", pullMovement);
+        // Main menu, HUD and sounds
+        v("emptyLife", emptyLife);
+        v("fullLife", fullLife);
+        v("lifesUI", lifesUI, gf::view::FullOrEmpty{fullLife});
+        v("expBar", expBar);
+        v("explbl", explbl);
+        v("levelLbl", levelLbl);
+        v("pointsRecordTxt", pointsRecordTxt);
+        v("minRecordTxt", minRecordTxt);
+        v("secRecordTxt", secRecordTxt);
+        v("emeraldsOwnedTxt", emeraldsOwnedTxt);
+        v("emeraldsRewardTxt", emeraldsRewardTxt);
+        v("emeraldsRewardGOTxt", emeraldsRewardGOTxt);
+        v("mutedMusicImg", mutedMusicImg, gf::view::Shown{});
+        v("mutedMusicImgPause", mutedMusicImgPause, gf::view::Shown{});
+        v("mutedSoundImg", mutedSoundImg, gf::view::Shown{});
+        v("mutedSoundImgPause", mutedSoundImgPause, gf::view::Shown{});
+        v("musicBG", musicBG);
+        v("allSFX", allSFX);
+        v("laserSound", laserSound);
+        v("soundLaserOn", soundLaserOn);
+        v("asteroidExpSound", asteroidExpSound);
+        v("dropSound", dropSound);
+        v("helpViewObj", helpViewObj);
+    }
 
     // Beyond the rules: what a player sees of a run's gains and of its end
     /// The "+N" over the field where points and emeralds are won.
