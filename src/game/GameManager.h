@@ -33,6 +33,14 @@ public:
     /// The manager of the loaded scene; a scene reload replaces it.
     static GameManager* Instance;
 
+    /// Power-up codes, as `GetBoost` applies them and a `PowerUp` carries them in `powerType`.
+    static constexpr int kExtraLifeCode = 0;
+    static constexpr int kShieldCode = 1;
+    static constexpr int kBoostCode = 2;  ///< also destroys every enemy ship
+    /// Ad reward kinds, the values of `rewTipe`.
+    static constexpr int kMenuReward = 0;  ///< a level and emeralds, on the main menu
+    static constexpr int kRunReward = 1;   ///< emeralds and an extra life in the lost run (so does any value but 0)
+
     ~GameManager() override;
 
     // Run and menu flow
@@ -45,7 +53,7 @@ public:
     gf::ComponentRef<RewardedAdsManager> adsManager;
     gf::SceneObject* adsNotReadyMsg = nullptr;
     gf::SceneObject* defaultPlayerPosition = nullptr;  ///< where an extra life puts the ship back
-    int rewTipe = 0;       ///< next ad reward: 0 main menu, 1 from the start of a run on
+    int rewTipe = kMenuReward;  ///< next ad reward: kRunReward from the start of a run on
     int pointsAtSec = 0;   ///< steady points per second of game time, before the factors
     float difficultMolt = 0;
     bool inGame = false;
@@ -235,7 +243,7 @@ public:
     /// Back to the main menu by reloading the scene.
     void BackToMainMenu();
     void DestroyAllEnemys();
-    /// Applies a collected power-up by its code (0 extra life, 1 shield, 2 boost) with the pickup sound.
+    /// Applies a collected power-up by its code (kExtraLifeCode, ...) with the pickup sound.
     void GetBoost(int boostCode);
 
     // Scoring and progression
