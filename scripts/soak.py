@@ -45,6 +45,20 @@ def script_bytes(lines):
     return sum(len(line) + 1 for line in lines)
 
 
+def most_cycles(seed):
+    """The most cycles one process's script of SCRIPT_BYTES holds."""
+    # A later cycle's lines have longer frame numbers: up to four more digits each.
+    one = session_script(1, seed)[0]
+    return SCRIPT_BYTES // (script_bytes(one) + 4 * len(one))
+
+
+def process_cycles(left, per_cycle, most):
+    """The cycles of the next process with `left` seconds to go: as many as the time asks and the
+    script holds, and enough for its memory to be judged: two cycles, the first its baseline,
+    and SHORTEST_PROCESS seconds."""
+    return int(min(most, max(2, math.ceil(SHORTEST_PROCESS / per_cycle), round(left / per_cycle))))
+
+
 def play(exe, directory, name, cycles, seed, sample, data):
     """Runs `cycles` cycles in one process on the data directory `data`; returns (dump, seconds,
     rss samples in KiB as (second, kb))."""
@@ -109,18 +123,13 @@ def main():
         began = h.clock()
         # The first minutes: one cycle, which also tells how fast this machine plays them.
         _, per_cycle, _ = play(exe, directory, "first", 1, args.seed, False, directory / "first-data")
-        # A later cycle's lines have longer frame numbers: up to four more digits each.
-        one = session_script(1, args.seed)[0]
-        most_cycles = SCRIPT_BYTES // (script_bytes(one) + 4 * len(one))
+        most = most_cycles(args.seed)
         data = directory / "soak-data"
         total_cycles = session = 0
-        # Processes one after the other until the time asked for is spent, each as long as the
-        # time left asks and its script allows, and long enough for its memory to be judged: at
-        # least two cycles, the first its baseline, and half a minute.
+        # Processes one after the other until the time asked for is spent.
         while session == 0 or minutes * 60 - (h.clock() - began) >= SHORTEST_PROCESS:
             session += 1
-            left = minutes * 60 - (h.clock() - began)
-            cycles = int(min(most_cycles, max(2, math.ceil(SHORTEST_PROCESS / per_cycle), round(left / per_cycle))))
+            cycles = process_cycles(minutes * 60 - (h.clock() - began), per_cycle, most)
             name = f"soak-{session}"
             h.say(f"soak: process {session}: {cycles} cycles of {CYCLE} frames, about {cycles * per_cycle / 60:.1f} "
                   f"min ({per_cycle:.0f} s a cycle)")
