@@ -5,11 +5,8 @@
 
 namespace {
 
-// Far above any settings file: a few hundred bytes, whatever a later version adds.
-constexpr std::size_t kMaxBytes = 64 * 1024;
-
 gf::DataFile& Settings() {
-    static gf::DataFile file("settings.json", "settings file", kMaxBytes);
+    static gf::DataFile file("settings.json", "settings file", SettingsFile::MaxFileBytes);
     return file;
 }
 
@@ -52,12 +49,12 @@ std::optional<nlohmann::json> SettingsFile::Save(const GameSettings& settings, c
     };
     nlohmann::json written = settings.ToJson(document);
     std::string bytes = text(written, 2);
-    if (bytes.size() > kMaxBytes) bytes = text(written, -1);  // indenting a long list can triple it
-    if (bytes.size() > kMaxBytes) {
+    if (bytes.size() > MaxFileBytes) bytes = text(written, -1);  // indenting a long list can triple it
+    if (bytes.size() > MaxFileBytes) {
         written = settings.ToJson();
         bytes = text(written, 2);
         gf::Log::Info("Settings file " + Path() + ": keys this game does not know are left out, since with them it "
-                      "would be larger than " + std::to_string(kMaxBytes) + " bytes");
+                      "would be larger than " + std::to_string(MaxFileBytes) + " bytes");
     }
     if (!Settings().Save(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
         /// There was no file yet: a first start, or a player from before the file existed.
         bool missing = false;
     };
+    /// Far above any settings file (a few hundred bytes, whatever a later version adds): a
+    /// longer file is broken, and no save writes one.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
     /// Values nested deeper than this in the file are left out as it is read, so no copy of the
     /// document can run out of stack.
     static constexpr int MaxDepth = 64;
