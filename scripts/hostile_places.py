@@ -17,8 +17,8 @@ from pathlib import Path
 import harnesslib as h
 
 FRAMES = 30
-# The music switch saves the profile on its frame.
-SCRIPT = ["5 click GameManager.changeMusic"]
+# The music switch saves the profile on its frame, the shake switch the settings.
+SCRIPT = ["5 click GameManager.changeMusic", "6 toggle PlayerSettings.shakeToggle off"]
 
 
 class Place:
@@ -83,9 +83,10 @@ PLAY = ["--input", "{script}"]
 # ("link", to); "fifo"; "device"; "directory"; "absent"; ("mode", bits): exactly those permission bits.
 TABLE = [
     # Storage that cannot take a save: the profile stays as it was, and the run says so.
-    Place("full-storage", nothing, PLAY, 1, "Could not save", {"data/player.dat": "same"}, full_after=100),
-    Place("read-only-storage", mode("data", 0o555), PLAY, 1, "Could not save", {"data/player.dat": "same"},
-          nobody=True),
+    Place("full-storage", nothing, PLAY, 1, "Could not save",
+          {"data/player.dat": "same", "data/settings.json": "same"}, full_after=100),
+    Place("read-only-storage", mode("data", 0o555), PLAY, 1, "Could not save",
+          {"data/player.dat": "same", "data/settings.json": "same"}, nobody=True),
     # Data directories the system refuses.
     Place("data-dir-loop-of-links", link("loop", "loop"), ["--data-dir", "{case}/loop/data"], 1,
           "Too many levels of symbolic links", {"loop": ("link", "loop")}),
@@ -108,8 +109,10 @@ TABLE = [
           {"data/glidefire.lock/inside": "file", "data/player.dat": "profile"}),
     Place("lock-a-pipe", fifo("data/glidefire.lock"), PLAY, 0, "",
           {"data/glidefire.lock": "fifo", "data/player.dat": "profile"}),
-    Place("lock-links-outside", link("data/glidefire.lock", "../outside/made"), PLAY, 0, "",
-          {"data/glidefire.lock": ("link", "../outside/made"), "outside": "absent", "data/player.dat": "profile"}),
+    Place("lock-links-outside", both(lambda case: (case / "outside").mkdir(),
+                                     link("data/glidefire.lock", "../outside/made")), PLAY, 0, "",
+          {"data/glidefire.lock": ("link", "../outside/made"), "outside/made": "absent",
+           "data/player.dat": "profile"}),
     Place("lock-links-to-the-null-device", link("data/glidefire.lock", "/dev/null"), PLAY, 0, "",
           {"data/glidefire.lock": ("link", "/dev/null")}),
     Place("profile-links-to-a-file-outside",
