@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "app/InputRecorder.h"
@@ -51,13 +52,14 @@ void KeepStandardStreams() {
 
 bool WriteText(const std::string& path, const std::string& text, std::string& reason) {
     const std::string line = text + '\n';
-    if (path != "-") return gf::Files::WriteAtomic(path, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()}, &reason);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
+    if (path != "-") return gf::Files::WriteAtomic(path, bytes, &reason);
     if (!gStandardOutput) {
         reason = "standard output is closed";
         return false;
     }
     gf::OutputFile out = gf::OutputFile::StandardOutput();
-    out.Write(line);
+    out.Write(bytes);
     return out.Commit(&reason);
 }
 

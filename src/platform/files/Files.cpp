@@ -161,7 +161,8 @@ bool Files::MakeDirectories(const fs::path& path, std::string* reason) {
         for (const fs::path& part : path) {
             made /= part;
             // Never more than the owner's write bit, as the files in it.
-            if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) return FailErrno(reason, "cannot create", made, errno);
+            if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST)
+                return FailErrno(reason, "cannot create", made, errno);
         }
         if (::stat(path.c_str(), &info) != 0) return Fail(reason, std::generic_category().message(errno));
     }
