@@ -83,9 +83,12 @@ class Case:
 
 
 def frames_recorded(recording):
-    """The last frame whose elapsed time the recording holds, or -1."""
+    """The last frame whose elapsed time the recording holds, or -1. The recording takes its
+    file's place only when the session ends, and is written meanwhile into a temporary file of its
+    own beside it."""
     try:
-        text = recording.read_text(errors="replace")
+        written = sorted(recording.parent.glob(recording.name + ".tmp.*")) or [recording]
+        text = written[0].read_text(errors="replace")
     except OSError:
         return -1
     last = text.rfind(" elapsed ")

@@ -323,6 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeScript{"TheTallestScreen", "1 click GameManager.startGame\n100 screen 1 16384\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a session has recorded so far: the recording takes its file's place only when the session
+// ends, and is written meanwhile into a temporary file of its own beside it.
+std::string RecordedSoFar(const std::filesystem::path& record) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(record.parent_path(), ec))
+        if (entry.path().filename().string().starts_with(record.filename().string() + ".tmp."))
+            return ReadFile(entry.path());
+    return ReadFile(record);
+}
+
 // A window session (SDL's dummy drivers) with `args` and a recording in `record`, sent `signal` once
 // the recording has reached `frame`. The exit code, or -1 when it did not exit by itself.
 int SignalledWindowSession(const std::vector<std::string>& args, const std::filesystem::path& record,
@@ -342,9 +352,12 @@ int SignalledWindowSession(const std::vector<std::string>& args, const std::file
         ::_exit(127);
     }
     const std::string reached = "\n" + std::to_string(frame) + " elapsed ";
-    for (int i = 0; i < 6000 && ReadFile(record).find(reached) == std::string::npos; ++i) ::usleep(10000);
-    ::kill(child, signal);
     int status = 0;
+    for (int i = 0; i < 6000 && RecordedSoFar(record).find(reached) == std::string::npos; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) return -1;  // it ended before the signal
+        ::usleep(10000);
+    }
+    ::kill(child, signal);
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
