@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The reliability harness against the real program: the soak under ASan and UBSan, kills in the
 # middle of saves, broken and hostile profiles, mutated input scripts and signals at random
-# moments of a window session. --short (the default) is what CI runs, in a few minutes on two
+# moments of a window session. --short (the default) is what CI runs, in one to two minutes on two
 # cores once the sanitizer build is there; --long is the release check (an hour of soak, a
 # thousand kills, every truncation of a profile, thousands of mutated scripts, every signal at
 # every stretch of a session), with the fuzz targets' long runs after it.

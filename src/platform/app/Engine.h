@@ -31,9 +31,9 @@ class ParticleSystem;
 /// One engine at a time; components reach it through the static fronts (Time, Physics, ...).
 ///
 /// One frame, in this order:
-///  1. input: time sampled (capped when the player was away during the last frame); the ad network's work due by then done and the events queued by
-///     other threads handed out; touches and keys read, sounds whose clips became ready started,
-///     interface clicks delivered;
+///  1. input: time sampled (capped when the player was away during the last frame); the ad
+///     network's work due by then done and the events queued by other threads handed out;
+///     touches and keys read, sounds whose clips became ready started, interface clicks delivered;
 ///  2. physics: transforms written into Box2D, stepped by the game time (not at time scale 0),
 ///     begin-contacts dispatched to both sides;
 ///  3. first-frame steps of new components, then the per-frame steps;
