@@ -16,6 +16,13 @@ void Take(const nlohmann::json& document, const char* key, float& value) {
     }
 }
 
+void Take(const nlohmann::json& document, const char* key, int& step, int largest) {
+    if (const auto it = document.find(key); it != document.end() && it->is_number()) {
+        const double v = it->get<double>();
+        if (std::isfinite(v)) step = int(std::lround(std::clamp(v, 0.0, double(largest))));
+    }
+}
+
 // Three decimals are finer than any slider step, and keep the file readable by hand.
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
@@ -31,6 +38,9 @@ nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!hints.is_object()) hints = nlohmann::json::object();
     hints["steering"] = steeringHintDone;
     hints["fire"] = fireHintDone;
+    document["leftHanded"] = leftHanded;
+    document["textSize"] = textSize;
+    document["reducedMotion"] = reducedMotion;
     return document;
 }
 
@@ -41,6 +51,9 @@ GameSettings GameSettings::FromJson(const nlohmann::json& document) {
     Take(document, "effectsVolume", s.effectsVolume);
     Take(document, "shake", s.shake);
     Take(document, "vibration", s.vibration);
+    Take(document, "leftHanded", s.leftHanded);
+    Take(document, "textSize", s.textSize, kLargestTextSize);
+    Take(document, "reducedMotion", s.reducedMotion);
     if (const auto hints = document.find("hintsDone"); hints != document.end() && hints->is_object()) {
         Take(*hints, "steering", s.steeringHintDone);
         Take(*hints, "fire", s.fireHintDone);

@@ -29,7 +29,7 @@ void HitFeedback::OnFrame() {
     if (destroyed && !wasDestroyed_) {
         Feel(destroyedFactor);
         blast->Play();
-        blastFlashLeft_ = blastFlashSeconds;
+        if (!settings->values.reducedMotion) blastFlashLeft_ = blastFlashSeconds;
     } else if (player->lifes < lastLifes_) {
         Feel(1);
     }
@@ -55,8 +55,9 @@ void HitFeedback::OnFrame() {
 }
 
 void HitFeedback::Feel(float factor) {
-    flashLeft_ = flashSeconds;
-    if (settings->values.shake) {
+    const bool still = settings->values.reducedMotion;
+    if (!still) flashLeft_ = flashSeconds;
+    if (settings->values.shake && !still) {
         shakeLength_ = shakeLeft_ = shakeSeconds * factor;
         shakeDistanceNow_ = shakeDistance * factor;
         shakeClock_ = 0;
