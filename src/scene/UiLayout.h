@@ -285,7 +285,7 @@ inline constexpr float kPriceDy = -68;
 inline constexpr float kPriceDx = 108;
 inline constexpr Vec2 kPriceSize{194, 50};
 inline constexpr float kPriceMarkDx = -13;
-inline constexpr Vec2 kPriceMarkSize{40, 40};
+inline constexpr Vec2 kPriceMarkSize{46, 46};
 inline constexpr Vec2 kPipSize{26, 26};
 inline constexpr float kPipStep = 30;
 // A charge's count stands where a levelled item's pips do, after its caption.

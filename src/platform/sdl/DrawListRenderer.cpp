@@ -507,6 +507,11 @@ void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, c
     Triangles(t, v.data(), n + 1, idx.data(), m);
 }
 
+namespace {
+// The part of its box's width a text grown beyond its own size may take.
+constexpr float kGrownTextWidth = 0.92f;
+}  // namespace
+
 void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const Letterbox& box = f.box;
     int px = int(std::lround(label.ownSize * box.scale));
@@ -514,10 +519,11 @@ void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const std::string chars(f.list.TextOf(label));
     int wrap = int(std::floor(area.w));
     if (label.shrinkToFit) px = text_.FittingSize(chars, px, label.bold, wrap);
-    // A larger text grows as far as its box holds it, and is never drawn smaller than its own.
+    // A larger text grows as far as its box holds it, short of the box's sides (a caption would
+    // touch its button's frame), and is never drawn smaller than its own.
     if (label.size > label.ownSize)
         px = text_.FittingBoxSize(chars, int(std::lround(label.size * box.scale)), px, label.bold, label.shrinkToFit,
-                                  {wrap, int(std::floor(area.h))});
+                                  {int(std::floor(area.w * kGrownTextWidth)), int(std::floor(area.h))});
     if (label.shrinkToFit) wrap = 0;
     const auto align = label.align == DrawList::Align::Left    ? TextCache::Align::Left
                        : label.align == DrawList::Align::Right ? TextCache::Align::Right
