@@ -28,8 +28,11 @@ void HitFeedback::OnFrame() {
     const bool destroyed = player->gameOver;
     if (destroyed && !wasDestroyed_) {
         Feel(destroyedFactor);
-        blast->Play();
-        if (!settings->values.reducedMotion) blastFlashLeft_ = blastFlashSeconds;
+        // The white core and the flash light the whole screen up; the ship's own explosion stays.
+        if (!settings->values.reducedMotion) {
+            blast->Play();
+            blastFlashLeft_ = blastFlashSeconds;
+        }
     } else if (player->lifes < lastLifes_) {
         Feel(1);
     }

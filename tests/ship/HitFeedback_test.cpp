@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, HitFeedbackSwitches,
                                          Switches{"NoBuzz", true, false}, Switches{"Neither", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reduced motion takes away what moves over the whole screen; what a hit sounds and feels like,
-// the sparks and the ship's blink stay.
+// Reduced motion takes away what shakes or lights up the whole screen; what a hit sounds and
+// feels like, the ship's sparks, blink and explosion stay.
 class HitFeedbackReducedMotion : public HitFeedbackTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -92,7 +92,8 @@ TEST_P(HitFeedbackReducedMotion, AHitNeitherShakesNorFlashesYetSoundsBuzzesAndSp
     const int hitSounds = Ship().hitSound->PlayCount();
     StrikeShip();
     if (Ship().gameOver) {
-        EXPECT_TRUE(Feedback().blast->IsPlaying());
+        EXPECT_TRUE(Ship().explosion->IsPlaying());
+        EXPECT_FALSE(Feedback().blast->IsPlaying()) << "the white core of the blast lights the screen up";
     } else {
         bool sparks = false;
         for (const auto& o : engine.scene().Objects()) sparks |= o->Name() == "Hit Sparks" && o->ActiveInHierarchy();
