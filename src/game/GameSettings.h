@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -34,8 +35,8 @@ struct GameSettings {
     /// No shake of the field and no flashes over the screen on a hit.
     bool reducedMotion = false;
 
-    /// The factor of the chosen text size.
-    float TextScale() const { return kTextScales[textSize]; }
+    /// The factor of the chosen text size (the nearest step to one out of range).
+    float TextScale() const { return kTextScales[std::clamp(textSize, 0, kLargestTextSize)]; }
 
     /// Every field above, for the state dump (platform/scene/Fields.h).
     template <class Visitor>
