@@ -109,12 +109,14 @@ int TextCache::FittingBoxSize(const std::string& text, int pixelSize, int floor,
         return it->second.pixelSize;
     }
     TTF_Font* font = bold ? bold_ : regular_;
-    auto fits = [&](int px) {
+    auto width = [&](int px) {
+        int w = 0, h = 0;
         TTF_SetFontSize(font, px);
-        if (oneLine) {
-            int w = 0, h = 0;
-            return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= box.x && px <= box.y;
-        }
+        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : box.x + 1;
+    };
+    auto fits = [&](int px) {
+        if (oneLine) return px <= box.y && width(px) <= box.x;
+        TTF_SetFontSize(font, px);
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, Uint32(std::max(0, box.x)));
         if (!s) return false;
         const int lines = std::max(1, s->h / std::max(1, TTF_FontLineSkip(font)));
@@ -123,6 +125,11 @@ int TextCache::FittingBoxSize(const std::string& text, int pixelSize, int floor,
         return ok;
     };
     int px = pixelSize;
+    if (oneLine) {
+        // As in FittingSize: one proportional guess, then single steps.
+        px = std::max(floor, std::min(px, box.y));
+        if (const int w = width(px); w > box.x && w > 0) px = std::max(floor, px * std::max(0, box.x) / w);
+    }
     while (px > floor && !fits(px)) --px;
     boxFits_[key] = {px, frame_};
     return px;
