@@ -182,13 +182,10 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
                                            .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
                                            .fillAmount = 0});
 
-    // The meter's state as a shape too: a play mark while it fires, a pause mark at rest.
-    auto& stateMark = b->AddComponent<LaserStateMark>();
-    stateMark.firing = gf::MakeSprite("iconPlay", art.iconPlay);
-    stateMark.resting = gf::MakeSprite("iconPause", art.iconPause);
-    stateMark.mark = &ui::Image(scene, {.name = "Laser State Mark", .parent = b, .pos = hud::kLaserMarkPos,
-                                        .anchor = hud::kActionAnchor, .size = hud::kLaserMarkSize,
-                                        .sprite = stateMark.resting, .raycastTarget = false});
+    const gf::SpritePtr resting = gf::MakeSprite("iconPause", art.iconPause);
+    gf::UiImage& mark = ui::Image(scene, {.name = "Laser State Mark", .parent = b, .pos = hud::kLaserMarkPos,
+                                          .anchor = hud::kActionAnchor, .size = hud::kLaserMarkSize, .sprite = resting,
+                                          .raycastTarget = false});
 
     auto& laser = b->AddComponent<LaserBtnScript>();
     laser.layer_masks = gf::Physics::GetMask({"Asteroid", "Enemy", "EnemyBullet"});
@@ -202,7 +199,13 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
     laser.maxTimeLaser = kMaxTimeLaser;
     laser.chargeIndicator = &used;
     laser.chargeIndicatorTop = &meter;
+    // The meter's state as a shape too, a play mark while it fires and a pause mark at rest:
+    // after the laser, so it shows the tint of the same frame.
+    auto& stateMark = b->AddComponent<LaserStateMark>();
     stateMark.laser = &laser;
+    stateMark.mark = &mark;
+    stateMark.firing = gf::MakeSprite("iconPlay", art.iconPlay);
+    stateMark.resting = resting;
 
     refs.laser = &laser;
     refs.laserObjs = {b, &used.object(), &meter.object()};

@@ -73,11 +73,11 @@ const Cue kCues[] = {
          EXPECT_EQ(laser.chargeIndicatorTop->color, LaserBtnScript::kIdleTint);
          gf::SpritePtr resting = mark.sprite;
          laser.OnPointerDown();
-         f.Step(2);
+         f.Step();
          EXPECT_EQ(laser.chargeIndicatorTop->color, LaserBtnScript::kFiringTint);
          gf::SpritePtr firing = mark.sprite;
          laser.OnPointerUp();
-         f.Step(2);
+         f.Step();
          EXPECT_EQ(mark.sprite, resting) << "resting again once let go";
          return std::pair{firing, resting};
      }},
