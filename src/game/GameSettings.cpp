@@ -23,6 +23,13 @@ void Take(const nlohmann::json& document, const char* key, int& step, int larges
     }
 }
 
+// A setting a file has never held goes in only once it differs from its default, so a player who
+// never changes it keeps the file as it was, and a file at its size cap has no more to hold.
+template <class T>
+void PutIfChosen(nlohmann::json& document, const char* key, T value, T byDefault) {
+    if (value != byDefault || document.contains(key)) document[key] = value;
+}
+
 // Three decimals are finer than any slider step, and keep the file readable by hand.
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
@@ -38,9 +45,10 @@ nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!hints.is_object()) hints = nlohmann::json::object();
     hints["steering"] = steeringHintDone;
     hints["fire"] = fireHintDone;
-    document["leftHanded"] = leftHanded;
-    document["textSize"] = textSize;
-    document["reducedMotion"] = reducedMotion;
+    const GameSettings defaults;
+    PutIfChosen(document, "leftHanded", leftHanded, defaults.leftHanded);
+    PutIfChosen(document, "textSize", textSize, defaults.textSize);
+    PutIfChosen(document, "reducedMotion", reducedMotion, defaults.reducedMotion);
     return document;
 }
 

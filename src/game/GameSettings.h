@@ -53,7 +53,8 @@ struct GameSettings {
     }
 
     /// The settings written over `document`, so keys this game does not know (a later version's)
-    /// are kept.
+    /// are kept. The hand, the text size and the motion go in once chosen: at their defaults they
+    /// are written only over a document that holds them already.
     nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;
     /// The settings of a JSON object: each known key of the right kind is taken (a volume clamped
     /// to 0..1, a text size that is no whole step of it kept to the nearest one); anything else

@@ -80,6 +80,19 @@ TEST(GameSettings, AFileFromBeforeTheLayoutSettingsPlaysAsBefore) {
     EXPECT_FALSE(s.reducedMotion);
 }
 
+// A player who never opens the settings panel keeps the file as the game wrote it before.
+TEST(GameSettings, TheLayoutSettingsGoInOnceChosenAndStayWhenSetBack) {
+    GameSettings s;
+    const nlohmann::json untouched = s.ToJson();
+    for (const char* key : {"leftHanded", "textSize", "reducedMotion"}) EXPECT_FALSE(untouched.contains(key)) << key;
+    s.textSize = 1;
+    const nlohmann::json chosen = s.ToJson(untouched);
+    EXPECT_EQ(chosen["textSize"], 1);
+    EXPECT_FALSE(chosen.contains("leftHanded"));
+    s.textSize = 0;
+    EXPECT_EQ(s.ToJson(chosen)["textSize"], 0) << "set back, not left at the old choice";
+}
+
 struct TextSizeCase {
     const char* name;
     const char* json;
