@@ -182,6 +182,7 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
                                                       .pos = help::kClosePos,
                                                       .icon = gf::MakeSprite("iconClose", art.iconClose)});
     manager.helpViewObj = &view;
+    manager.backKeyCloses.push_back(manager.closeHelpButton);
     view.SetActive(false);
 }
 

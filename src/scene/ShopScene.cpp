@@ -178,6 +178,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                                                .icon = gf::MakeSprite("iconClose", art.iconClose)});
 
     manager.upgradesView = &shopView;
+    manager.backKeyCloses.push_back(shopView.backBtn);
     // Switched off, so the shop's creation waits for its first opening.
     view.SetActive(false);
 }

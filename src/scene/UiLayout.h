@@ -139,8 +139,8 @@ inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
 /// The game-over view: the run's results in rows under the title (a caption on the left, the
-/// value in the middle, a record's mark on the right), then the offer of an extra life and the
-/// way back to the menu.
+/// value in the middle, a record's mark on the right), then the offer of an extra life, the way
+/// back to the menu and the way into a new run.
 namespace gameOver {
 inline constexpr float kPointsRowY = 835;
 inline constexpr float kTimeRowY = 770;
@@ -155,8 +155,11 @@ inline constexpr Vec2 kMarkSize{260, 44};
 inline constexpr Vec2 kLevelUpSize{800, 50};
 inline constexpr Vec2 kRewardPos{975, 510};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 345};
-inline constexpr Vec2 kRestartSize{420, 120};
+/// The way back to the menu and, beside it on the thumb's side, straight into a new run.
+inline constexpr Vec2 kRestartPos{745, 345};
+inline constexpr Vec2 kRestartSize{400, 120};
+inline constexpr Vec2 kPlayAgainPos{1205, 345};
+inline constexpr Vec2 kPlayAgainSize{400, 120};
 }  // namespace gameOver
 
 /// Over the running field: the lesson's hints and the points won.
