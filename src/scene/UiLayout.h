@@ -217,8 +217,9 @@ inline constexpr Vec2 kSliderSize{250, 24};
 }  // namespace paused
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
-/// top, eight item cards four to a row, the buy button below them. Each card holds the item's
-/// button on its left and a column of name, level and price on its right.
+/// top, eight item cards four to a row, the selected item's line and the buy button below them.
+/// Each card holds the item's button on its left and a column of name, level and price on its
+/// right; the whole card selects the item too.
 namespace shop {
 inline constexpr float kTopRowY = 985;
 inline constexpr Vec2 kTitlePos{975, kTopRowY};
@@ -230,6 +231,10 @@ inline constexpr Vec2 kEmeraldsPos{295, kTopRowY};
 inline constexpr Vec2 kEmeraldsSize{330, 90};
 inline constexpr Vec2 kBuyPos{975, 120};
 inline constexpr Vec2 kBuySize{420, 120};
+inline constexpr Vec2 kBuyCaptionSize{380, 100};  // inside the button's rim
+/// The selected item's line, across the shop between the cards and the buy button.
+inline constexpr Vec2 kItemInfoPos{975, 222};
+inline constexpr Vec2 kItemInfoSize{1700, 50};
 inline constexpr float kColumnX[] = {285, 745, 1205, 1665};
 inline constexpr float kRowY[] = {690, 390};
 inline constexpr Vec2 kCardSize{440, 260};
