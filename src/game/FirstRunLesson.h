@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class GroupAlpha;
+class UiImage;
 }  // namespace gf
 class Controls;
 class PlayerSettings;
@@ -19,6 +21,9 @@ public:
     /// Each hint's object with its fade.
     gf::GroupAlpha* steeringHint = nullptr;
     gf::GroupAlpha* fireHint = nullptr;
+    /// Part of the fire hint: a glow kept on the fire button wherever the layout puts it, so the
+    /// hint marks that button and no other (the laser's stands beside it once bought).
+    gf::UiImage* fireRing = nullptr;
     /// Real seconds a hint takes to appear or to fade.
     float fadeSeconds = 0.4f;
 
@@ -27,6 +32,7 @@ public:
     void Fields(Visitor& v) const {
         v("steeringHint", steeringHint);
         v("fireHint", fireHint);
+        v("fireRing", fireRing, gf::view::AsObject{});
     }
 
     void OnCreate() override;

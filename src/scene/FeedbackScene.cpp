@@ -6,10 +6,12 @@
 #include "game/GameManager.h"
 #include "game/ScorePopups.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
+#include "ship/Controls.h"
 #include "ship/HitFeedback.h"
 
 using gf::TextLabel;
@@ -83,6 +85,14 @@ void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
                                      "lift your finger to glide there");
     lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
                                  art.iconFire, "iconFire", "TAP TO FIRE \u2192", "shots fly at full speed only");
+    // The glow the shop keeps on a selected item, here on the fire button, fading with the hint: the
+    // arrow's row may hold the laser's button too, the glow only the fire button.
+    const gf::Button& fire = *refs.playerControls->openFireBtn;
+    lessonHints.fireRing = &ui::Image(scene, {.name = "Fire Hint Ring", .parent = &lessonHints.fireHint->object(),
+                                              .pos = fire.object().Position().xy(), .anchor = fire.anchor,
+                                              .size = lesson::kRingSize,
+                                              .sprite = gf::MakeSprite("selectionFrame", art.selectionFrame),
+                                              .raycastTarget = false});
 }
 
 }  // namespace

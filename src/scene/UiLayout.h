@@ -75,15 +75,22 @@ inline constexpr Vec2 kPos{975, 1040};
 inline constexpr Vec2 kSize{620, 64};
 }  // namespace quit
 
-/// The help view: a panel of lines over the menu.
+/// The help view: a wide panel over the menu, its title along the top, then two columns of
+/// topics, each row a picture with a heading and a short line beside it.
 namespace help {
-inline constexpr Vec2 kPanelSize{1100, 780};
-inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kPanelSize{1800, 960};
+inline constexpr Vec2 kTitlePos{975, 955};
 inline constexpr Vec2 kTitleSize{800, 80};
-inline constexpr Vec2 kClosePos{1430, 845};
-inline constexpr float kFirstLineY = 745;
-inline constexpr float kLineSpacing = 72;
-inline constexpr Vec2 kLineSize{960, 50};
+inline constexpr Vec2 kClosePos{1790, 940};
+inline constexpr int kRows = 7;
+inline constexpr float kColumnX[] = {115, 990};  // each column's left edge
+inline constexpr float kFirstRowY = 830;          // below the close button's reach
+inline constexpr float kRowStep = 116;
+inline constexpr float kPictureDx = 60;   // the picture's centre, from the column's edge
+inline constexpr float kTextDx = 125;     // the text's left edge, from the column's edge
+inline constexpr Vec2 kTextSize{700, 44};
+inline constexpr float kHeadingDy = 21;
+inline constexpr float kLineDy = -23;
 }  // namespace help
 
 /// The in-run screen: lives, clock, emeralds and points along the top, the pause button in the
@@ -171,6 +178,9 @@ inline constexpr Vec2 kSteeringSize{900, 160};
 inline constexpr Vec2 kFirePos{1230, 150};
 inline constexpr Vec2 kFireSize{520, 120};
 inline constexpr Vec2 kIconSize{84, 84};
+/// The glow around the fire button while its hint is up: the selection frame around a round
+/// action button.
+inline constexpr Vec2 kRingSize{190, 190};
 /// The steering hint stays with the field; the fire hint keeps to the fire button's corner.
 inline constexpr Anchor kSteeringAnchor{};
 inline constexpr Anchor kFireAnchor = hud::kActionAnchor;
