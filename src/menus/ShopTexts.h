@@ -2,7 +2,7 @@
 
 /// The shop's own words beyond the rules' texts, in one place. "{0}" and "{1}" stand for the
 /// numbers the shop works out from the rules' values.
-namespace shop_text {
+namespace shopText {
 
 /// The buy button's caption: ready to buy, the emeralds missing, nothing more to buy.
 inline constexpr const char* kBuy = "BUY";
@@ -36,4 +36,4 @@ inline constexpr const char* kLaserOwned = "owned";
 /// An item's line and what comes next, joined.
 inline constexpr const char* kJoined = "{0}; {1}";
 
-}  // namespace shop_text
+}  // namespace shopText

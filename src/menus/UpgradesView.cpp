@@ -132,8 +132,8 @@ void UpgradesView::BuyUpgrade() {
     RefreshUI();
     // A press that buys nothing says why rather than nothing at all.
     if (!bought && selectedUpgrade >= 0 && selectedUpgrade < kItemCount)
-        txtItemInfo->SetText(atCap ? shop_text::kRefusedCap
-                                   : Fill(shop_text::kRefusedEmeralds, {std::to_string(missing)}));
+        txtItemInfo->SetText(atCap ? shopText::kRefusedCap
+                                   : Fill(shopText::kRefusedEmeralds, {std::to_string(missing)}));
 }
 
 void UpgradesView::RefreshUI() {
@@ -206,7 +206,7 @@ bool UpgradesView::AtCap(int item) const {
 }
 
 std::string UpgradesView::ItemInfo(int item) const {
-    namespace text = shop_text;
+    namespace text = shopText;
     using UE = UpgradeEffects;
     const GameManager& gm = *GameManager::Instance;
     const Player& ship = *gm.player;
@@ -246,7 +246,7 @@ std::string UpgradesView::ItemInfo(int item) const {
 }
 
 void UpgradesView::ShowSelection() {
-    txtItemInfo->SetText(selectedUpgrade == kNoSelection ? std::string(shop_text::kPrompt) : ItemInfo(selectedUpgrade));
+    txtItemInfo->SetText(selectedUpgrade == kNoSelection ? std::string(shopText::kPrompt) : ItemInfo(selectedUpgrade));
 }
 
 void UpgradesView::ShowReach() {
@@ -256,9 +256,9 @@ void UpgradesView::ShowReach() {
         priceLabels[i]->color = !AtCap(item) && gm.emeralds < Price(item) ? priceDimmedColor : priceColor;
     }
     if (selectedUpgrade == kNoSelection || (!AtCap(selectedUpgrade) && gm.emeralds >= Price(selectedUpgrade)))
-        txtBuy->SetText(shop_text::kBuy);
+        txtBuy->SetText(shopText::kBuy);
     else if (AtCap(selectedUpgrade))
-        txtBuy->SetText(shop_text::kMaxed);
+        txtBuy->SetText(shopText::kMaxed);
     else
-        txtBuy->SetText(Fill(shop_text::kNeedMore, {std::to_string(std::int64_t{Price(selectedUpgrade)} - gm.emeralds)}));
+        txtBuy->SetText(Fill(shopText::kNeedMore, {std::to_string(std::int64_t{Price(selectedUpgrade)} - gm.emeralds)}));
 }

@@ -187,7 +187,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     // Its caption also says what stands in the way of a purchase, so it shrinks to fit rather than wrap.
     shopView.txtBuy = &ui::Label(scene, {.name = "Buy Button Label", .parent = &shopView.buyBtn->object(),
                                          .pos = shop::kBuyPos, .anchor = shop::kBuyAnchor,
-                                         .size = shop::kBuyCaptionSize, .text = shop_text::kBuy,
+                                         .size = shop::kBuyCaptionSize, .text = shopText::kBuy,
                                          .fontSize = font::kHeadline, .shrinkToFit = true});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
                                                .anchor = shop::kCloseAnchor,
