@@ -8,6 +8,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
 #include "ship/FollowWorld.h"
@@ -47,6 +48,7 @@ void FirstRunLesson::OnFrame() {
     const gf::Button& fire = *controls->openFireBtn;
     fireRing->object().SetPosition(fire.object().Position());
     fireRing->anchor = fire.anchor;
+    fireHeadline->SetText(laserButton->ActiveSelf() ? fireHeadlineBesideLaser : fireHeadlineText);
 }
 
 void FirstRunLesson::Fade(gf::GroupAlpha& hint, bool shown, bool done, float step) {

@@ -47,7 +47,9 @@ std::string CostText(bool atCap, int cost) { return atCap ? kMaxLevelText : std:
 std::string Fill(std::string pattern, std::initializer_list<std::string> texts) {
     int index = 0;
     for (const std::string& text : texts) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark = "{";
+        mark += std::to_string(index++);
+        mark += "}";
         if (const size_t at = pattern.find(mark); at != std::string::npos) pattern.replace(at, mark.size(), text);
     }
     return pattern;
