@@ -256,6 +256,9 @@ TEST_F(Shop, ATapAnywhereOnACardSelectsItsItem) {
         }
     }
     EXPECT_TRUE(View().buyBtn->interactable);
+    // Scripts reach a card by its field's name, as they reach the item buttons.
+    Click("UpgradesView.itemCards[6]");
+    EXPECT_EQ(View().selectedUpgrade, UpgradesView::kMovement);
 }
 
 // The line under the cards says what the selected item does and what its next level gives, by
