@@ -66,6 +66,9 @@ inline constexpr Vec2 kHelpPos{1840, kSettingsRowY};
 inline constexpr Anchor kSoundAnchor = Anchor::kBottomLeft;
 inline constexpr Anchor kSteeringAnchor = Anchor::kBottom;
 inline constexpr Anchor kSwitchesAnchor = Anchor::kBottomRight;
+/// The gear that opens the settings panel, in the top-right corner: the row along the bottom is full.
+inline constexpr Vec2 kSettingsPos{1840, 985};
+inline constexpr Anchor kSettingsAnchor = Anchor::kTopRight;
 }  // namespace menu
 
 /// The notice that a second back press quits: along the top edge, over the menus' titles' line,
@@ -75,15 +78,22 @@ inline constexpr Vec2 kPos{975, 1040};
 inline constexpr Vec2 kSize{620, 64};
 }  // namespace quit
 
-/// The help view: a panel of lines over the menu.
+/// The help view: a wide panel over the menu, its title along the top, then two columns of
+/// topics, each row a picture with a heading and a short line beside it.
 namespace help {
-inline constexpr Vec2 kPanelSize{1100, 780};
-inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kPanelSize{1800, 960};
+inline constexpr Vec2 kTitlePos{975, 955};
 inline constexpr Vec2 kTitleSize{800, 80};
-inline constexpr Vec2 kClosePos{1430, 845};
-inline constexpr float kFirstLineY = 745;
-inline constexpr float kLineSpacing = 72;
-inline constexpr Vec2 kLineSize{960, 50};
+inline constexpr Vec2 kClosePos{1790, 940};
+inline constexpr int kRows = 7;
+inline constexpr float kColumnX[] = {115, 990};  // each column's left edge
+inline constexpr float kFirstRowY = 830;          // below the close button's reach
+inline constexpr float kRowStep = 116;
+inline constexpr float kPictureDx = 60;   // the picture's centre, from the column's edge
+inline constexpr float kTextDx = 125;     // the text's left edge, from the column's edge
+inline constexpr Vec2 kTextSize{700, 44};
+inline constexpr float kHeadingDy = 21;
+inline constexpr float kLineDy = -23;
 }  // namespace help
 
 /// The in-run screen: lives, clock, emeralds and points along the top, the pause button in the
@@ -112,9 +122,12 @@ constexpr Vec2 ActionButtonPos(int slot) { return kActionSlots[slot]; }
 /// A round badge with the charges left, on a button's upper right.
 inline constexpr Vec2 kChargeBadgeOffset{52, 52};
 inline constexpr Vec2 kChargeBadgeSize{52, 52};
-/// The laser's use meter, a bar between the laser's button and the boost's.
+/// The laser's use meter, a bar between the laser's button and the boost's, with the mark of its
+/// state at its right end.
 inline constexpr Vec2 kLaserMeterPos{1590, 222};
 inline constexpr Vec2 kLaserMeterSize{140, 18};
+inline constexpr Vec2 kLaserMarkPos{1690, 222};
+inline constexpr Vec2 kLaserMarkSize{40, 40};
 /// The shield's time left, a bar with its icon under the row of lives.
 inline constexpr Vec2 kShieldIconPos{kFirstLifeX, 952};
 inline constexpr Vec2 kShieldIconSize{48, 48};
@@ -122,7 +135,8 @@ inline constexpr Vec2 kShieldBarPos{270, 952};
 inline constexpr Vec2 kShieldBarSize{320, 22};
 /// The lives and the shield's bar keep to the top-left corner, the clock to the top edge, the
 /// emeralds, points and pause button to the top-right corner, the action buttons to the
-/// bottom-right one, under the right thumb.
+/// bottom-right one, under the right thumb. The left-handed layout mirrors all but the clock
+/// (scene/LeftHandedLayout.h).
 inline constexpr Anchor kLivesAnchor = Anchor::kTopLeft;
 inline constexpr Anchor kClockAnchor = Anchor::kTop;
 inline constexpr Anchor kCountersAnchor = Anchor::kTopRight;
@@ -139,8 +153,8 @@ inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
 /// The game-over view: the run's results in rows under the title (a caption on the left, the
-/// value in the middle, a record's mark on the right), then the offer of an extra life and the
-/// way back to the menu.
+/// value in the middle, a record's mark on the right), then the offer of an extra life, the way
+/// back to the menu and the way into a new run.
 namespace gameOver {
 inline constexpr float kPointsRowY = 835;
 inline constexpr float kTimeRowY = 770;
@@ -155,8 +169,11 @@ inline constexpr Vec2 kMarkSize{260, 44};
 inline constexpr Vec2 kLevelUpSize{800, 50};
 inline constexpr Vec2 kRewardPos{975, 510};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 345};
-inline constexpr Vec2 kRestartSize{420, 120};
+/// The way back to the menu and, beside it on the thumb's side, straight into a new run.
+inline constexpr Vec2 kRestartPos{745, 345};
+inline constexpr Vec2 kRestartSize{400, 120};
+inline constexpr Vec2 kPlayAgainPos{1205, 345};
+inline constexpr Vec2 kPlayAgainSize{400, 120};
 }  // namespace gameOver
 
 /// Over the running field: the lesson's hints and the points won.
@@ -168,6 +185,9 @@ inline constexpr Vec2 kSteeringSize{900, 160};
 inline constexpr Vec2 kFirePos{1230, 150};
 inline constexpr Vec2 kFireSize{520, 120};
 inline constexpr Vec2 kIconSize{84, 84};
+/// The glow around the fire button while its hint is up: the selection frame around a round
+/// action button.
+inline constexpr Vec2 kRingSize{190, 190};
 /// The steering hint stays with the field; the fire hint keeps to the fire button's corner.
 inline constexpr Anchor kSteeringAnchor{};
 inline constexpr Anchor kFireAnchor = hud::kActionAnchor;
@@ -211,11 +231,45 @@ inline constexpr Vec2 kPullCaptionPos{1595, kPullRowY};
 inline constexpr Vec2 kPullCaptionSize{100, 50};
 inline constexpr Vec2 kSliderPos{1530, kSpeedRowY};
 inline constexpr Vec2 kSliderSize{250, 24};
+/// The gear to the settings panel, in the panel's top-right corner beside the title.
+inline constexpr Vec2 kSettingsPos{1645, 910};
+inline constexpr Vec2 kSettingsSize{100, 100};
+inline constexpr Vec2 kSettingsIconSize{72, 72};
 }  // namespace paused
 
+/// The settings panel, over the main menu or the pause view: its title and close button along
+/// the top, then a row per setting (its name and a line of small print on the left, its control
+/// on the right); the last row is kept free for a setting still to come.
+namespace settings {
+inline constexpr Vec2 kPanelSize{1100, 780};
+inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kTitleSize{800, 80};
+inline constexpr Vec2 kClosePos{1430, 845};
+inline constexpr float kFirstRowY = 705;
+inline constexpr float kRowStep = 135;
+constexpr float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
+inline constexpr int kLeftHandedRow = 0;
+inline constexpr int kTextSizeRow = 1;
+inline constexpr int kReducedMotionRow = 2;
+/// Free for a later setting, such as the language.
+inline constexpr int kSpareRow = 3;
+inline constexpr float kCaptionX = 725;  // a row's name and small print, left-aligned in their boxes
+inline constexpr Vec2 kCaptionSize{520, 56};
+inline constexpr float kCaptionDy = 22;
+inline constexpr Vec2 kNoteSize{520, 40};
+inline constexpr float kNoteDy = -30;
+inline constexpr float kControlX = 1290;
+inline constexpr Vec2 kSliderSize{240, 24};
+/// A small letter and a large one at the text size slider's ends.
+inline constexpr float kSmallLetterX = 1110;
+inline constexpr float kLargeLetterX = 1470;
+inline constexpr Vec2 kLetterSize{60, 70};
+}  // namespace settings
+
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
-/// top, eight item cards four to a row, the buy button below them. Each card holds the item's
-/// button on its left and a column of name, level and price on its right.
+/// top, eight item cards four to a row, the selected item's line and the buy button below them.
+/// Each card holds the item's button on its left and a column of name, level and price on its
+/// right; the whole card selects the item too.
 namespace shop {
 inline constexpr float kTopRowY = 985;
 inline constexpr Vec2 kTitlePos{975, kTopRowY};
@@ -227,6 +281,10 @@ inline constexpr Vec2 kEmeraldsPos{295, kTopRowY};
 inline constexpr Vec2 kEmeraldsSize{330, 90};
 inline constexpr Vec2 kBuyPos{975, 120};
 inline constexpr Vec2 kBuySize{420, 120};
+inline constexpr Vec2 kBuyCaptionSize{380, 100};  // inside the button's rim
+/// The selected item's line, across the shop between the cards and the buy button.
+inline constexpr Vec2 kItemInfoPos{975, 222};
+inline constexpr Vec2 kItemInfoSize{1700, 50};
 inline constexpr float kColumnX[] = {285, 745, 1205, 1665};
 inline constexpr float kRowY[] = {690, 390};
 inline constexpr Vec2 kCardSize{440, 260};
@@ -242,6 +300,11 @@ inline constexpr Vec2 kInfoSize{240, 50};
 inline constexpr float kNameDy = 78;
 inline constexpr float kLevelDy = 8;
 inline constexpr float kPriceDy = -68;
+/// A price stands right of the mark that says whether the emeralds owned cover it.
+inline constexpr float kPriceDx = 108;
+inline constexpr Vec2 kPriceSize{194, 50};
+inline constexpr float kPriceMarkDx = -13;
+inline constexpr Vec2 kPriceMarkSize{46, 46};
 inline constexpr Vec2 kPipSize{26, 26};
 inline constexpr float kPipStep = 30;
 // A charge's count stands where a levelled item's pips do, after its caption.
