@@ -12,10 +12,10 @@
 
 /// `--record FILE`: writes, frame by frame, what reached the game as an input script that
 /// `--headless --input FILE` replays into the same run, bit for bit: each frame's real elapsed
-/// time, the screen's size whenever it changes, every touch (the mouse is finger 0), back-key
-/// press and leaving or coming back to the app as the game saw them, and the control events of a
-/// script played meanwhile. Each frame
-/// is flushed as it ends, so a session that crashes keeps what led up to it.
+/// time, the screen's size whenever it changes, the day whenever a replay would read another,
+/// every touch (the mouse is finger 0), back-key press and leaving or coming back to the app as
+/// the game saw them, and the control events of a script played meanwhile. Each frame is flushed
+/// as it ends, so a session that crashes keeps what led up to it.
 class InputRecorder {
 public:
     /// Creates or truncates `path`; nullptr with the reason when it cannot.
@@ -37,4 +37,5 @@ private:
     std::FILE* file_;
     std::string path_;
     std::optional<gf::Vec2> screen_;  // the size last written
+    gf::Date date_ = gf::Calendar::kHeadlessDay;  // the day a replay reads, the headless one until one is written
 };

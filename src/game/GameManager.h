@@ -20,6 +20,7 @@ class Controls;
 class Generator;
 class PauseView;
 class Player;
+class PlayerRecords;
 class RewardedAdsManager;
 class RunResults;
 class ScorePopups;
@@ -226,6 +227,8 @@ public:
     ScorePopups* scorePopups = nullptr;
     /// The game-over view's account of the run.
     RunResults* runResults = nullptr;
+    /// The player's best runs and milestones, beside the profile.
+    PlayerRecords* playerRecords = nullptr;
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -3,11 +3,14 @@
 #include "ads/RewardedAdsManager.h"
 #include "game/FirstRunLesson.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "game/ScorePopups.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
+#include "menus/MilestoneNotice.h"
 #include "menus/QuitNotice.h"
+#include "menus/RecordsView.h"
 #include "menus/RunResults.h"
 #include "menus/UpgradesView.h"
 #include "platform/physics/Collider.h"
@@ -71,6 +74,10 @@ nlohmann::json DumpGameState() {
     if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) (*values)["writable"] = settings->Writable();
     Put(state, "FirstRunLesson", FindComponent<FirstRunLesson>(scene));
     Put(state, "RunResults", manager->runResults);
+    if (nlohmann::json* records = Put(state, "PlayerRecords", manager->playerRecords))
+        (*records)["writable"] = manager->playerRecords->Writable();
+    Put(state, "RecordsView", FindComponent<RecordsView>(scene));
+    Put(state, "MilestoneNotice", FindComponent<MilestoneNotice>(scene));
     if (nlohmann::json* feel = Put(state, "HitFeedback", FindComponent<HitFeedback>(scene))) {
         const gf::Vec2 shift = gf::Camera::Main().WorldShift();
         (*feel)["worldShift"] = {shift.x, shift.y};

@@ -1,8 +1,10 @@
 #include "scene/ScriptControls.h"
 
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "menus/PauseView.h"
+#include "menus/RecordsView.h"
 #include "menus/UpgradesView.h"
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
@@ -21,6 +23,8 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     AddScriptControls(table, "PauseView", *manager.pauseView);
     // The game's own settings, on the main menu and the pause view.
     AddScriptControls(table, "PlayerSettings", *refs.playerSettings);
+    // The records: opened from the main menu.
+    AddScriptControls(table, "RecordsView", *manager.playerRecords->view);
     // The stand-in ad network's card names its own close button, "AdCard.closeBtn".
     return table;
 }
