@@ -2,7 +2,7 @@
 
 namespace recordsText {
 
-std::string NewEntry(std::size_t place) { return "NEW IN YOUR BEST RUNS: " + Place(place); }
+std::string NewEntry(std::size_t place) { return "#" + std::to_string(place + 1) + " IN YOUR BEST RUNS"; }
 
 std::string Place(std::size_t place) { return std::to_string(place + 1) + "."; }
 

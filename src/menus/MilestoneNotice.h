@@ -39,6 +39,8 @@ public:
 
     /// Shows the milestone's notice after those waiting before it.
     void Show(RunRecords::Milestone milestone);
+    /// The notices not yet over, the one showing included.
+    std::size_t Waiting() const { return waiting_.size(); }
 
 private:
     std::deque<RunRecords::Milestone> waiting_;

@@ -274,14 +274,14 @@ inline constexpr Vec2 kTitleSize{900, 110};
 inline constexpr Vec2 kClosePos{1840, kTopRowY};
 inline constexpr float kCardY = 500;
 inline constexpr float kCardHeight = 800;
-inline constexpr float kHeadingY = 855;
+inline constexpr float kHeadingY = 838;
 inline constexpr Vec2 kHeadingSize{700, 56};
 /// The best runs: a heading over the columns' names, then a row per run.
 inline constexpr float kRunsX = 540;
 inline constexpr Vec2 kRunsCardSize{940, kCardHeight};
-inline constexpr float kColumnsY = 785;
-inline constexpr float kFirstRunY = 725;
-inline constexpr float kRunStep = 57;
+inline constexpr float kColumnsY = 770;
+inline constexpr float kFirstRunY = 712;
+inline constexpr float kRunStep = 56;
 inline constexpr float kPlaceX = 150;  // right-aligned: "10." ends where "1." does
 inline constexpr Vec2 kPlaceSize{90, 50};
 inline constexpr float kPointsX = 370;  // right-aligned, so the digits line up
@@ -295,8 +295,8 @@ inline constexpr Vec2 kNoRunsSize{840, 50};
 /// The milestones, a row each: a star, the name, and what earns it.
 inline constexpr float kMilestonesX = 1465;
 inline constexpr Vec2 kMilestonesCardSize{870, kCardHeight};
-inline constexpr float kFirstMilestoneY = 770;
-inline constexpr float kMilestoneStep = 58;
+inline constexpr float kFirstMilestoneY = 765;
+inline constexpr float kMilestoneStep = 54;
 inline constexpr float kMarkX = 1070;
 inline constexpr Vec2 kMarkSize{50, 50};
 inline constexpr float kNameLeft = 1100;  // the name and the goal are left-aligned in their boxes
