@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,8 +14,16 @@
 /// aside, one that cannot be read is left alone and never saved over.
 class JsonDataFile {
 public:
-    /// `name` in the persistent-data directory; `what` names it in log lines ("settings file").
-    JsonDataFile(std::string name, std::string what);
+    /// Far above any such file (a few kilobytes at most, whatever a later version adds): a longer
+    /// file is broken, and no save writes one.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+    /// Values nested deeper than this in the file are left out as it is read, so no copy of the
+    /// document can run out of stack.
+    static constexpr int MaxDepth = 64;
+
+    /// `name` in the persistent-data directory; `title` starts its log lines ("Settings file"), and
+    /// names it, in lower case, in those of the data file.
+    JsonDataFile(std::string name, std::string title);
 
     /// The persistent-data directory, "/" and the name.
     std::string Path() const { return file_.Path(); }
@@ -25,13 +36,17 @@ public:
         /// There was no file yet.
         bool missing = false;
     };
-    /// Reads the file afresh. Either of the faults above logs one line.
+    /// Reads the file afresh. Either of the faults above, or values left out, logs one line.
     Loaded Load();
-    /// Replaces the file with `document`, as readable JSON. False when it did not (a failed save
-    /// logs one error line); nothing is written while the last load kept off the file or another
-    /// copy of the game holds the data directory.
-    bool Save(const nlohmann::json& document);
+    /// Replaces the file with `document`, and gives the document written (none when nothing was).
+    /// It is indented, or else on one line when that is what keeps it within MaxFileBytes; past
+    /// that `known` gives the document without what this game does not know, written with a log
+    /// line, so the game never writes a file it would refuse. A file that cannot be written leaves
+    /// the old one intact and logs one error line; nothing is written while the last load kept off
+    /// the file or another copy of the game holds the data directory.
+    std::optional<nlohmann::json> Save(nlohmann::json document, const std::function<nlohmann::json()>& known);
 
 private:
+    std::string title_;
     gf::DataFile file_;
 };

@@ -122,5 +122,5 @@ bool PlayerRecords::Earn(const GameManager& gm) {
 void PlayerRecords::Save() {
     view->Refresh();
     if (!file_.writable) return;
-    if (RecordsFile::Save(file_.book, file_.document)) file_.document = file_.book.ToJson(file_.document);
+    if (auto written = RecordsFile::Save(file_.book, file_.document)) file_.document = std::move(*written);
 }

@@ -48,7 +48,7 @@ void PlayerSettings::OnFrame() {
 void PlayerSettings::Save() {
     unsaved_ = false;
     if (!file_.writable) return;
-    if (SettingsFile::Save(values, file_.document)) file_.document = values.ToJson(file_.document);
+    if (auto written = SettingsFile::Save(values, file_.document)) file_.document = std::move(*written);
 }
 
 void PlayerSettings::ShowValues() {

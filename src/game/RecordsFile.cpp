@@ -5,7 +5,7 @@
 namespace {
 
 JsonDataFile& Records() {
-    static JsonDataFile file("records.json", "records file");
+    static JsonDataFile file("records.json", "Records file");
     return file;
 }
 
@@ -22,6 +22,6 @@ RecordsFile::Loaded RecordsFile::Load() {
     return loaded;
 }
 
-bool RecordsFile::Save(const RecordBook& book, const nlohmann::json& document) {
-    return Records().Save(book.ToJson(document));
+std::optional<nlohmann::json> RecordsFile::Save(const RecordBook& book, const nlohmann::json& document) {
+    return Records().Save(book.ToJson(document), [&book] { return book.ToJson(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,8 @@ public:
     /// is set aside; one that cannot be read, or cannot be set aside, is left alone and not saved
     /// over. Either case logs one line.
     static Loaded Load();
-    /// Replaces the file with `book` written over `document`; false when it did not.
-    static bool Save(const RecordBook& book, const nlohmann::json& document);
+    /// Replaces the file with `book` written over `document`, and gives the document written
+    /// (none when nothing was), as JsonDataFile::Save does: what this game does not know is
+    /// left out only where it would make the file too large to be read.
+    static std::optional<nlohmann::json> Save(const RecordBook& book, const nlohmann::json& document);
 };

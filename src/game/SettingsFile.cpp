@@ -5,7 +5,7 @@
 namespace {
 
 JsonDataFile& Settings() {
-    static JsonDataFile file("settings.json", "settings file");
+    static JsonDataFile file("settings.json", "Settings file");
     return file;
 }
 
@@ -23,6 +23,6 @@ SettingsFile::Loaded SettingsFile::Load() {
     return loaded;
 }
 
-bool SettingsFile::Save(const GameSettings& settings, const nlohmann::json& document) {
-    return Settings().Save(settings.ToJson(document));
+std::optional<nlohmann::json> SettingsFile::Save(const GameSettings& settings, const nlohmann::json& document) {
+    return Settings().Save(settings.ToJson(document), [&settings] { return settings.ToJson(); });
 }
