@@ -13,6 +13,7 @@
 #include "scene/RecordsScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
+#include "scene/SettingsScene.h"
 #include "scene/ShipPowersScene.h"
 #include "scene/ShipScene.h"
 #include "scene/ShopScene.h"
@@ -30,13 +31,14 @@ void BuildGameScene(gf::Scene& scene) {
     BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
     // The interface over the playfield with the run's feedback, the pause view over the run's,
-    // the main menu with its shop and records on top of it all, a milestone's notice over them,
-    // and the quit notice over everything.
+    // the main menu with its shop and records on top of it all, the settings panel over them, a
+    // milestone's notice over every view, and the quit notice over everything.
     BuildHudScene(scene, refs);
     BuildFeedbackScene(scene, refs);
     BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
     BuildShopScene(scene, refs);
+    BuildSettingsScene(scene, refs);
     BuildRecordsScene(scene, refs);
     BuildAdsScene(scene, refs);
     BuildQuitNotice(scene);
