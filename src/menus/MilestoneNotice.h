@@ -15,7 +15,8 @@ class TextLabel;
 
 /// The short notice of a milestone earned: its name on a small panel that fades in, stays a
 /// moment and fades out, in real time (it shows on the frozen menus too). Several earned at once
-/// come one after another. While the pause view or the records view is up, the notice waits.
+/// come one after another. While a view it would stand over is up (the pause view, the settings,
+/// the records), the notice waits.
 class MilestoneNotice : public gf::Component {
 public:
     /// The panel with its fade, a child of this component's object.

@@ -8,6 +8,7 @@
 #include "menus/MilestoneNotice.h"
 #include "menus/PauseView.h"
 #include "menus/RecordsView.h"
+#include "menus/SettingsView.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/GroupAlpha.h"
 #include "scene/SceneRefs.h"
@@ -114,7 +115,10 @@ void BuildMilestoneNotice(gf::Scene& scene, SceneRefs& refs, RecordsView& record
                                         .anchor = milestone::kAnchor, .size = milestone::kLineSize, .text = "",
                                         .fontSize = font::kBody, .color = style::kText, .bold = true,
                                         .shrinkToFit = true});
+    // The views a notice would stand over: it waits until they close.
     notice.waitWhile = {&refs.gameManager->pauseView->object(), recordsView.panel};
+    for (const auto& o : scene.Objects())
+        if (const auto* settings = o->GetComponent<SettingsView>()) notice.waitWhile.push_back(settings->panel);
     refs.playerRecords->notice = &notice;
 }
 

@@ -320,7 +320,7 @@ inline constexpr Vec2 kClosePos{1840, kTopRowY};
 inline constexpr float kCardY = 500;
 inline constexpr float kCardHeight = 800;
 inline constexpr float kHeadingY = 838;
-inline constexpr Vec2 kHeadingSize{700, 56};
+inline constexpr Vec2 kHeadingSize{700, 70};
 /// The best runs: a heading over the columns' names, then a row per run.
 inline constexpr float kRunsX = 540;
 inline constexpr Vec2 kRunsCardSize{940, kCardHeight};
