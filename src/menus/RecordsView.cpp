@@ -1,10 +1,8 @@
 #include "menus/RecordsView.h"
 
-#include "game/GameManager.h"
 #include "game/NumberText.h"
 #include "game/PlayerRecords.h"
 #include "game/RecordsText.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -14,14 +12,6 @@ void RecordsView::OnCreate() {
     closeBtn->AddListener([this] { Close(); });
     panel->SetActive(false);
     Refresh();
-}
-
-void RecordsView::OnFrame() {
-    // The back key closes the view on top, as a phone's does; the press does not count toward
-    // quitting (the manager, whose frame came first, has counted it).
-    if (!panel->ActiveSelf() || !gf::Input::BackKeyDown()) return;
-    Close();
-    GameManager::Instance->clickForCloseGame = 0;
 }
 
 void RecordsView::Open() {

@@ -15,7 +15,7 @@ class PlayerRecords;
 
 /// The records, opened from the main menu: the table of the player's ten best runs (place,
 /// points, time, date) beside the milestones, each with a filled star once earned. The back key
-/// closes it, as its close button does.
+/// presses its close button (GameManager::backKeyCloses).
 class RecordsView : public gf::Component {
 public:
     PlayerRecords* records = nullptr;
@@ -50,7 +50,6 @@ public:
     }
 
     void OnCreate() override;
-    void OnFrame() override;
 
     void Open();
     void Close();

@@ -156,6 +156,8 @@ void BuildRecordsScene(gf::Scene& scene, SceneRefs& refs) {
     BuildRuns(scene, view, recordsView);
     BuildMilestones(scene, view, recordsView);
     recordsView.panel = &view;
+    // Over the shop and the settings, so the back key closes it first.
+    refs.gameManager->backKeyCloses.push_back(recordsView.closeBtn);
     refs.playerRecords->view = &recordsView;
 
     BuildMilestoneNotice(scene, refs, recordsView);
