@@ -18,7 +18,8 @@ bool Same(const InputScript::Event& a, const InputScript::Event& b) {
            std::bit_cast<std::uint32_t>(a.touch.position.y) == std::bit_cast<std::uint32_t>(b.touch.position.y) &&
            a.control == b.control && a.on == b.on &&
            std::bit_cast<std::uint32_t>(a.value) == std::bit_cast<std::uint32_t>(b.value) &&
-           std::bit_cast<std::uint64_t>(a.seconds) == std::bit_cast<std::uint64_t>(b.seconds) && a.size == b.size;
+           std::bit_cast<std::uint64_t>(a.seconds) == std::bit_cast<std::uint64_t>(b.seconds) && a.size == b.size &&
+           a.date == b.date;
 }
 
 }  // namespace

@@ -128,9 +128,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
                 return fail("usage: F screen WIDTH HEIGHT (whole pixels, each from 1 to " +
                             std::to_string(kMaxScreenSide) + ")");
             e.kind = Kind::Screen;
+        } else if (verb == "date") {
+            const auto date = w.size() == 3 ? gf::Date::FromIso(w[2]) : std::nullopt;
+            if (!date) return fail("usage: F date YYYY-MM-DD (a day that exists)");
+            e.kind = Kind::Date;
+            e.date = *date;
         } else {
             return fail("unknown event " + Quote(verb) +
-                        " (touch, click, toggle, slider, pointer, key, app, elapsed, screen)");
+                        " (touch, click, toggle, slider, pointer, key, app, elapsed, screen, date)");
         }
         script.events_.push_back(std::move(e));
     }
@@ -176,6 +181,7 @@ std::string InputScript::Line(const Event& e) {
         case Kind::AppReturn: return line + "app return";
         case Kind::Elapsed: return line + "elapsed " + Shortest(e.seconds);
         case Kind::Screen: return line + "screen " + Shortest(e.size.x) + " " + Shortest(e.size.y);
+        case Kind::Date: return line + "date " + e.date.IsoText();
     }
     return line;
 }
@@ -279,6 +285,7 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
             case Kind::AppReturn: frame.appReturned = true; break;
             case Kind::Elapsed: break;  // read before the frame begins (ElapsedAt)
             case Kind::Screen: screen_ = e.size; break;
+            case Kind::Date: date_ = e.date; break;
             case Kind::Click:
                 if (auto* b = dynamic_cast<gf::Button*>(c)) delivered = b->Click();
                 else delivered = false;
@@ -302,6 +309,7 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
             gf::Log::Info("INPUT: line " + std::to_string(e.line) + ": " + e.control + " is not active or not interactable; event ignored");
     }
     if (screen_) frame.screen = screen_;
+    if (date_) frame.date = *date_;
     const size_t endScripted = frame.touches.size();
 
     // Fingers held down without an event this frame are listed as stationary.

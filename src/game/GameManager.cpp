@@ -9,6 +9,7 @@
 #include "ads/RewardedAdsManager.h"
 #include "game/NumberText.h"
 #include "game/PlayerData.h"
+#include "game/PlayerRecords.h"
 #include "game/SaveSystem.h"
 #include "game/ScoringRules.h"
 #include "game/ScorePopups.h"
@@ -183,6 +184,7 @@ void GameManager::GameOver() {
     AddExperience();
     SaveSystem::SavePlayer(*this);
     RefreshMainView();
+    playerRecords->BookRun(*this);
     runResults->AfterBooking(*this);
     // The indicator would otherwise stay up over the wreck.
     playerControls->EndSteering();

@@ -20,6 +20,7 @@ class Controls;
 class Generator;
 class PauseView;
 class Player;
+class PlayerRecords;
 class RewardedAdsManager;
 class RunResults;
 class ScorePopups;
@@ -228,6 +229,8 @@ public:
     ScorePopups* scorePopups = nullptr;
     /// The game-over view's account of the run.
     RunResults* runResults = nullptr;
+    /// The player's best runs and milestones, beside the profile.
+    PlayerRecords* playerRecords = nullptr;
     /// Game-over view: straight into a new run, as the main menu's start would after a reload.
     gf::Button* playAgainBtn = nullptr;
     /// The close buttons of the views over the main menu (the shop, the help view), in the order

@@ -6,6 +6,8 @@
 
 #include "game/GameManager.h"
 #include "game/NumberText.h"
+#include "game/PlayerRecords.h"
+#include "game/RecordsText.h"
 #include "game/ScoringRules.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
@@ -37,4 +39,13 @@ void RunResults::AfterBooking(const GameManager& gm) {
     experienceTxt->SetText(NumberText::Gain(TotalExperience(gm.level, gm.experience) - experience_));
     levelUpTxt->object().SetActive(gm.level > level_);
     levelUpTxt->SetText("LEVEL UP!  NOW LEVEL " + std::to_string(gm.level));
+    const PlayerRecords::Booking& booking = gm.playerRecords->LastBooking();
+    entryTxt->object().SetActive(booking.immortal || booking.place);
+    if (booking.immortal) {
+        entryTxt->SetText(recordsText::kImmortalRun);
+        entryTxt->color = immortalColor;
+    } else if (booking.place) {
+        entryTxt->SetText(recordsText::NewEntry(*booking.place));
+        entryTxt->color = entryColor;
+    }
 }

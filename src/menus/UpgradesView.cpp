@@ -28,10 +28,6 @@ constexpr int kBoostDurationBase = 17500;
 constexpr int kMovementBase = 12500;
 constexpr int kLaserCost = 10000000;
 
-// Caps: an item is bought only while its value is below them.
-constexpr int kMaxStartLife = 5;
-constexpr int kMaxLevel = 9;
-
 constexpr const char* kMaxLevelText = "Max level";
 
 // Pips are only ever set to full: levels never go down. A value from a foreign profile

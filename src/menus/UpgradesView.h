@@ -33,6 +33,9 @@ public:
     static constexpr int kLaser = 7;
     static constexpr int kItemCount = 8;
     static constexpr int kNoSelection = 99;
+    /// Caps: a levelled item is bought only while its value is below them.
+    static constexpr int kMaxStartLife = 5;
+    static constexpr int kMaxLevel = 9;
 
     gf::Button* backBtn = nullptr;
     /// Not interactable until the first item is selected.

@@ -3,11 +3,14 @@
 #include "ads/RewardedAdsManager.h"
 #include "game/FirstRunLesson.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "game/ScorePopups.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
+#include "menus/MilestoneNotice.h"
 #include "menus/QuitNotice.h"
+#include "menus/RecordsView.h"
 #include "menus/RunResults.h"
 #include "menus/SettingsView.h"
 #include "menus/UpgradesView.h"
@@ -75,6 +78,10 @@ nlohmann::json DumpGameState() {
     Put(state, "SettingsView", FindComponent<SettingsView>(scene));
     Put(state, "LeftHandedLayout", FindComponent<LeftHandedLayout>(scene));
     Put(state, "RunResults", manager->runResults);
+    if (nlohmann::json* records = Put(state, "PlayerRecords", manager->playerRecords))
+        (*records)["writable"] = manager->playerRecords->Writable();
+    Put(state, "RecordsView", FindComponent<RecordsView>(scene));
+    Put(state, "MilestoneNotice", FindComponent<MilestoneNotice>(scene));
     if (nlohmann::json* feel = Put(state, "HitFeedback", FindComponent<HitFeedback>(scene))) {
         const gf::Vec2 shift = gf::Camera::Main().WorldShift();
         (*feel)["worldShift"] = {shift.x, shift.y};

@@ -99,10 +99,16 @@ void BuildRunResults(gf::Scene& scene, gf::SceneObject& view, GameManager& manag
     results.timeRecordMark = &mark("Time Record Mark", gameOver::kTimeRowY);
     results.experienceTxt = &row("EXPERIENCE", gameOver::kExperienceRowY, "+0");
     results.experienceTxt->color = style::kCaption;
+    results.entryTxt = &ui::Label(scene, {.name = "Best Runs Entry", .parent = &view, .pos = {gameOver::kValueX, gameOver::kEntryY},
+                                          .size = gameOver::kEntrySize, .text = "", .fontSize = font::kBody,
+                                          .color = style::kTitle, .bold = true, .shrinkToFit = true});
+    results.entryColor = style::kTitle;
+    results.immortalColor = style::kSmallPrint;
     results.levelUpTxt = &ui::Label(scene, {.name = "Level Up", .parent = &view, .pos = {gameOver::kValueX, gameOver::kLevelUpY},
                                             .size = gameOver::kLevelUpSize, .text = "LEVEL UP!", .fontSize = font::kCaption,
                                             .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
-    for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.levelUpTxt->object()})
+    for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.entryTxt->object(),
+                                    &results.levelUpTxt->object()})
         hidden->SetActive(false);
     manager.runResults = &results;
 }

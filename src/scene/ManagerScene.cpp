@@ -4,6 +4,7 @@
 
 #include "game/ApplicationSet.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +33,8 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     scene.CreateObject("ApplicationSet").AddComponent<ApplicationSet>();
     // After the manager, so its first frame finds the profile loaded.
     refs.playerSettings = &scene.CreateObject("Player Settings").AddComponent<PlayerSettings>();
+    refs.playerRecords = &scene.CreateObject("Player Records").AddComponent<PlayerRecords>();
+    manager.playerRecords = refs.playerRecords;
 
     const GameSounds& sounds = GameSounds::Get();
     // Each source on its own object: muting switches the objects off.

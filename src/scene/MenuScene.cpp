@@ -8,6 +8,7 @@
 #include "menus/QuitNotice.h"
 #include "platform/scene/Scene.h"
 #include "scene/HideWhileActive.h"
+#include "scene/RecordsScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -260,6 +261,7 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
                                                  .size = menu::kUpgradesSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
                                                  .caption = "UPGRADES"});
+    refs.recordsButton = &BuildRecordsButton(scene, view);
 
     BuildEmeraldCard(scene, view, manager);
     BuildSettingsRow(scene, view, manager, *refs.playerSettings);

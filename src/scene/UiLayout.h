@@ -156,10 +156,13 @@ inline constexpr Vec2 kTitleSize{800, 110};
 /// value in the middle, a record's mark on the right), then the offer of an extra life, the way
 /// back to the menu and the way into a new run.
 namespace gameOver {
-inline constexpr float kPointsRowY = 835;
-inline constexpr float kTimeRowY = 770;
-inline constexpr float kExperienceRowY = 705;
-inline constexpr float kLevelUpY = 640;
+inline constexpr float kPointsRowY = 845;
+inline constexpr float kTimeRowY = 785;
+inline constexpr float kExperienceRowY = 725;
+/// The run's place in the best runs, across the rows' width.
+inline constexpr float kEntryY = 668;
+inline constexpr Vec2 kEntrySize{800, 44};
+inline constexpr float kLevelUpY = 620;
 inline constexpr float kCaptionX = 690;
 inline constexpr Vec2 kCaptionSize{260, 50};
 inline constexpr float kValueX = 975;
@@ -321,6 +324,65 @@ inline constexpr Anchor kTitleAnchor = Anchor::kTop;
 inline constexpr Anchor kCloseAnchor = Anchor::kTopRight;
 inline constexpr Anchor kBuyAnchor = Anchor::kBottom;
 }  // namespace shop
+
+/// The records over the main menu, as the shop stands: the title and the way back along the top,
+/// the best runs on a card on the left, the milestones on a card on the right. The main menu's
+/// button that opens them stands under the shop's.
+namespace records {
+inline constexpr Vec2 kOpenPos{975, 300};
+inline constexpr Vec2 kOpenSize{400, 100};
+inline constexpr float kTopRowY = 985;
+inline constexpr Vec2 kTitlePos{975, kTopRowY};
+inline constexpr Vec2 kTitleSize{900, 110};
+inline constexpr Vec2 kClosePos{1840, kTopRowY};
+inline constexpr float kCardY = 500;
+inline constexpr float kCardHeight = 800;
+inline constexpr float kHeadingY = 838;
+inline constexpr Vec2 kHeadingSize{700, 70};
+/// The best runs: a heading over the columns' names, then a row per run.
+inline constexpr float kRunsX = 540;
+inline constexpr Vec2 kRunsCardSize{940, kCardHeight};
+inline constexpr float kColumnsY = 770;
+inline constexpr float kFirstRunY = 712;
+inline constexpr float kRunStep = 56;
+inline constexpr float kPlaceX = 150;  // right-aligned: "10." ends where "1." does
+inline constexpr Vec2 kPlaceSize{90, 50};
+inline constexpr float kPointsX = 370;  // right-aligned, so the digits line up
+inline constexpr Vec2 kPointsSize{260, 50};
+inline constexpr float kTimeX = 630;
+inline constexpr Vec2 kTimeSize{200, 50};
+inline constexpr float kDateX = 860;
+inline constexpr Vec2 kDateSize{260, 50};
+inline constexpr Vec2 kNoRunsPos{kRunsX, 560};
+inline constexpr Vec2 kNoRunsSize{840, 50};
+/// The milestones, a row each: a star, the name, and what earns it.
+inline constexpr float kMilestonesX = 1465;
+inline constexpr Vec2 kMilestonesCardSize{870, kCardHeight};
+inline constexpr float kFirstMilestoneY = 765;
+inline constexpr float kMilestoneStep = 54;
+inline constexpr float kMarkX = 1070;
+inline constexpr Vec2 kMarkSize{50, 50};
+inline constexpr float kNameLeft = 1100;  // the name and the goal are left-aligned in their boxes
+inline constexpr Vec2 kNameSize{290, 44};
+inline constexpr float kGoalLeft = 1400;
+inline constexpr Vec2 kGoalSize{480, 44};
+/// The title keeps to the screen's top edge and the way back to its top-right corner, as the
+/// shop's do; the cards stay centred.
+inline constexpr Anchor kTitleAnchor = Anchor::kTop;
+inline constexpr Anchor kCloseAnchor = Anchor::kTopRight;
+}  // namespace records
+
+/// A milestone's notice: a small panel in the top-left corner, under the HUD's lives and the
+/// shield's bar and clear of every view's panel and the shop's cards.
+namespace milestone {
+inline constexpr Vec2 kPos{255, 875};
+inline constexpr Vec2 kSize{400, 96};
+inline constexpr Vec2 kStarSize{70, 70};
+inline constexpr float kStarX = kPos.x - kSize.x * 0.5f + 50;
+inline constexpr float kTextX = kPos.x + 35;  // the lines' centre, clear of the star
+inline constexpr Vec2 kLineSize{300, 36};
+inline constexpr Anchor kAnchor = Anchor::kTopLeft;
+}  // namespace milestone
 
 /// The notice that no video is ready: between the main menu's cards and below the game-over
 /// panel, so it reads the same over either.

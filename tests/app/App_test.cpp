@@ -854,4 +854,27 @@ TEST_F(AppTest, AProfileSetAsideSaysSoOnStandardErrorInAHeadlessRunToo) {
     EXPECT_EQ(ReadFile(data + "/player.dat.unreadable"), "not a profile");
 }
 
+// The records outlive the program: a second start reads the run the first one booked, dated by
+// the day its script gave.
+TEST_F(AppTest, TheRecordsAreKeptAcrossARestart) {
+    TempDir data;
+    const Shell same{.dataDir = data.Path().string()};
+    const std::string lose = Script("0 date 2025-03-14\n5 click GameManager.startGame\n");
+    const Result first = Run("--headless --seed 7 --frames 1200 --input " + Quoted(lose) + " --dump-state -", same);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const nlohmann::json booked = nlohmann::json::parse(first.out);
+    ASSERT_FALSE(booked["GameManager"]["inGame"].get<bool>()) << "the run was lost by then";
+    const std::string points = std::to_string(booked["GameManager"]["gamePoints"].get<int>());
+
+    const std::string open = Script("10 click RecordsView.openBtn\n");
+    const Result second = Run("--headless --frames 20 --input " + Quoted(open) + " --dump-state -", same);
+    ASSERT_EQ(second.code, 0) << second.err;
+    const nlohmann::json view = nlohmann::json::parse(second.out)["RecordsView"];
+    EXPECT_TRUE(view["panel"].get<bool>());
+    EXPECT_EQ(view["runPoints"][0], points);
+    EXPECT_EQ(view["runDates"][0], "14 Mar 2025");
+    EXPECT_EQ(view["runPoints"][1], "");
+    EXPECT_EQ(view["milestoneMarks"][0], "\u2605") << "the first run's milestone, earned";
+}
+
 }  // namespace

@@ -455,4 +455,30 @@ TEST(InputScript, ManyHeldFingersAreListedAsOneAtATimeWouldList) {
     }
 }
 
+// A replay reads the day the recorded game read, from the frame it was given on.
+TEST(InputScript, ADateIsTodayFromItsFrameOnAndReadsBackTheSame) {
+    InputScript::Error error;
+    auto script = InputScript::Parse("3 date 2025-03-14\n5 date 2024-02-29\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::vector<gf::Date> days;
+    for (uint64_t f = 0; f <= 6; ++f) {
+        gf::InputFrame frame;
+        frame.date = gf::Calendar::kHeadlessDay;  // the backend's own day
+        script->Apply(f, frame);
+        days.push_back(frame.date);
+    }
+    const gf::Date none = gf::Calendar::kHeadlessDay, pi{2025, 3, 14}, leap{2024, 2, 29};
+    EXPECT_EQ(days, (std::vector<gf::Date>{none, none, none, pi, pi, leap, leap}));
+    EXPECT_EQ(InputScript::Line(script->Events()[0]), "3 date 2025-03-14");
+}
+
+TEST(InputScript, ADateMustBeADayThatExists) {
+    for (const char* line : {"0 date 2025-02-30", "0 date 14.03.2025", "0 date", "0 date 2025-03-14 noon"}) {
+        InputScript::Error error;
+        EXPECT_FALSE(InputScript::Parse(line, error).has_value()) << line;
+        EXPECT_EQ(error.line, 1) << line;
+        EXPECT_NE(error.message.find("usage: F date YYYY-MM-DD"), std::string::npos) << error.message;
+    }
+}
+
 }  // namespace

@@ -52,6 +52,7 @@ const std::vector<View>& Views() {
         {"MainMenu", [](TextSize&) {}},
         {"SettingsPanel", [](TextSize& f) { f.Click("SettingsView.openBtn"); }},
         {"Help", [](TextSize& f) { f.Click("GameManager.helpButton"); }},
+        {"Records", [](TextSize& f) { f.Click("RecordsView.openBtn"); }},
         {"Shop",
          [](TextSize& f) {
              f.Click("GameManager.upgradesButton");

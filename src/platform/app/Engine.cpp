@@ -68,6 +68,7 @@ void Engine::RunFrame() {
     camera_.SetScreenSize(backend_.ScreenSize());
     input_ = {};
     backend_.PollInput(input_);
+    input_.date = backend_.Today();  // a replay's script may give its own day instead
     backend_.Audio().Update();
     if (inputSource_) inputSource_(time_.frame, input_);
     if (input_.screen) camera_.SetScreenSize(*input_.screen);

@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -23,6 +24,14 @@ constexpr int64_t kMouseKey = std::numeric_limits<int64_t>::min();
 }
 
 double SdlBackend::PerfClock::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+Date SdlBackend::Today() {
+    // The day the player's own calendar shows: local time, as a phone's clock gives it.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == std::time_t(-1) || !::localtime_r(&now, &local)) return Calendar::kHeadlessDay;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse

@@ -36,6 +36,7 @@ public:
     ~SdlBackend() override;
 
     Clock& GetClock() override { return clock_; }
+    Date Today() override;
     AudioDevice& Audio() override { return *audio_; }
     HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
