@@ -9,6 +9,7 @@
 #include "game/ManagerFixture.h"
 #include "game/PlayerSettings.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/SceneRefs.h"
 #include "ship/LaserBtnScript.h"
 

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gf {
 
-bool Ui::IsPointerOverElement(int fingerId) { return Engine::Current().ui().IsOver(fingerId); }
-void Ui::RegisterControl(std::string name, Component& control) { Engine::Current().ui().Register(std::move(name), control); }
-Component* Ui::FindControl(const std::string& name) { return Engine::Current().ui().Find(name); }
-bool Ui::IsLateControl(const std::string& name) { return Engine::Current().ui().IsLate(name); }
+bool Ui::IsPointerOverElement(int fingerId) { return EngineParts::Current().ui->IsOver(fingerId); }
+void Ui::RegisterControl(std::string name, Component& control) { EngineParts::Current().ui->Register(std::move(name), control); }
+Component* Ui::FindControl(const std::string& name) { return EngineParts::Current().ui->Find(name); }
+bool Ui::IsLateControl(const std::string& name) { return EngineParts::Current().ui->IsLate(name); }
 
 }  // namespace gf

@@ -11,6 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
