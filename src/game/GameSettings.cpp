@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 void Take(const nlohmann::json& document, const char* key, bool& value) {
@@ -20,6 +22,8 @@ void Take(const nlohmann::json& document, const char* key, float& value) {
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
 }  // namespace
+
+nlohmann::json GameSettings::ToJson() const { return ToJson(nlohmann::json::object()); }
 
 nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!document.is_object()) document = nlohmann::json::object();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 /// What the game keeps beyond the profile, in its own small file beside it: the player's
 /// volumes, the shake and vibration switches, and which first-run hints are done with. The
@@ -19,9 +19,11 @@ struct GameSettings {
     /// The player has fired once: that hint never shows again.
     bool fireHintDone = false;
 
+    /// The settings as a JSON object of their own.
+    nlohmann::json ToJson() const;
     /// The settings written over `document`, so keys this game does not know (a later version's)
     /// are kept.
-    nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;
+    nlohmann::json ToJson(nlohmann::json document) const;
     /// The settings of a JSON object: each known key of the right kind is taken (a volume clamped
     /// to 0..1); anything else keeps its default. A value that is not an object gives the defaults.
     static GameSettings FromJson(const nlohmann::json& document);
