@@ -7,7 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/PointerEvents.h"
-#include "scene/BeamPulse.h"
+#include "scene/components/BeamPulse.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
