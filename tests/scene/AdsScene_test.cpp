@@ -7,6 +7,8 @@
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Widget.h"
 
+// Threads: the stand-in network's loads end on its worker thread.
+
 namespace {
 
 using AdsScene = ManagerFixture;

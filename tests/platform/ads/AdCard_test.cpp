@@ -13,6 +13,8 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 
+// Threads: the card's ad is loaded on the stand-in network's worker thread.
+
 namespace {
 
 /// A loaded ad over a scene with a button under the middle of the screen.
