@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class ParticleSystem;
@@ -14,7 +15,9 @@ class PlayerSettings;
 /// What the player feels of a hit: the screen's edges flash red, the field shakes a little and
 /// the device gives a short buzz (the last two each have their switch in the settings). The hit
 /// that destroys the ship adds a bright blast and a white flash, with a longer shake and buzz.
-/// It watches the ship's lives rather than being told, so the hit rules stay as they are.
+/// With reduced motion on, neither the field shakes nor the screen flashes, nor does the blast
+/// light up; the ship's own sparks and explosion, the sounds and the buzz stay. It watches the ship's lives rather than being told, so the hit
+/// rules stay as they are.
 class HitFeedback : public gf::Component {
 public:
     Player* player = nullptr;
@@ -35,6 +38,13 @@ public:
     float blastFlashSeconds = 0.5f;
     /// How much longer and stronger everything is when the ship is destroyed.
     float destroyedFactor = 2;
+
+    /// The flashes, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("edgeFlash", edgeFlash, gf::view::Shown{});
+        v("blastFlash", blastFlash, gf::view::Shown{});
+    }
 
     ~HitFeedback() override;
     void OnCreate() override;

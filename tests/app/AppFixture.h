@@ -8,6 +8,8 @@
 #include <string>
 
 #include "support/FileText.h"
+#include "support/ProgramForNobody.h"
+#include "support/ShellWords.h"
 #include "support/TempDir.h"
 
 // These run the real program, as a player's shell or a test script would.
@@ -17,18 +19,13 @@ struct Result {
     std::string out, err;
 };
 
-inline std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 /// How a run is started besides its flags.
 struct Shell {
     std::string dataDir{};  ///< the profile's directory; empty: a fresh one for this run
     std::string before{};   ///< shell commands before the program, e.g. "ulimit -f 0;"
     std::string after{};    ///< shell words after the program's own redirections, e.g. "1>&-"
     bool noDataDir = false;  ///< give no --data-dir at all (the test passes its own)
+    bool asNobody = false;   ///< as root, run as the user "nobody", from where nobody reaches the program
 };
 
 class AppTest : public testing::Test {
@@ -38,7 +35,8 @@ protected:
         TempDir fresh;
         const std::string data = shell.dataDir.empty() ? fresh.Path().string() : shell.dataDir;
         const std::string dataFlag = shell.noDataDir ? "" : " --data-dir " + Quoted(data);
-        const std::string cmd = shell.before + " " + Quoted(GLIDEFIRE_EXE) + dataFlag + " " + args + " >" +
+        const std::string exe = shell.asNobody ? ProgramForNobody(dir.Path(), GLIDEFIRE_EXE) : Quoted(GLIDEFIRE_EXE);
+        const std::string cmd = shell.before + " " + exe + dataFlag + " " + args + " >" +
                                 Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) + " " +
                                 shell.after;
         const int status = std::system(("exec 3>&-; " + cmd).c_str());

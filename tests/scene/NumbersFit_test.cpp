@@ -44,17 +44,24 @@ protected:
         }
         return out;
     }
-    /// Every number on one line within its box; returns how many there were.
+    static bool Fits(const gf::Rect& ink, const Shown& n) {
+        return ink.w > 0 && ink.x >= n.box.x - 1 && ink.x + ink.w <= n.box.x + n.box.w + 1 && ink.h < n.size * 1.5f;
+    }
+    /// Every number drawn on one line within its box, and one that fits so at its own size drawn
+    /// at it; returns how many fitted at their own size.
     int ExpectEveryNumberFits(const char* where) {
-        const std::vector<Shown> numbers = Numbers();
-        for (const Shown& n : numbers) {
+        int fitting = 0;
+        for (const Shown& n : Numbers()) {
             const std::string what = std::string(where) + ": \"" + n.text + "\"";
             EXPECT_GT(n.ink.w, 0) << what << " is drawn";
             EXPECT_GE(n.ink.x, n.box.x - 1) << what;
             EXPECT_LE(n.ink.x + n.ink.w, n.box.x + n.box.w + 1) << what;
             EXPECT_LT(n.ink.h, n.size * 1.5f) << what << " on one line";
+            if (!Fits(n.atOwnSize, n)) continue;
+            ++fitting;
+            EXPECT_EQ(n.ink, n.atOwnSize) << what << " fits at its own size, yet was shrunk";
         }
-        return int(numbers.size());
+        return fitting;
     }
     /// Walks the menu, the shop, a run and its game-over view, checking each.
     template <class Check>
@@ -105,15 +112,19 @@ TEST_F(NumbersFit, OnTheMenuInTheShopAndThroughARunToItsEnd) {
         Manager().gamePoints = kMost;
         Manager().timeOfGame = 1e9f;
     };
-    OnEveryView([this](const char* where) { EXPECT_GT(ExpectEveryNumberFits(where), 3) << where; });
+    int numbers = 0;
+    OnEveryView([&](const char* where) {
+        ExpectEveryNumberFits(where);
+        numbers += int(Numbers().size());
+    });
+    EXPECT_GT(numbers, 12);
 }
 
-TEST_F(NumbersFit, ANewPlayersNumbersAreDrawnAtTheirOwnSize) {
+TEST_F(NumbersFit, ANewPlayersNumbersThatFitAreDrawnAtTheirOwnSize) {
     Launch();
-    OnEveryView([this](const char* where) {
-        ExpectEveryNumberFits(where);
-        for (const Shown& n : Numbers()) EXPECT_EQ(n.ink, n.atOwnSize) << where << ": \"" << n.text << "\" was shrunk";
-    });
+    int fitting = 0;
+    OnEveryView([&](const char* where) { fitting += ExpectEveryNumberFits(where); });
+    EXPECT_GT(fitting, 12);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void Engine::SetAdNetwork(std::unique_ptr<AdNetwork> network) {
 
 const DrawList& Engine::BuildDrawList() {
     camera_->SetScreenSize(backend_.ScreenSize());
-    return drawListBuilder_->Build(scene_, *camera_);
+    return drawListBuilder_->Build(scene_, *camera_, ui_->TextScale());
 }
 
 void Engine::RunFrame() {
@@ -126,7 +126,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::Run(uint64_t maxFrames) {
-    while (!parts_.quitRequested && (maxFrames == 0 || framesRun_ < maxFrames)) {
+    while (Running(maxFrames)) {
         RunFrame();
         if (!parts_.quitRequested) backend_.WaitForNextFrame(parts_.targetFps);
     }
