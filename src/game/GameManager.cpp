@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/RewardedAdsManager.h"
 #include "game/NumberText.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
 #include "ship/Player.h"
+#include "ship/UpgradeEffects.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ std::string BareNumber(float value) {
 }  // namespace
 
 GameManager* GameManager::Instance = nullptr;
+bool GameManager::startRunOnLoad_ = false;
 
 GameManager::~GameManager() {
     if (Instance == this) Instance = nullptr;
@@ -73,9 +76,11 @@ void GameManager::OnCreate() {
     changeSound->AddListener([this] { ChangeSoundState(); });
     pullToggle->AddListener([this](bool) { ChangeMovementMode(); });
     rewardAdButtonGameOver->AddListener([this] { StartRewardedAD(); });
+    playAgainBtn->AddListener([this] { PlayAgain(); });
 
     inGame = false;
     inPause = false;
+    startRunOnFirstFrame_ = std::exchange(startRunOnLoad_, false);
 }
 
 void GameManager::OnFirstFrame() {
@@ -103,6 +108,10 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::OnFrame() {
+    // Play again: the menu's START, pressed for the player once the reloaded scene has taken its
+    // first steps (the profile and the settings read again).
+    if (std::exchange(startRunOnFirstFrame_, false)) StartGame();
+
     minsLbl->SetText(NumberText::TwoDigits(std::floor(timeOfGame / 60)));
     secLbl->SetText(NumberText::TwoDigits(std::fmod(timeOfGame, 60.0f)));
     pointsIndicator->SetText(std::to_string(gamePoints));
@@ -122,20 +131,26 @@ void GameManager::OnFrame() {
     // A player called away mid-run comes back to the pause view, not to a lost life.
     if (gf::Input::AppLeft() && inGame && !inPause) OnPauseButtonClick();
 
-    if (gf::Input::BackKeyDown()) {
-        clickForCloseGame += 1;
-        // During a run the key only pauses; elsewhere two presses inside the window quit.
-        if (inGame && !inPause) OnPauseButtonClick();
-        if (clickForCloseGame >= 2 && !inGame) gf::QuitApplication();
-        Start(ResetCloseGameClick());
+    if (!gf::Input::BackKeyDown()) return;
+    if (gf::Button* close = BackKeyTarget()) {
+        // A phone's back key closes the view on top first; the count toward quitting starts
+        // afresh on the menu beneath.
+        close->Click();
+        clickForCloseGame = 0;
+        return;
     }
+    clickForCloseGame += 1;
+    // During a run the key only pauses; elsewhere two presses inside the window quit.
+    if (inGame && !inPause) OnPauseButtonClick();
+    if (clickForCloseGame >= 2 && !inGame) gf::QuitApplication();
+    Start(ResetCloseGameClick());
 }
 
 // Run life cycle
 
 void GameManager::StartGame() {
     rewTipe = kRunReward;
-    player->lifes = gf::ClampToInt32(std::int64_t{startLife} + 3);
+    player->lifes = UpgradeEffects::StartingLives(startLife);
     playerControls->RefrshUI();
     player->StartGame();
     RefreshLifesUI();
@@ -195,6 +210,19 @@ void GameManager::OnPauseButtonClick() {
 }
 
 void GameManager::BackToMainMenu() { gf::ReloadScene(); }
+
+void GameManager::PlayAgain() {
+    startRunOnLoad_ = true;
+    BackToMainMenu();
+}
+
+gf::Button* GameManager::BackKeyTarget() const {
+    // A run's views (the pause view and what opens over it) stay: there the key only pauses.
+    if (inGame) return nullptr;
+    for (auto it = backKeyCloses.rbegin(); it != backKeyCloses.rend(); ++it)
+        if ((*it)->object().ActiveInHierarchy()) return *it;
+    return nullptr;
+}
 
 void GameManager::DestroyAllEnemys() {
     for (gf::SceneObject* ship : object().scene().FindAllWithTag("Enemy"))

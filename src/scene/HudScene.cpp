@@ -20,6 +20,9 @@ namespace font = ui::font;
 
 namespace {
 
+// The view's own words beyond the rules' texts.
+constexpr const char* kPlayAgainCaption = "PLAY AGAIN";
+
 void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, SceneRefs& refs) {
     gf::SceneObject* inRunControls = refs.inRunControls;
     const GameArt& art = GameArt::Get();
@@ -139,6 +142,10 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                                                  .pos = gameOver::kRestartPos, .size = gameOver::kRestartSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
                                                  .caption = "MAIN MENU"});
+    manager.playAgainBtn = &ui::Button(scene, {.name = "Play Again Button", .parent = &view,
+                                               .pos = gameOver::kPlayAgainPos, .size = gameOver::kPlayAgainSize,
+                                               .background = gf::MakeSprite("buttonWide", art.buttonWide),
+                                               .caption = kPlayAgainCaption});
 
     manager.gameOverView = &view;
     view.SetActive(false);

@@ -49,9 +49,4 @@ void LeftHandedLayout::Mirror() {
             if (auto* label = dynamic_cast<TextLabel*>(c.get())) label->align = Mirrored(label->align);
         }
     }
-    for (Pointer& p : pointers) {
-        std::string shown = std::move(p.label->text);
-        p.label->SetText(std::move(p.otherSide));
-        p.otherSide = std::move(shown);
-    }
 }

@@ -23,16 +23,51 @@ namespace font = ui::font;
 
 namespace {
 
-constexpr std::array<const char*, 8> kHelpLines{
-    "Hold a finger down: time slows, the target follows it.",
-    "Lift the finger and the ship glides to the target.",
-    "Fire button: shoot with both guns.",
-    "Break asteroids for emeralds and power-ups.",
-    "Heart: one more life. Shield: no hits. Boost: full speed.",
-    "Enemy ships fire back, and every hit costs a life.",
-    "Slingshot steering: drag back from the ship and let go.",
-    "Spend emeralds on lasting upgrades between runs.",
+constexpr const char* kHelpTitle = "HOW TO PLAY";
+
+// The help view's topics: the controls down the left column, what a run holds down the right,
+// each a picture of the game's own beside a heading and a short line.
+struct HelpTopic {
+    const char* heading;
+    const char* line;
+    const char* picture;  // the sprite's name
+    GameArt::ImagePtr (*image)(const GameArt&);
+    Vec2 size;  // the picture's box, in its own proportions
+    gf::Color tint{};
 };
+
+const std::array<HelpTopic, help::kRows> kControls{{
+    {"STEER", "Hold a finger down: time slows, you aim", "iconSlowMotion",
+     [](const GameArt& a) { return a.iconSlowMotion; }, {84, 84}},
+    {"PULL OR SLINGSHOT", "Aim at your finger, or drag back from it", "iconGlide",
+     [](const GameArt& a) { return a.iconGlide; }, {84, 84}},
+    {"FIRE", "Tap for two shots, at full speed only", "iconFire", [](const GameArt& a) { return a.iconFire; }, {84, 84}},
+    {"SHIELD", "A charge: no hit harms you for a while", "iconShield",
+     [](const GameArt& a) { return a.iconShield; }, {84, 84}},
+    {"BOOST", "A charge: triple speed, enemy ships gone", "iconBoost", [](const GameArt& a) { return a.iconBoost; },
+     {84, 84}},
+    {"LASER", "Once bought, hold it: beams break targets", "iconLaser",
+     [](const GameArt& a) { return a.iconLaser; }, {84, 84}},
+    {"LASER METER", "Fills as it fires, then must drain again", "meterFill",
+     [](const GameArt& a) { return a.meterFill; }, {84, 20}, {0, 1, 0, 1}},
+}};
+
+const std::array<HelpTopic, help::kRows> kTheRun{{
+    {"ASTEROIDS", "Shoot them: points, emeralds, power-ups", "asteroids[0]",
+     [](const GameArt& a) { return a.asteroids[0]; }, {84, 84}},
+    {"GRAY ASTEROIDS", "Shots cannot break them: dodge or laser", "asteroids[4]",
+     [](const GameArt& a) { return a.asteroids[4]; }, {84, 84}},
+    {"POWER-UPS", "Fly into them: a life, a shield, a boost", "powerUps[0]",
+     [](const GameArt& a) { return a.powerUps[0]; }, {72, 72}},
+    {"EMERALDS", "Collect them; spend them on upgrades", "emerald", [](const GameArt& a) { return a.emerald; },
+     {64, 64}},
+    {"ENEMY SHIPS", "They fire back: shoot them down first", "enemyShip", [](const GameArt& a) { return a.enemyShip; },
+     {84, 47}},
+    {"LIVES", "A hit costs one; the last ends the run", "lifeFull", [](const GameArt& a) { return a.lifeFull; },
+     {64, 64}},
+    {"PAUSE", "The button or back key freezes the run", "iconPause",
+     [](const GameArt& a) { return a.iconPause; }, {84, 84}},
+}};
 
 void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
@@ -170,18 +205,33 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     ui::Image(scene, {.name = "Help Panel", .parent = &view, .size = help::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Help Title", .parent = &view, .pos = help::kTitlePos, .size = help::kTitleSize,
-                      .text = "HOW TO PLAY", .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
-    float y = help::kFirstLineY;
-    for (const char* line : kHelpLines) {
-        ui::Label(scene, {.name = "Help Line", .parent = &view, .pos = {layout::kCentre.x, y}, .size = help::kLineSize,
-                          .text = line, .fontSize = font::kBody, .align = TextLabel::Align::Left,
-                          .color = style::kText});
-        y -= help::kLineSpacing;
-    }
+                      .text = kHelpTitle, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+    auto column = [&](const std::array<HelpTopic, help::kRows>& topics, float left) {
+        float y = help::kFirstRowY;
+        for (const HelpTopic& topic : topics) {
+            const std::string name = std::string("Help ") + topic.heading;
+            ui::Image(scene, {.name = name + " Picture", .parent = &view, .pos = {left + help::kPictureDx, y},
+                              .size = topic.size, .sprite = gf::MakeSprite(topic.picture, topic.image(art)),
+                              .color = topic.tint, .raycastTarget = false});
+            // Each on one line in its box: a longer wording shrinks rather than spill over the next row.
+            const float textX = left + help::kTextDx + help::kTextSize.x / 2;
+            ui::Label(scene, {.name = name + " Heading", .parent = &view, .pos = {textX, y + help::kHeadingDy},
+                              .size = help::kTextSize, .text = topic.heading, .fontSize = font::kBody,
+                              .align = TextLabel::Align::Left, .color = style::kTitle, .bold = true,
+                              .shrinkToFit = true});
+            ui::Label(scene, {.name = name + " Line", .parent = &view, .pos = {textX, y + help::kLineDy},
+                              .size = help::kTextSize, .text = topic.line, .fontSize = font::kBody,
+                              .align = TextLabel::Align::Left, .color = style::kText, .shrinkToFit = true});
+            y -= help::kRowStep;
+        }
+    };
+    column(kControls, help::kColumnX[0]);
+    column(kTheRun, help::kColumnX[1]);
     manager.closeHelpButton = &ui::IconButton(scene, {.name = "Close Help Button", .parent = &view,
                                                       .pos = help::kClosePos,
                                                       .icon = gf::MakeSprite("iconClose", art.iconClose)});
     manager.helpViewObj = &view;
+    manager.backKeyCloses.push_back(manager.closeHelpButton);
     view.SetActive(false);
 }
 

@@ -39,7 +39,6 @@ struct SceneRefs {
     /// HUD's corners, the fire hint (every part adds its own).
     std::vector<gf::SceneObject*> handedParts;
     /// The fire hint's line that points at the fire button.
-    gf::TextLabel* fireHintPointer = nullptr;  // FeedbackScene
     /// The gears that open the settings panel.
     gf::Button* settingsButton = nullptr;       // MenuScene
     gf::Button* settingsButtonPause = nullptr;  // PauseScene

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/GameManager.h"
 #include "game/GameSettings.h"
 #include "game/PlayerSettings.h"
 #include "menus/SettingsView.h"
@@ -60,6 +61,8 @@ void BuildPanel(gf::Scene& scene, SceneRefs& refs) {
                       .shrinkToFit = true});
     view.closeBtn = &ui::IconButton(scene, {.name = "Close Settings Button", .parent = &panel, .pos = settings::kClosePos,
                                             .icon = gf::MakeSprite("iconClose", art.iconClose)});
+    // On the main menu the back key closes it as it closes the shop; in a run the key only pauses.
+    refs.gameManager->backKeyCloses.push_back(view.closeBtn);
 
     RowCaption(scene, panel, settings::kLeftHandedRow, text::kLeftHanded, text::kLeftHandedNote);
     playerSettings.leftHandedToggle = &RowSwitch(scene, panel, "Left Handed Toggle", settings::kLeftHandedRow);
@@ -89,7 +92,6 @@ void BuildLeftHandedLayout(gf::Scene& scene, SceneRefs& refs) {
     auto& layout = scene.CreateObject("Left Handed Layout").AddComponent<LeftHandedLayout>();
     layout.settings = refs.playerSettings;
     layout.parts = refs.handedParts;
-    if (refs.fireHintPointer) layout.pointers.push_back({refs.fireHintPointer, text::kFireHintLeftHanded});
 }
 
 }  // namespace

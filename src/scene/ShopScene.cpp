@@ -6,6 +6,7 @@
 
 #include "game/GameManager.h"
 #include "menus/PriceMark.h"
+#include "menus/ShopTexts.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/MirrorText.h"
@@ -47,6 +48,7 @@ const std::array<ItemLook, UpgradesView::kItemCount> kItems{{
 struct Card {
     gf::SceneObject* object = nullptr;
     Vec2 centre{};
+    gf::Button* card = nullptr;
     gf::Button* button = nullptr;
     std::vector<gf::UiImage*> pips{};
     gf::TextLabel* price = nullptr;
@@ -68,10 +70,10 @@ void AddPriceMark(gf::Scene& scene, gf::TextLabel& price, Vec2 at) {
 Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Vec2 at, const gf::SpritePtr& emptyPip) {
     const GameArt& art = GameArt::Get();
     const std::string name = item.name;
-    Card card{.object = &ui::Image(scene, {.name = name + " Card", .parent = &view, .pos = at, .size = shop::kCardSize,
-                                           .sprite = gf::MakeSprite("panel", art.panel)})
-                             .object(),
-              .centre = at};
+    // The whole card is a button too: a tap on its name or price selects the item as one on its icon does.
+    gf::Button& whole = ui::Button(scene, {.name = name + " Card", .parent = &view, .pos = at, .size = shop::kCardSize,
+                                           .background = gf::MakeSprite("panel", art.panel)});
+    Card card{.object = &whole.object(), .centre = at, .card = &whole};
 
     const Vec2 itemPos{at.x + shop::kItemDx, at.y};
     card.button = &ui::IconButton(scene, {.name = name + " Button", .parent = card.object, .pos = itemPos,
@@ -154,7 +156,13 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
         const Vec2 at{shop::kColumnX[i % 4], shop::kRowY[i / 4]};
         cards.push_back(BuildCard(scene, view, kItems[i], at, shopView.emptyLvl));
     }
-    for (const Card& card : cards) shopView.upgradesButtons.push_back(card.button);
+    for (const Card& card : cards) {
+        shopView.upgradesButtons.push_back(card.button);
+        shopView.itemCards.push_back(card.card);
+        shopView.priceLabels.push_back(card.price);
+    }
+    shopView.priceColor = style::kEmeralds;
+    shopView.priceDimmedColor = style::kEmeraldsOutOfReach;
 
     shopView.txtBoostQuantity = &ChargeCount(scene, cards[UpgradesView::kBoostCharge]);
     shopView.txtShieldQuantity = &ChargeCount(scene, cards[UpgradesView::kShieldCharge]);
@@ -183,15 +191,24 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                                               .size = shop::kFrameSize,
                                               .sprite = gf::MakeSprite("selectionFrame", art.selectionFrame),
                                               .raycastTarget = false});
+    // The selected item's line, between the cards and the buy button; the shop writes it.
+    shopView.txtItemInfo = &ui::Label(scene, {.name = "Upgrades Item Info", .parent = &view, .pos = shop::kItemInfoPos,
+                                              .size = shop::kItemInfoSize, .fontSize = font::kBody,
+                                              .color = style::kText, .shrinkToFit = true});
     shopView.buyBtn = &ui::Button(scene, {.name = "Buy Button", .parent = &view, .pos = shop::kBuyPos,
                                           .anchor = shop::kBuyAnchor, .size = shop::kBuySize,
-                                          .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                          .caption = "BUY", .captionSize = font::kHeadline});
+                                          .background = gf::MakeSprite("buttonWide", art.buttonWide)});
+    // Its caption also says what stands in the way of a purchase, so it shrinks to fit rather than wrap.
+    shopView.txtBuy = &ui::Label(scene, {.name = "Buy Button Label", .parent = &shopView.buyBtn->object(),
+                                         .pos = shop::kBuyPos, .anchor = shop::kBuyAnchor,
+                                         .size = shop::kBuyCaptionSize, .text = shopText::kBuy,
+                                         .fontSize = font::kHeadline, .shrinkToFit = true});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
                                                .anchor = shop::kCloseAnchor,
                                                .icon = gf::MakeSprite("iconClose", art.iconClose)});
 
     manager.upgradesView = &shopView;
+    manager.backKeyCloses.push_back(shopView.backBtn);
     // Switched off, so the shop's creation waits for its first opening.
     view.SetActive(false);
 }

@@ -78,15 +78,22 @@ inline constexpr Vec2 kPos{975, 1040};
 inline constexpr Vec2 kSize{620, 64};
 }  // namespace quit
 
-/// The help view: a panel of lines over the menu.
+/// The help view: a wide panel over the menu, its title along the top, then two columns of
+/// topics, each row a picture with a heading and a short line beside it.
 namespace help {
-inline constexpr Vec2 kPanelSize{1100, 780};
-inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kPanelSize{1800, 960};
+inline constexpr Vec2 kTitlePos{975, 955};
 inline constexpr Vec2 kTitleSize{800, 80};
-inline constexpr Vec2 kClosePos{1430, 845};
-inline constexpr float kFirstLineY = 745;
-inline constexpr float kLineSpacing = 72;
-inline constexpr Vec2 kLineSize{960, 50};
+inline constexpr Vec2 kClosePos{1790, 940};
+inline constexpr int kRows = 7;
+inline constexpr float kColumnX[] = {115, 990};  // each column's left edge
+inline constexpr float kFirstRowY = 830;          // below the close button's reach
+inline constexpr float kRowStep = 116;
+inline constexpr float kPictureDx = 60;   // the picture's centre, from the column's edge
+inline constexpr float kTextDx = 125;     // the text's left edge, from the column's edge
+inline constexpr Vec2 kTextSize{700, 44};
+inline constexpr float kHeadingDy = 21;
+inline constexpr float kLineDy = -23;
 }  // namespace help
 
 /// The in-run screen: lives, clock, emeralds and points along the top, the pause button in the
@@ -146,8 +153,8 @@ inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
 /// The game-over view: the run's results in rows under the title (a caption on the left, the
-/// value in the middle, a record's mark on the right), then the offer of an extra life and the
-/// way back to the menu.
+/// value in the middle, a record's mark on the right), then the offer of an extra life, the way
+/// back to the menu and the way into a new run.
 namespace gameOver {
 inline constexpr float kPointsRowY = 835;
 inline constexpr float kTimeRowY = 770;
@@ -162,8 +169,11 @@ inline constexpr Vec2 kMarkSize{260, 44};
 inline constexpr Vec2 kLevelUpSize{800, 50};
 inline constexpr Vec2 kRewardPos{975, 510};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 345};
-inline constexpr Vec2 kRestartSize{420, 120};
+/// The way back to the menu and, beside it on the thumb's side, straight into a new run.
+inline constexpr Vec2 kRestartPos{745, 345};
+inline constexpr Vec2 kRestartSize{400, 120};
+inline constexpr Vec2 kPlayAgainPos{1205, 345};
+inline constexpr Vec2 kPlayAgainSize{400, 120};
 }  // namespace gameOver
 
 /// Over the running field: the lesson's hints and the points won.
@@ -175,6 +185,9 @@ inline constexpr Vec2 kSteeringSize{900, 160};
 inline constexpr Vec2 kFirePos{1230, 150};
 inline constexpr Vec2 kFireSize{520, 120};
 inline constexpr Vec2 kIconSize{84, 84};
+/// The glow around the fire button while its hint is up: the selection frame around a round
+/// action button.
+inline constexpr Vec2 kRingSize{190, 190};
 /// The steering hint stays with the field; the fire hint keeps to the fire button's corner.
 inline constexpr Anchor kSteeringAnchor{};
 inline constexpr Anchor kFireAnchor = hud::kActionAnchor;
@@ -254,8 +267,9 @@ inline constexpr Vec2 kLetterSize{60, 70};
 }  // namespace settings
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
-/// top, eight item cards four to a row, the buy button below them. Each card holds the item's
-/// button on its left and a column of name, level and price on its right.
+/// top, eight item cards four to a row, the selected item's line and the buy button below them.
+/// Each card holds the item's button on its left and a column of name, level and price on its
+/// right; the whole card selects the item too.
 namespace shop {
 inline constexpr float kTopRowY = 985;
 inline constexpr Vec2 kTitlePos{975, kTopRowY};
@@ -267,6 +281,10 @@ inline constexpr Vec2 kEmeraldsPos{295, kTopRowY};
 inline constexpr Vec2 kEmeraldsSize{330, 90};
 inline constexpr Vec2 kBuyPos{975, 120};
 inline constexpr Vec2 kBuySize{420, 120};
+inline constexpr Vec2 kBuyCaptionSize{380, 100};  // inside the button's rim
+/// The selected item's line, across the shop between the cards and the buy button.
+inline constexpr Vec2 kItemInfoPos{975, 222};
+inline constexpr Vec2 kItemInfoSize{1700, 50};
 inline constexpr float kColumnX[] = {285, 745, 1205, 1665};
 inline constexpr float kRowY[] = {690, 390};
 inline constexpr Vec2 kCardSize{440, 260};
