@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 void Take(const nlohmann::json& document, const char* key, bool& value) {
@@ -34,6 +36,8 @@ void PutIfChosen(nlohmann::json& document, const char* key, T value, T byDefault
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
 }  // namespace
+
+nlohmann::json GameSettings::ToJson() const { return ToJson(nlohmann::json::object()); }
 
 nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!document.is_object()) document = nlohmann::json::object();

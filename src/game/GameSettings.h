@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 /// What the game keeps beyond the profile, in its own small file beside it: the player's
 /// volumes, the shake and vibration switches, which first-run hints are done with, and the
@@ -52,10 +52,12 @@ struct GameSettings {
         v("reducedMotion", reducedMotion);
     }
 
+    /// The settings as a JSON object of their own.
+    nlohmann::json ToJson() const;
     /// The settings written over `document`, so keys this game does not know (a later version's)
     /// are kept. The hand, the text size and the motion go in once chosen: at their defaults they
     /// are written only over a document that holds them already.
-    nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;
+    nlohmann::json ToJson(nlohmann::json document) const;
     /// The settings of a JSON object: each known key of the right kind is taken (a volume clamped
     /// to 0..1, a text size that is no whole step of it kept to the nearest one); anything else
     /// keeps its default. A value that is not an object gives the defaults.

@@ -6,9 +6,9 @@
 #include "game/GameManager.h"
 #include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
+#include "platform/audio/PlayWhileActive.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
-#include "scene/PlayWhileActive.h"
 #include "scene/SceneRefs.h"
 #include "scene/audio/GameSounds.h"
 #include "ship/Player.h"
@@ -47,7 +47,7 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     music.volume = kMusicVolume;
     music.bus = gf::SoundBus::Music;
     // The game never starts the music itself: it plays whenever its object is on.
-    music.object().AddComponent<PlayWhileActive>();
+    music.object().AddComponent<gf::PlayWhileActive>();
     manager.musicBG = &music;
 
     manager.laserSound = &source("Laser Sound", sounds.laserHum);

@@ -6,8 +6,8 @@
 #include "game/GameManager.h"
 #include "game/PlayerSettings.h"
 #include "menus/QuitNotice.h"
+#include "platform/scene/HideWhileActive.h"
 #include "platform/scene/Scene.h"
-#include "scene/HideWhileActive.h"
 #include "scene/RecordsScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
@@ -244,7 +244,7 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
 
     gf::SceneObject& view = ui::Group(scene, {.name = "Main View"});
     // The run's controls would show through the veil and sit under the menu's own buttons.
-    view.AddComponent<HideWhileActive>().hidden = refs.inRunControls;
+    view.AddComponent<gf::HideWhileActive>().hidden = refs.inRunControls;
     // The veil takes every touch, so the run's controls beneath stay out of reach.
     ui::Image(scene, {.name = "Main Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});

@@ -9,7 +9,7 @@
 #include "menus/ShopTexts.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
-#include "scene/MirrorText.h"
+#include "platform/ui/MirrorText.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -144,7 +144,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                       .text = "0", .fontSize = font::kPanelTitle, .align = TextLabel::Align::Left,
                       .color = style::kEmeralds, .bold = true, .shrinkToFit = true})
         .object()
-        .AddComponent<MirrorText>()
+        .AddComponent<gf::MirrorText>()
         .source = manager.emeraldsOwnedTxt;
 
     auto& shopView = view.AddComponent<UpgradesView>();

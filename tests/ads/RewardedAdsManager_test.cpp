@@ -17,6 +17,8 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
 
+// Threads: the stand-in network's loads end on its worker thread.
+
 namespace {
 
 // Start-up, with a network that writes down what the manager asks of it

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppFixture.h"
 #include "app/InputScript.h"
 #include "game/ProfileStream.h"
 #include "support/FileText.h"
@@ -26,50 +27,7 @@
 #include "support/ShellWords.h"
 #include "support/TempDir.h"
 
-// These run the real program, as a player's shell or a test script would.
-
 namespace {
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-/// How a run is started besides its flags.
-struct Shell {
-    std::string dataDir{};  ///< the profile's directory; empty: a fresh one for this run
-    std::string before{};   ///< shell commands before the program, e.g. "ulimit -f 0;"
-    std::string after{};    ///< shell words after the program's own redirections, e.g. "1>&-"
-    bool noDataDir = false;  ///< give no --data-dir at all (the test passes its own)
-    bool asNobody = false;   ///< as root, run as the user "nobody", from where nobody reaches the program
-};
-
-class AppTest : public testing::Test {
-protected:
-    /// Runs glidefire with `args` and, unless told otherwise, a fresh data directory of its own.
-    Result Run(const std::string& args, const Shell& shell = {}) {
-        TempDir fresh;
-        const std::string data = shell.dataDir.empty() ? fresh.Path().string() : shell.dataDir;
-        const std::string dataFlag = shell.noDataDir ? "" : " --data-dir " + Quoted(data);
-        const std::string exe = shell.asNobody ? ProgramForNobody(dir.Path(), GLIDEFIRE_EXE) : Quoted(GLIDEFIRE_EXE);
-        const std::string cmd = shell.before + " " + exe + dataFlag + " " + args + " >" +
-                                Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) + " " +
-                                shell.after;
-        const int status = std::system(("exec 3>&-; " + cmd).c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFile(dir / "out");
-        r.err = ReadFile(dir / "err");
-        return r;
-    }
-    std::string Script(const std::string& text) {
-        const std::string path = (dir / "input.txt").string();
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    TempDir dir;
-};
 
 TEST_F(AppTest, ABadFlagExitsTwoWithTheReason) {
     const Result r = Run("--headless --frames 5 --bogus");
@@ -190,63 +148,6 @@ TEST_F(AppTest, AScriptReachesTheShopAndThePauseView) {
     const nlohmann::json& log = dump.at("log");
     EXPECT_NE(std::find(log.begin(), log.end(), "3"), log.end());
     for (const auto& line : log) EXPECT_EQ(line.get<std::string>().find("INPUT:"), std::string::npos) << line;
-}
-
-TEST_F(AppTest, AnAdRunGivesTheSameDumpEveryTimeThoughTheNetworkHasAThreadOfItsOwn) {
-    // The main menu's ad: requested while loading (the notice), then shown, watched and paid.
-    const std::string input = Script("30 click GameManager.rewardAdButton\n150 click GameManager.rewardAdButton\n");
-    const std::string args = "--headless --frames 600 --input " + Quoted(input) + " --dump-state -";
-    const Result first = Run(args);
-    const Result second = Run(args);
-    ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_EQ(first.out, second.out);
-    const nlohmann::json dump = nlohmann::json::parse(first.out);
-    EXPECT_EQ(dump.at("GameManager").at("level"), 2);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), 16000);
-}
-
-struct AdsFlagCase {
-    const char* flag;
-    bool paid;
-    const char* line;
-    friend void PrintTo(const AdsFlagCase& c, std::ostream* os) { *os << c.flag; }
-};
-
-class AppAdsTest : public AppTest, public testing::WithParamInterface<AdsFlagCase> {};
-
-TEST_P(AppAdsTest, TheAdsFlagPicksWhatTheStandInsAdsDo) {
-    const std::string input = Script("150 click GameManager.rewardAdButton\n");
-    const Result r = Run("--headless --frames 600 --ads " + std::string(GetParam().flag) + " --input " + Quoted(input) +
-                         " --dump-state -");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const nlohmann::json dump = nlohmann::json::parse(r.out);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), GetParam().paid ? 16000 : 0);
-    const nlohmann::json& log = dump.at("log");
-    EXPECT_NE(std::find(log.begin(), log.end(), GetParam().line), log.end()) << log;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Flags, AppAdsTest,
-    testing::Values(AdsFlagCase{"reward", true, "HandleRewardedAdClosed event received"},
-                    AdsFlagCase{"close", false, "HandleRewardedAdClosed event received"},
-                    AdsFlagCase{"fail", false,
-                                "HandleRewardedAdFailedToLoad event received with message: No fill: the network has no ad to serve."},
-                    AdsFlagCase{"never", false, "Show request!"}),
-    [](const auto& info) { return std::string(info.param.flag); });
-
-TEST_F(AppTest, AScriptPressesTheAdCardsCloseButtonWhichExistsOnlyWhileTheCardIsUp) {
-    const std::string input = Script("150 click GameManager.rewardAdButton\n240 click AdCard.closeBtn\n");
-    const Result r = Run("--headless --frames 600 --input " + Quoted(input) + " --dump-state -");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const nlohmann::json dump = nlohmann::json::parse(r.out);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), 0);
-    EXPECT_EQ(dump.at("RewardedAdsManager").at("rewardedAd").at("loaded"), false) << "spent by the show";
-}
-
-TEST_F(AppTest, ABadAdsValueExitsTwoNamingTheChoices) {
-    const Result r = Run("--headless --frames 5 --ads sometimes");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("reward"), std::string::npos) << r.err;
 }
 
 // A player called away mid-run comes back to the paused run, its clock stopped meanwhile.

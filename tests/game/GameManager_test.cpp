@@ -21,6 +21,7 @@
 #include "platform/files/DataFile.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
+#include "platform/sequence/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/CanvasRects.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Button.h"

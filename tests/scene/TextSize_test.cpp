@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/GameSettings.h"
 #include "game/ManagerFixture.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Ui.h"
 #include "support/ParamName.h"

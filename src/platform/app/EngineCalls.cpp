@@ -1,12 +1,13 @@
 #include "platform/app/EngineCalls.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/scene/Scene.h"
 
 namespace gf {
 
 void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(object, gameSeconds); }
-void QuitApplication() { Engine::Current().Quit(); }
-void ReloadScene() { Engine::Current().scene().RequestReload(); }
-void SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+void QuitApplication() { EngineParts::Current().quitRequested = true; }
+void ReloadScene() { EngineParts::Current().scene->RequestReload(); }
+void SetTargetFrameRate(int fps) { EngineParts::Current().SetTargetFrameRate(fps); }
 
 }  // namespace gf

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/input/Input.h"
 
 namespace gf {
 
@@ -46,6 +47,6 @@ std::optional<Date> Date::FromIso(std::string_view text) {
     return date;
 }
 
-Date Calendar::Today() { return Engine::Current().input().date; }
+Date Calendar::Today() { return EngineParts::Current().input->date; }
 
 }  // namespace gf

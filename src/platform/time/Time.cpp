@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 
 namespace gf {
 
-static Time& T() { return Engine::Current().time(); }
+static Time& T() { return *EngineParts::Current().time; }
 
 float Time::Scale() { return T().scale; }
 void Time::SetScale(float s) { T().scale = s < 0 ? 0 : s; }

@@ -23,6 +23,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
 // Counts this thread's heap allocations, to show that rebuilding a list allocates nothing.

@@ -1,12 +1,14 @@
-#include "scene/PlayWhileActive.h"
+#include "platform/audio/PlayWhileActive.h"
 
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/SceneObject.h"
 
+namespace gf {
+
 namespace {
 
-void PlayOnce(const gf::SceneObject& object) {
-    if (auto* source = object.GetComponent<gf::SoundSource>(); source && !source->IsPlaying()) source->Play();
+void PlayOnce(const SceneObject& object) {
+    if (auto* source = object.GetComponent<SoundSource>(); source && !source->IsPlaying()) source->Play();
 }
 
 }  // namespace
@@ -16,3 +18,5 @@ void PlayWhileActive::OnCreate() { PlayOnce(object()); }
 void PlayWhileActive::OnActiveChanged(bool activeAndEnabled) {
     if (activeAndEnabled) PlayOnce(object());
 }
+
+}  // namespace gf

@@ -1,4 +1,4 @@
-#include "scene/PlayWhileActive.h"
+#include "platform/audio/PlayWhileActive.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ protected:
         Load([this](gf::Scene& scene) {
             gf::SceneObject& o = scene.CreateObject("Music");
             source = &o.AddComponent<gf::SoundSource>(std::make_shared<gf::AudioClip>(gf::AudioClip{"tone", {1, 2, 3}}), true);
-            o.AddComponent<PlayWhileActive>();
+            o.AddComponent<gf::PlayWhileActive>();
         });
     }
     gf::SoundSource* source = nullptr;

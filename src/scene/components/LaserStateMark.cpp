@@ -1,4 +1,4 @@
-#include "scene/LaserStateMark.h"
+#include "scene/components/LaserStateMark.h"
 
 #include "platform/ui/UiImage.h"
 #include "ship/LaserBtnScript.h"

@@ -3,12 +3,16 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
+namespace gf {
+
 /// Keeps its object's picture wholly on the field: each frame it stands where its parent stands,
 /// pulled inside the field's edges by `halfSize`. The parent keeps its own place, so whatever
 /// reads the parent's position reads it unchanged.
-class StayInField : public gf::Component {
+class StayInField : public Component {
 public:
-    gf::Vec2 halfSize{};
+    Vec2 halfSize{};
 
     void OnFrame() override;
 };
+
+}  // namespace gf

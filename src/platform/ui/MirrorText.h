@@ -3,14 +3,16 @@
 #include "platform/scene/Component.h"
 
 namespace gf {
+
 class TextLabel;
-}
 
 /// Shows another label's text in the label on its object, every frame while active: a view
-/// that covers the main menu repeats one of its figures.
-class MirrorText : public gf::Component {
+/// that covers another repeats one of its figures.
+class MirrorText : public Component {
 public:
-    const gf::TextLabel* source = nullptr;
+    const TextLabel* source = nullptr;
 
     void OnFrame() override;
 };
+
+}  // namespace gf

@@ -1,4 +1,4 @@
-#include "scene/BeamPulse.h"
+#include "scene/components/BeamPulse.h"
 
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/SceneObject.h"

@@ -1,7 +1,6 @@
-#include "scene/StayInField.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/StayInField.h"
 #include "platform/scene/SceneObject.h"
 #include "ship/FollowWorld.h"
 #include "ship/ShipFixture.h"
@@ -23,7 +22,7 @@ protected:
 // A long slingshot pull aims beyond the field's edge: the picture stays in sight on the edge,
 // and the glide is pulled in as the steering rules say.
 TEST_F(IndicatorInField, APullBeyondTheEdgeKeepsThePictureWhollyOnTheFieldAndTheGlideRuleAsItIs) {
-    const float half = Picture().GetComponent<StayInField>()->halfSize.x;
+    const float half = Picture().GetComponent<gf::StayInField>()->halfSize.x;
     Touch(0, TouchPhase::Began, 1000, 500);
     Step();
     Touch(0, TouchPhase::Moved, 200, 500);  // 800 left, times 2.5: 2000 to the right of the ship

@@ -1,4 +1,4 @@
-#include "scene/StarLayer.h"
+#include "scene/components/StarLayer.h"
 
 #include <cmath>
 
