@@ -86,7 +86,7 @@ constexpr Row kTable[] = {
      {"The button or back key freezes the run", "El botón o la tecla atrás detienen la partida",
       "Taste oder Zurück-Taste hält die Runde an"}},
 
-    {TextId::GameOver, {"GAME OVER", "FIN DE LA PARTIDA", "SPIEL VORBEI"}},
+    {TextId::GameOver, {"GAME OVER", "FIN DEL JUEGO", "SPIEL VORBEI"}},
     {TextId::Points, {"POINTS", "PUNTOS", "PUNKTE"}},
     {TextId::Time, {"TIME", "TIEMPO", "ZEIT"}},
     {TextId::NewRecord, {"NEW RECORD", "NUEVO RÉCORD", "NEUER REKORD"}},
@@ -102,7 +102,7 @@ constexpr Row kTable[] = {
     {TextId::BestRunsPlace, {"#{0} IN YOUR BEST RUNS", "#{0} DE TUS MEJORES PARTIDAS", "#{0} DEINER BESTEN RUNDEN"}},
 
     {TextId::Paused, {"PAUSED", "PAUSA", "PAUSE"}},
-    {TextId::Resume, {"RESUME", "CONTINUAR", "WEITER"}},
+    {TextId::Resume, {"RESUME", "SEGUIR", "WEITER"}},
     {TextId::Music, {"MUSIC", "MÚSICA", "MUSIK"}},
     {TextId::Sound, {"SOUND", "SONIDO", "TON"}},
     {TextId::Steering, {"STEERING", "CONTROL", "STEUERUNG"}},
@@ -216,13 +216,13 @@ constexpr Row kTable[] = {
     {TextId::FireHintLine,
      {"shots fly at full speed only", "solo se dispara a toda velocidad", "Schüsse nur bei vollem Tempo"}},
 
-    {TextId::NoVideo, {"NO VIDEO READY YET", "AÚN NO HAY VÍDEO", "NOCH KEIN VIDEO BEREIT"}},
-    {TextId::NoVideoLine, {"Try again in a moment.", "Vuelve a probar en un momento.", "Versuche es gleich noch einmal."}},
+    {TextId::NoVideo, {"NO VIDEO READY YET", "AÚN NO HAY VÍDEO", "KEIN VIDEO BEREIT"}},
+    {TextId::NoVideoLine, {"Try again in a moment.", "Prueba de nuevo en un rato.", "Gleich noch einmal versuchen."}},
 
     {TextId::Settings, {"SETTINGS", "AJUSTES", "EINSTELLUNGEN"}},
     {TextId::LeftHanded, {"LEFT-HANDED", "ZURDO", "LINKSHÄNDIG"}},
     {TextId::LeftHandedNote,
-     {"fire on the left, steer on the right", "dispara a la izquierda, pilota a la derecha", "links feuern, rechts steuern"}},
+     {"fire on the left, steer on the right", "disparo a la izquierda, vuelo a la derecha", "links feuern, rechts steuern"}},
     {TextId::TextSize, {"TEXT SIZE", "TAMAÑO DEL TEXTO", "TEXTGRÖSSE"}},
     {TextId::TextSizeNote,
      {"larger words on every screen", "letras más grandes en cada pantalla", "größere Schrift auf jedem Bildschirm"}},

@@ -103,7 +103,7 @@ void BuildRunResults(gf::Scene& scene, gf::SceneObject& view, GameManager& manag
     results.entryColor = style::kTitle;
     results.immortalColor = style::kSmallPrint;
     results.levelUpTxt = &ui::Label(scene, {.name = "Level Up", .parent = &view, .pos = {gameOver::kValueX, gameOver::kLevelUpY},
-                                            .size = gameOver::kLevelUpSize, .text = std::string(Strings::Get(TextId::LevelUp)), .fontSize = font::kCaption,
+                                            .size = gameOver::kLevelUpSize, .text = TextId::LevelUp, .fontSize = font::kCaption,
                                             .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
     for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.entryTxt->object(),
                                     &results.levelUpTxt->object()})
@@ -123,7 +123,8 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .size = overRun::kPanelSize, .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Game Over Title", .parent = &view, .pos = overRun::kTitlePos,
                       .size = overRun::kTitleSize,
-                      .text = TextId::GameOver, .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true});
+                      .text = TextId::GameOver, .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true,
+                      .shrinkToFit = true});
 
     BuildRunResults(scene, view, manager);
 
@@ -139,7 +140,7 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .text = TextId::ExtraLife, .fontSize = font::kOffer, .color = style::kText, .bold = true});
     manager.emeraldsRewardGOTxt = &ui::Label(scene, {.name = "Extra Life Reward", .parent = b,
                                                      .pos = {reward.x + 50, reward.y - 35}, .size = {400, 44},
-                                                     .text = Strings::Format(TextId::RewardEmeralds, {"15000"}), .fontSize = font::kBody,
+                                                     .text = ui::Words(TextId::RewardEmeralds, {"15000"}), .fontSize = font::kBody,
                                                      .color = style::kEmeralds, .shrinkToFit = true});
 
     manager.restartGameBtn = &ui::Button(scene, {.name = "Main Menu Button", .parent = &view,

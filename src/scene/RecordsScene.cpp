@@ -33,7 +33,8 @@ gf::SceneObject& Card(gf::Scene& scene, gf::SceneObject& view, const char* name,
 
 void Heading(gf::Scene& scene, gf::SceneObject& card, const char* name, float x, TextId text) {
     ui::Label(scene, {.name = name, .parent = &card, .pos = {x, records::kHeadingY}, .size = records::kHeadingSize,
-                      .text = text, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+                      .text = text, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true,
+                      .shrinkToFit = true});
 }
 
 void BuildRuns(gf::Scene& scene, gf::SceneObject& view, RecordsView& recordsView) {

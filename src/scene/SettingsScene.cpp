@@ -32,7 +32,8 @@ void RowCaption(gf::Scene& scene, gf::SceneObject& panel, int row, TextId captio
                       .bold = true, .shrinkToFit = true});
     ui::Label(scene, {.name = name + " Note", .parent = &panel,
                       .pos = {settings::kCaptionX, y + settings::kNoteDy}, .size = settings::kNoteSize, .text = note,
-                      .fontSize = font::kSmallPrint, .align = TextLabel::Align::Left, .color = style::kSmallPrint});
+                      .fontSize = font::kSmallPrint, .align = TextLabel::Align::Left, .color = style::kSmallPrint,
+                      .shrinkToFit = true});
 }
 
 gf::Toggle& RowSwitch(gf::Scene& scene, gf::SceneObject& panel, const char* name, int row) {

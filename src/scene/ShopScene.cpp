@@ -89,7 +89,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
     const float x = at.x + shop::kInfoDx;
     ui::Label(scene, {.name = name + " Name", .parent = card.object, .pos = {x, at.y + shop::kNameDy},
                       .size = shop::kInfoSize, .text = item.caption, .fontSize = font::kItemName,
-                      .color = style::kCaption, .bold = true});
+                      .color = style::kCaption, .bold = true, .shrinkToFit = true});
 
     const Vec2 level = card.LevelPos();
     const float firstPip = level.x - shop::kPipStep * float(item.pips - 1) / 2;
@@ -201,7 +201,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     // Its caption also says what stands in the way of a purchase, so it shrinks to fit rather than wrap.
     shopView.txtBuy = &ui::Label(scene, {.name = "Buy Button Label", .parent = &shopView.buyBtn->object(),
                                          .pos = shop::kBuyPos, .anchor = shop::kBuyAnchor,
-                                         .size = shop::kBuyCaptionSize, .text = std::string(Strings::Get(TextId::Buy)),
+                                         .size = shop::kBuyCaptionSize, .text = TextId::Buy,
                                          .fontSize = font::kHeadline, .shrinkToFit = true});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
                                                .anchor = shop::kCloseAnchor,
