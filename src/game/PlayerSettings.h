@@ -38,8 +38,8 @@ public:
     gf::Slider* textSizeSlider = nullptr;    ///< steps 0..GameSettings::kLargestTextSize
     gf::Toggle* reducedMotionToggle = nullptr;
     /// The settings panel's language buttons, one for each of Strings::kLanguages in its order;
-    /// the one in use wears `chosenColor`, the others `otherColor`, and `languageMark` stands at
-    /// its corner, `languageMarkOffset` from its centre, so the choice shows without colour too.
+    /// the one in use wears `chosenColor`, the others `otherColor`, and `languageMark` stands by
+    /// it, `languageMarkOffset` from its centre, so the choice shows without colour too.
     std::vector<gf::Button*> languageButtons;
     gf::Color chosenColor{};
     gf::Color otherColor{};

@@ -66,7 +66,7 @@ constexpr Row kTable[] = {
     {TextId::HelpGray, {"GRAY ASTEROIDS", "ASTEROIDES GRISES", "GRAUE ASTEROIDEN"}},
     {TextId::HelpGrayLine,
      {"Shots cannot break them: dodge or laser", "Los disparos no los rompen: esquiva o láser",
-      "Schüsse zerstören sie nicht: ausweichen oder Laser"}},
+      "Schüsse helfen nicht: ausweichen oder Laser"}},
     {TextId::HelpPowerUps, {"POWER-UPS", "POTENCIADORES", "EXTRAS"}},
     {TextId::HelpPowerUpsLine,
      {"Fly into them: a life, a shield, a boost", "Atrápalos: una vida, un escudo, un turbo",

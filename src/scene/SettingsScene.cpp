@@ -98,7 +98,7 @@ void BuildPanel(gf::Scene& scene, SceneRefs& refs) {
             scene, {.name = "Language Button " + code, .parent = &panel,
                     .pos = {settings::kFirstLanguageX + settings::kLanguageStep * float(i), languageY},
                     .size = settings::kLanguageSize, .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                    .caption = names[i], .captionSize = font::kSmallCaption}));
+                    .caption = names[i], .captionSize = font::kSmallCaption, .captionShrinkToFit = true}));
     }
     playerSettings.chosenColor = style::kText;
     playerSettings.otherColor = style::kCaption;

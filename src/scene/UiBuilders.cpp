@@ -43,7 +43,8 @@ gf::Button& Button(gf::Scene& scene, ButtonDef def) {
     button.interactable = def.interactable;
     if (!def.caption.Empty())
         Label(scene, {.name = def.name + " Label", .parent = &image.object(), .pos = def.pos, .anchor = def.anchor,
-                      .size = def.size, .text = std::move(def.caption), .fontSize = def.captionSize});
+                      .size = def.size, .text = std::move(def.caption), .fontSize = def.captionSize,
+                      .shrinkToFit = def.captionShrinkToFit});
     return button;
 }
 

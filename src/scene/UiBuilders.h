@@ -125,6 +125,8 @@ struct ButtonDef {
     Words caption{};
     /// Height of the caption's font in canvas units.
     float captionSize = font::kButton;
+    /// Shrinks the caption rather than wrap it: for words whose length the language decides.
+    bool captionShrinkToFit = false;
     /// A button that is not interactable is drawn dimmed and ignores clicks.
     bool interactable = true;
 };

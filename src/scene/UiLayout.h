@@ -266,11 +266,11 @@ inline constexpr Vec2 kSliderSize{240, 24};
 inline constexpr float kSmallLetterX = 1110;
 inline constexpr float kLargeLetterX = 1470;
 inline constexpr Vec2 kLetterSize{60, 70};
-/// The language buttons side by side right of the row's name, the one in use ticked at its corner.
+/// The language buttons side by side right of the row's name, the one in use ticked above it.
 inline constexpr float kFirstLanguageX = 1092;
 inline constexpr float kLanguageStep = 168;
 inline constexpr Vec2 kLanguageSize{160, 70};
-inline constexpr Vec2 kLanguageMarkOffset{70, 30};
+inline constexpr Vec2 kLanguageMarkOffset{0, 54};
 inline constexpr Vec2 kLanguageMarkSize{34, 34};
 }  // namespace settings
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -41,15 +42,18 @@ public:
     }
 };
 
-/// Every text keeps inside its box: no wider, and its lines, a font size each, no taller; and
-/// every box lies on the screen.
+/// Every text keeps inside its box: no wider, and its lines, a font size each, no taller, and
+/// never more lines than words (a word broken across lines); and every box lies on the screen.
 inline void ExpectEachTextInsideItsBox(const std::vector<gf::DrawnText>& texts, gf::Vec2 screen) {
     ASSERT_FALSE(texts.empty());
     for (const gf::DrawnText& t : texts) {
+        int words = 0;
+        for (size_t i = 0; i < t.text.size(); ++i) words += t.text[i] != ' ' && (i == 0 || t.text[i - 1] == ' ');
         const std::string where = "\"" + t.text + "\" at " + std::to_string(t.pixelSize) + " px in a box of " +
                                   std::to_string(int(t.box.w)) + " x " + std::to_string(int(t.box.h));
         EXPECT_LE(t.width, t.box.w + 1) << where;
         EXPECT_LE(t.lines * t.pixelSize, t.box.h + 1) << where << " in " << t.lines << " lines";
+        EXPECT_LE(t.lines, std::max(words, 1)) << where << " in " << t.lines << " lines";
         EXPECT_GE(t.box.x, -0.5f) << where;
         EXPECT_GE(t.box.y, -0.5f) << where;
         EXPECT_LE(t.box.x + t.box.w, screen.x + 0.5f) << where;
