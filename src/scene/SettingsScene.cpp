@@ -7,7 +7,7 @@
 #include "game/PlayerSettings.h"
 #include "menus/SettingsView.h"
 #include "platform/scene/Scene.h"
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 #include "scene/SceneRefs.h"
 #include "scene/SettingsTexts.h"
 #include "scene/UiBuilders.h"
