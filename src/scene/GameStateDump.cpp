@@ -19,7 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/FieldJson.h"
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 #include "ship/AimBand.h"
 #include "ship/Controls.h"
 #include "ship/HitFeedback.h"

@@ -9,7 +9,7 @@
 #include "game/Strings.h"
 #include "menus/SettingsView.h"
 #include "platform/scene/Scene.h"
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"

@@ -136,7 +136,7 @@ inline constexpr Vec2 kShieldBarSize{320, 22};
 /// The lives and the shield's bar keep to the top-left corner, the clock to the top edge, the
 /// emeralds, points and pause button to the top-right corner, the action buttons to the
 /// bottom-right one, under the right thumb. The left-handed layout mirrors all but the clock
-/// (scene/LeftHandedLayout.h).
+/// (scene/components/LeftHandedLayout.h).
 inline constexpr Anchor kLivesAnchor = Anchor::kTopLeft;
 inline constexpr Anchor kClockAnchor = Anchor::kTop;
 inline constexpr Anchor kCountersAnchor = Anchor::kTopRight;

@@ -1,4 +1,4 @@
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 
 #include <utility>
 
