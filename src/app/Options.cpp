@@ -92,7 +92,7 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
                    "Screen size in pixels, as WIDTHxHEIGHT: headless, the frames' and screenshots' size (default "
                    "1950x1080); in a window, the window's size at start (default 1300x720)");
     std::string languages;
-    app.add_option("--language", languages,
+    CLI::Option* language = app.add_option("--language", languages,
                    "The device's preferred languages, most wanted first, in place of its own (headless: en), as "
                    "CODE[,CODE...] such as de or es-MX,en; the first the game speaks (en, es, de) is taken unless the "
                    "settings hold the player's choice");
@@ -135,7 +135,7 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
                      kMaxScreenSide);
         return 2;
     }
-    if (!languages.empty() && !ParseLanguages(languages, o.languages)) {
+    if (language->count() > 0 && !ParseLanguages(languages, o.languages)) {
         std::fprintf(stderr, "--language needs language codes separated by commas, such as de or es-MX,en; not %s\n",
                      gf::Printable(languages).c_str());
         return 2;
