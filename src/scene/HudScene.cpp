@@ -146,11 +146,11 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
     manager.restartGameBtn = &ui::Button(scene, {.name = "Main Menu Button", .parent = &view,
                                                  .pos = gameOver::kRestartPos, .size = gameOver::kRestartSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = TextId::MainMenu});
+                                                 .caption = TextId::MainMenu, .captionShrinkToFit = true});
     manager.playAgainBtn = &ui::Button(scene, {.name = "Play Again Button", .parent = &view,
                                                .pos = gameOver::kPlayAgainPos, .size = gameOver::kPlayAgainSize,
                                                .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                               .caption = TextId::PlayAgain});
+                                               .caption = TextId::PlayAgain, .captionShrinkToFit = true});
 
     manager.gameOverView = &view;
     view.SetActive(false);

@@ -254,11 +254,11 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     manager.startGame = &ui::Button(scene, {.name = "Start Button", .parent = &view, .pos = menu::kStartPos,
                                             .size = menu::kStartSize,
                                             .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                            .caption = TextId::Start, .captionSize = font::kHeadline});
+                                            .caption = TextId::Start, .captionSize = font::kHeadline, .captionShrinkToFit = true});
     manager.upgradesButton = &ui::Button(scene, {.name = "Upgrades Button", .parent = &view, .pos = menu::kUpgradesPos,
                                                  .size = menu::kUpgradesSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = TextId::Upgrades});
+                                                 .caption = TextId::Upgrades, .captionShrinkToFit = true});
     refs.recordsButton = &BuildRecordsButton(scene, view);
 
     BuildEmeraldCard(scene, view, manager);

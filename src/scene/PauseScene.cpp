@@ -62,11 +62,11 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
     pauseView.resumeBtn = &ui::Button(scene, {.name = "Resume Button", .parent = &view, .pos = paused::kResumePos,
                                               .size = paused::kResumeSize,
                                               .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                              .caption = TextId::Resume, .captionSize = font::kHeadline});
+                                              .caption = TextId::Resume, .captionSize = font::kHeadline, .captionShrinkToFit = true});
     pauseView.backToMainMenuBtn = &ui::Button(scene, {.name = "Leave Button", .parent = &view, .pos = paused::kMenuPos,
                                                       .size = paused::kMenuSize,
                                                       .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                      .color = style::kCaption, .caption = TextId::MainMenu});
+                                                      .color = style::kCaption, .caption = TextId::MainMenu, .captionShrinkToFit = true});
     ui::Image(scene, {.name = "Pause Divider", .parent = &view, .pos = paused::kDividerPos,
                       .size = paused::kDividerSize,
                       .color = style::kDivider, .raycastTarget = false});

@@ -130,7 +130,7 @@ gf::Button& BuildRecordsButton(gf::Scene& scene, gf::SceneObject& mainView) {
     return ui::Button(scene, {.name = "Records Button", .parent = &mainView, .pos = records::kOpenPos,
                               .size = records::kOpenSize,
                               .background = gf::MakeSprite("buttonWide", GameArt::Get().buttonWide),
-                              .caption = TextId::Records});
+                              .caption = TextId::Records, .captionShrinkToFit = true});
 }
 
 void BuildRecordsScene(gf::Scene& scene, SceneRefs& refs) {
