@@ -201,6 +201,7 @@ int App::OpenEngine() {
     gf::StandInAdNetwork::Settings ads;
     ads.outcome = o.ads;
     engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));
+    if (!o.languages.empty()) engine.SetPreferredLanguages(o.languages);
     // Said once the engine's log is there; the save system then holds every save back.
     if (lock == gf::DataDirectoryLock::State::HeldByAnother)
         gf::Log::Error("FILES: another copy of the game is using " + dataDir + ": this one plays without saving");

@@ -49,9 +49,9 @@ void FirstRunLesson::OnFrame() {
     fireRing->object().SetPosition(fire.object().Position());
     fireRing->anchor = fire.anchor;
     if (laserButton->ActiveSelf())
-        fireHeadline->SetText(fireHeadlineBesideLaser);
+        fireHeadline->SetText(std::string(Strings::Get(fireHeadlineBesideLaser)));
     else
-        fireHeadline->SetText(settings->values.leftHanded ? fireHeadlineLeftHanded : fireHeadlineText);
+        fireHeadline->SetText(std::string(Strings::Get(settings->values.leftHanded ? fireHeadlineLeftHanded : fireHeadlineText)));
 }
 
 void FirstRunLesson::Fade(gf::GroupAlpha& hint, bool shown, bool done, float step) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "game/Strings.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 
@@ -33,9 +32,9 @@ public:
     /// the glow points alone) while the laser's button, `laserButton`, stands between; for the
     /// left hand the row runs the other way, `fireHeadlineLeftHanded`.
     gf::TextLabel* fireHeadline = nullptr;
-    std::string fireHeadlineText;
-    std::string fireHeadlineBesideLaser;
-    std::string fireHeadlineLeftHanded;
+    TextId fireHeadlineText = TextId::FireHint;
+    TextId fireHeadlineBesideLaser = TextId::FireHintBesideLaser;
+    TextId fireHeadlineLeftHanded = TextId::FireHintLeftHanded;
     gf::SceneObject* laserButton = nullptr;
     /// Real seconds a hint takes to appear or to fade.
     float fadeSeconds = 0.4f;

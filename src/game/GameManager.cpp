@@ -13,6 +13,7 @@
 #include "game/SaveSystem.h"
 #include "game/ScoringRules.h"
 #include "game/ScorePopups.h"
+#include "game/Strings.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
@@ -385,6 +386,12 @@ void GameManager::RefreshMainViewAfterAD() {
     FillRewardAmount();
 }
 
+void GameManager::RewriteTexts() {
+    FillMainView();
+    FillRewardAmount();
+    upgradesView->RefreshUI();
+}
+
 void GameManager::FillMainView() {
     levelLbl->SetText(std::to_string(level));
 
@@ -393,7 +400,7 @@ void GameManager::FillMainView() {
     } else {
         // Nothing switches the frame back on: the top level is final.
         expBar->object().Parent()->SetActive(false);
-        explbl->SetText("Exp: MAX");
+        explbl->SetText(std::string(Strings::Get(TextId::ExpMax)));
     }
 
     pointsRecordTxt->SetText(std::to_string(pointRecord));
@@ -406,7 +413,7 @@ void GameManager::FillMainView() {
 void GameManager::FillRewardAmount() {
     emeraldsForAd = ScoringRules::EmeraldsForAd(level);
     emeraldsRewardTxt->SetText(std::to_string(emeraldsForAd));
-    emeraldsRewardGOTxt->SetText("+ " + std::to_string(emeraldsForAd) + " emeralds");
+    emeraldsRewardGOTxt->SetText(Strings::Format(TextId::RewardEmeralds, {std::to_string(emeraldsForAd)}));
 }
 
 void GameManager::RefreshLifesUI() {

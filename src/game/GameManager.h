@@ -288,6 +288,8 @@ public:
     void RefreshMainView();
     /// RefreshMainView with a fresh ad manager, after an ad has been shown.
     void RefreshMainViewAfterAD();
+    /// Writes the texts the manager and the shop put together again, in a newly chosen language.
+    void RewriteTexts();
     /// Caps the ship's lives at its maximum and shows them on the HUD.
     void RefreshLifesUI();
     void CheckForMusicOn();

@@ -25,6 +25,10 @@ void Take(const nlohmann::json& document, const char* key, int& step, int larges
     }
 }
 
+void Take(const nlohmann::json& document, const char* key, std::string& value) {
+    if (const auto it = document.find(key); it != document.end() && it->is_string()) value = it->get<std::string>();
+}
+
 // A setting a file has never held goes in only once it differs from its default, so a player who
 // never changes it keeps the file as it was, and a file at its size cap has no more to hold.
 template <class T>
@@ -53,6 +57,7 @@ nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     PutIfChosen(document, "leftHanded", leftHanded, defaults.leftHanded);
     PutIfChosen(document, "textSize", textSize, defaults.textSize);
     PutIfChosen(document, "reducedMotion", reducedMotion, defaults.reducedMotion);
+    PutIfChosen(document, "language", language, defaults.language);
     return document;
 }
 
@@ -66,6 +71,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& document) {
     Take(document, "leftHanded", s.leftHanded);
     Take(document, "textSize", s.textSize, kLargestTextSize);
     Take(document, "reducedMotion", s.reducedMotion);
+    Take(document, "language", s.language);
     if (const auto hints = document.find("hintsDone"); hints != document.end() && hints->is_object()) {
         Take(*hints, "steering", s.steeringHintDone);
         Take(*hints, "fire", s.fireHintDone);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/RecordsText.h"
+#include "game/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/GroupAlpha.h"
@@ -18,7 +19,7 @@ void MilestoneNotice::OnFrame() {
     notice->object().SetActive(!waiting_.empty() && !held);
     if (waiting_.empty() || held) return;
 
-    nameTxt->SetText(recordsText::Milestone(waiting_.front()).name);
+    nameTxt->SetText(std::string(Strings::Get(recordsText::Milestone(waiting_.front()).name)));
     const float shown = age_;
     const float total = 2 * fadeSeconds + showSeconds;
     const float fade = std::max(fadeSeconds, 1e-3f);

@@ -8,7 +8,7 @@
 #include "game/GameManager.h"
 #include "game/NumberText.h"
 #include "game/ScoringRules.h"
-#include "menus/ShopTexts.h"
+#include "game/Strings.h"
 #include "platform/core/Math.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -28,8 +28,6 @@ constexpr int kBoostDurationBase = 17500;
 constexpr int kMovementBase = 12500;
 constexpr int kLaserCost = 10000000;
 
-constexpr const char* kMaxLevelText = "Max level";
-
 // Pips are only ever set to full: levels never go down. A value from a foreign profile
 // beyond the pips fills them all rather than running past the list.
 void FillPips(const std::vector<gf::UiImage*>& pips, std::int64_t full, const gf::SpritePtr& fullLvl) {
@@ -37,19 +35,11 @@ void FillPips(const std::vector<gf::UiImage*>& pips, std::int64_t full, const gf
     for (std::int64_t i = 0; i < n; ++i) pips[size_t(i)]->sprite = fullLvl;
 }
 
-std::string CostText(bool atCap, int cost) { return atCap ? kMaxLevelText : std::to_string(cost); }
-
-/// `pattern` with "{0}", "{1}", ... replaced by the texts in order.
-std::string Fill(std::string pattern, std::initializer_list<std::string> texts) {
-    int index = 0;
-    for (const std::string& text : texts) {
-        std::string mark = "{";
-        mark += std::to_string(index++);
-        mark += "}";
-        if (const size_t at = pattern.find(mark); at != std::string::npos) pattern.replace(at, mark.size(), text);
-    }
-    return pattern;
+std::string CostText(bool atCap, int cost) {
+    return atCap ? std::string(Strings::Get(TextId::MaxLevelPrice)) : std::to_string(cost);
 }
+
+std::string Fill(TextId id, std::initializer_list<std::string> texts) { return Strings::Format(id, texts); }
 
 std::int32_t OneMore(std::int32_t level) { return gf::ClampToInt32(std::int64_t{level} + 1); }
 
@@ -130,8 +120,8 @@ void UpgradesView::BuyUpgrade() {
     RefreshUI();
     // A press that buys nothing says why rather than nothing at all.
     if (!bought && selectedUpgrade >= 0 && selectedUpgrade < kItemCount)
-        txtItemInfo->SetText(atCap ? shopText::kRefusedCap
-                                   : Fill(shopText::kRefusedEmeralds, {std::to_string(missing)}));
+        txtItemInfo->SetText(atCap ? std::string(Strings::Get(TextId::RefusedCap))
+                                   : Fill(TextId::RefusedEmeralds, {std::to_string(missing)}));
 }
 
 void UpgradesView::RefreshUI() {
@@ -164,7 +154,7 @@ void UpgradesView::RefreshUI() {
     for (gf::SceneObject* o : laserObjs) {
         if (gm.laser >= 1) {
             o->SetActive(true);
-            txtLaserCost->SetText(kMaxLevelText);
+            txtLaserCost->SetText(std::string(Strings::Get(TextId::MaxLevelPrice)));
         } else {
             o->SetActive(false);
         }
@@ -204,47 +194,49 @@ bool UpgradesView::AtCap(int item) const {
 }
 
 std::string UpgradesView::ItemInfo(int item) const {
-    namespace text = shopText;
     using UE = UpgradeEffects;
     const GameManager& gm = *GameManager::Instance;
     const Player& ship = *gm.player;
     // Every number comes from the rules the run plays by: this level's, and the next one's.
     auto withNext = [&](const std::string& now, const std::string& next) {
-        return Fill(text::kJoined, {now, AtCap(item) ? std::string(text::kAtCap) : next});
+        return Fill(TextId::Joined, {now, AtCap(item) ? std::string(Strings::Get(TextId::AtCap)) : next});
     };
     switch (item) {
         case kBoostCharge:
-            return Fill(text::kBoostCharge, {NumberText::Short(UE::BoostSeconds(ship.boostDurate, gm.boostLvl))});
+            return Fill(TextId::BoostCharge, {NumberText::Short(UE::BoostSeconds(ship.boostDurate, gm.boostLvl))});
         case kShieldCharge:
-            return Fill(text::kShieldCharge, {std::to_string(UE::ShieldSeconds(ship.shieldDurate, gm.shieldLvl))});
+            return Fill(TextId::ShieldCharge, {std::to_string(UE::ShieldSeconds(ship.shieldDurate, gm.shieldLvl))});
         case kStartingLife:
-            return withNext(Fill(text::kStartingLife, {std::to_string(UE::StartingLives(gm.startLife))}),
-                            Fill(text::kNextLife, {std::to_string(UE::StartingLives(OneMore(gm.startLife)))}));
+            return withNext(Fill(TextId::StartingLife, {std::to_string(UE::StartingLives(gm.startLife))}),
+                            Fill(TextId::NextLife, {std::to_string(UE::StartingLives(OneMore(gm.startLife)))}));
         case kSlowMotion:
-            return withNext(Fill(text::kSlowMotion, {Percent(UE::SlowMotionScale(gm.slowTimeLvl))}),
-                            Fill(text::kNextSlowMotion, {Percent(UE::SlowMotionScale(OneMore(gm.slowTimeLvl)))}));
+            return withNext(Fill(TextId::SlowMotionInfo, {Percent(UE::SlowMotionScale(gm.slowTimeLvl))}),
+                            Fill(TextId::NextSlowMotion, {Percent(UE::SlowMotionScale(OneMore(gm.slowTimeLvl)))}));
         case kShieldDuration: {
             const std::int32_t now = UE::ShieldSeconds(ship.shieldDurate, gm.shieldLvl);
             const std::int64_t gain = std::int64_t{UE::ShieldSeconds(ship.shieldDurate, OneMore(gm.shieldLvl))} - now;
-            return withNext(Fill(text::kShieldDuration, {std::to_string(now)}),
-                            Fill(text::kNextShield, {std::to_string(gain)}));
+            return withNext(Fill(TextId::ShieldDuration, {std::to_string(now)}),
+                            Fill(TextId::NextShield, {std::to_string(gain)}));
         }
         case kBoostDuration: {
             const float now = UE::BoostSeconds(ship.boostDurate, gm.boostLvl);
             const float gain = UE::BoostSeconds(ship.boostDurate, OneMore(gm.boostLvl)) - now;
-            return withNext(Fill(text::kBoostDuration, {NumberText::Short(now)}),
-                            Fill(text::kNextBoost, {NumberText::Short(gain)}));
+            return withNext(Fill(TextId::BoostDuration, {NumberText::Short(now)}),
+                            Fill(TextId::NextBoost, {NumberText::Short(gain)}));
         }
         case kMovement:
-            return withNext(Fill(text::kMovement, {NumberText::Short(UE::GlideSeconds(gm.movementLvl))}),
-                            Fill(text::kNextGlide, {NumberText::Short(UE::GlideSeconds(OneMore(gm.movementLvl)))}));
-        case kLaser: return AtCap(item) ? Fill(text::kJoined, {text::kLaser, text::kLaserOwned}) : text::kLaser;
+            return withNext(Fill(TextId::GlideInfo, {NumberText::Short(UE::GlideSeconds(gm.movementLvl))}),
+                            Fill(TextId::NextGlide, {NumberText::Short(UE::GlideSeconds(OneMore(gm.movementLvl)))}));
+        case kLaser: {
+            const std::string laser(Strings::Get(TextId::LaserInfo));
+            return AtCap(item) ? Fill(TextId::Joined, {laser, std::string(Strings::Get(TextId::LaserOwned))}) : laser;
+        }
         default: return {};
     }
 }
 
 void UpgradesView::ShowSelection() {
-    txtItemInfo->SetText(selectedUpgrade == kNoSelection ? std::string(shopText::kPrompt) : ItemInfo(selectedUpgrade));
+    txtItemInfo->SetText(selectedUpgrade == kNoSelection ? std::string(Strings::Get(TextId::ShopPrompt)) : ItemInfo(selectedUpgrade));
 }
 
 void UpgradesView::ShowReach() {
@@ -254,9 +246,9 @@ void UpgradesView::ShowReach() {
         priceLabels[i]->color = !AtCap(item) && gm.emeralds < Price(item) ? priceDimmedColor : priceColor;
     }
     if (selectedUpgrade == kNoSelection || (!AtCap(selectedUpgrade) && gm.emeralds >= Price(selectedUpgrade)))
-        txtBuy->SetText(shopText::kBuy);
+        txtBuy->SetText(std::string(Strings::Get(TextId::Buy)));
     else if (AtCap(selectedUpgrade))
-        txtBuy->SetText(shopText::kMaxed);
+        txtBuy->SetText(std::string(Strings::Get(TextId::MaxedOut)));
     else
-        txtBuy->SetText(Fill(shopText::kNeedMore, {std::to_string(std::int64_t{Price(selectedUpgrade)} - gm.emeralds)}));
+        txtBuy->SetText(Fill(TextId::NeedMore, {std::to_string(std::int64_t{Price(selectedUpgrade)} - gm.emeralds)}));
 }

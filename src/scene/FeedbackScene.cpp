@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
 #include "scene/SceneRefs.h"
-#include "scene/SettingsTexts.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
 #include "ship/Controls.h"
@@ -24,10 +23,6 @@ namespace style = ui::style;
 namespace font = ui::font;
 
 namespace {
-
-// The fire hint's headline, with its arrow along the button row while nothing stands between.
-constexpr const char* kFireHeadline = "TAP TO FIRE \u2192";
-constexpr const char* kFireHeadlineBesideLaser = "TAP TO FIRE";
 
 void BuildHitFeedback(gf::Scene& scene, SceneRefs& refs) {
     const GameArt& art = GameArt::Get();
@@ -65,7 +60,7 @@ struct HintParts {
 };
 
 HintParts Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size, gf::Anchor anchor,
-                     const GameArt::ImagePtr& icon, const char* iconName, const char* first, const char* second) {
+                     const GameArt::ImagePtr& icon, const char* iconName, TextId first, TextId second) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& hint = ui::Group(scene, {.name = name, .parent = &parent, .pos = at});
     auto& fade = hint.AddComponent<gf::GroupAlpha>(0.0f);
@@ -92,16 +87,17 @@ void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
     lessonHints.settings = refs.playerSettings;
     lessonHints.controls = refs.playerControls;
     lessonHints.steeringHint = Hint(scene, root, "Steering Hint", lesson::kSteeringPos, lesson::kSteeringSize,
-                                    lesson::kSteeringAnchor, art.iconSlowMotion, "iconSlowMotion", "HOLD TO SLOW TIME AND AIM",
-                                    "lift your finger to glide there")
+                                    lesson::kSteeringAnchor, art.iconSlowMotion, "iconSlowMotion", TextId::SteeringHint,
+                                    TextId::SteeringHintLine)
                                    .fade;
     const HintParts fireHint = Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
-                                    art.iconFire, "iconFire", kFireHeadline, "shots fly at full speed only");
+                                    art.iconFire, "iconFire", TextId::FireHint, TextId::FireHintLine);
     lessonHints.fireHint = fireHint.fade;
     lessonHints.fireHeadline = fireHint.headline;
-    lessonHints.fireHeadlineText = kFireHeadline;
-    lessonHints.fireHeadlineBesideLaser = kFireHeadlineBesideLaser;
-    lessonHints.fireHeadlineLeftHanded = ui::text::kFireHintLeftHanded;
+    // The fire hint's headline, with its arrow along the button row while nothing stands between.
+    lessonHints.fireHeadlineText = TextId::FireHint;
+    lessonHints.fireHeadlineBesideLaser = TextId::FireHintBesideLaser;
+    lessonHints.fireHeadlineLeftHanded = TextId::FireHintLeftHanded;
     lessonHints.laserButton = &refs.laser->object();
     refs.handedParts.push_back(&lessonHints.fireHint->object());
     // The glow the shop keeps on a selected item, here on the fire button, fading with the hint: the

@@ -6,6 +6,7 @@
 #include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "game/ScorePopups.h"
+#include "game/Strings.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
 #include "menus/MilestoneNotice.h"
@@ -73,7 +74,10 @@ nlohmann::json DumpGameState() {
     // The latest ad manager, the one the reward buttons reach.
     Put(state, "RewardedAdsManager", manager->adsManager.Get());
     const auto* settings = FindComponent<PlayerSettings>(scene);
-    if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) (*values)["writable"] = settings->Writable();
+    if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) {
+        (*values)["writable"] = settings->Writable();
+        (*values)["languageInUse"] = Strings::Code(Strings::Current());
+    }
     Put(state, "FirstRunLesson", FindComponent<FirstRunLesson>(scene));
     Put(state, "SettingsView", FindComponent<SettingsView>(scene));
     Put(state, "LeftHandedLayout", FindComponent<LeftHandedLayout>(scene));

@@ -24,13 +24,11 @@ namespace font = ui::font;
 
 namespace {
 
-constexpr const char* kHelpTitle = "HOW TO PLAY";
-
 // The help view's topics: the controls down the left column, what a run holds down the right,
 // each a picture of the game's own beside a heading and a short line.
 struct HelpTopic {
-    const char* heading;
-    const char* line;
+    TextId heading;
+    TextId line;
     const char* picture;  // the sprite's name
     GameArt::ImagePtr (*image)(const GameArt&);
     Vec2 size;  // the picture's box, in its own proportions
@@ -38,35 +36,35 @@ struct HelpTopic {
 };
 
 const std::array<HelpTopic, help::kRows> kControls{{
-    {"STEER", "Hold a finger down: time slows, you aim", "iconSlowMotion",
+    {TextId::HelpSteer, TextId::HelpSteerLine, "iconSlowMotion",
      [](const GameArt& a) { return a.iconSlowMotion; }, {84, 84}},
-    {"PULL OR SLINGSHOT", "Aim at your finger, or drag back from it", "iconGlide",
+    {TextId::HelpModes, TextId::HelpModesLine, "iconGlide",
      [](const GameArt& a) { return a.iconGlide; }, {84, 84}},
-    {"FIRE", "Tap for two shots, at full speed only", "iconFire", [](const GameArt& a) { return a.iconFire; }, {84, 84}},
-    {"SHIELD", "A charge: no hit harms you for a while", "iconShield",
+    {TextId::HelpFire, TextId::HelpFireLine, "iconFire", [](const GameArt& a) { return a.iconFire; }, {84, 84}},
+    {TextId::HelpShield, TextId::HelpShieldLine, "iconShield",
      [](const GameArt& a) { return a.iconShield; }, {84, 84}},
-    {"BOOST", "A charge: triple speed, enemy ships gone", "iconBoost", [](const GameArt& a) { return a.iconBoost; },
+    {TextId::HelpBoost, TextId::HelpBoostLine, "iconBoost", [](const GameArt& a) { return a.iconBoost; },
      {84, 84}},
-    {"LASER", "Once bought, hold it: beams break targets", "iconLaser",
+    {TextId::HelpLaser, TextId::HelpLaserLine, "iconLaser",
      [](const GameArt& a) { return a.iconLaser; }, {84, 84}},
-    {"LASER METER", "Fills as it fires, then must drain again", "meterFill",
+    {TextId::HelpMeter, TextId::HelpMeterLine, "meterFill",
      [](const GameArt& a) { return a.meterFill; }, {84, 20}, {0, 1, 0, 1}},
 }};
 
 const std::array<HelpTopic, help::kRows> kTheRun{{
-    {"ASTEROIDS", "Shoot them: points, emeralds, power-ups", "asteroids[0]",
+    {TextId::HelpAsteroids, TextId::HelpAsteroidsLine, "asteroids[0]",
      [](const GameArt& a) { return a.asteroids[0]; }, {84, 84}},
-    {"GRAY ASTEROIDS", "Shots cannot break them: dodge or laser", "asteroids[4]",
+    {TextId::HelpGray, TextId::HelpGrayLine, "asteroids[4]",
      [](const GameArt& a) { return a.asteroids[4]; }, {84, 84}},
-    {"POWER-UPS", "Fly into them: a life, a shield, a boost", "powerUps[0]",
+    {TextId::HelpPowerUps, TextId::HelpPowerUpsLine, "powerUps[0]",
      [](const GameArt& a) { return a.powerUps[0]; }, {72, 72}},
-    {"EMERALDS", "Collect them; spend them on upgrades", "emerald", [](const GameArt& a) { return a.emerald; },
+    {TextId::HelpEmeralds, TextId::HelpEmeraldsLine, "emerald", [](const GameArt& a) { return a.emerald; },
      {64, 64}},
-    {"ENEMY SHIPS", "They fire back: shoot them down first", "enemyShip", [](const GameArt& a) { return a.enemyShip; },
+    {TextId::HelpEnemies, TextId::HelpEnemiesLine, "enemyShip", [](const GameArt& a) { return a.enemyShip; },
      {84, 47}},
-    {"LIVES", "A hit costs one; the last ends the run", "lifeFull", [](const GameArt& a) { return a.lifeFull; },
+    {TextId::HelpLives, TextId::HelpLivesLine, "lifeFull", [](const GameArt& a) { return a.lifeFull; },
      {64, 64}},
-    {"PAUSE", "The button or back key freezes the run", "iconPause",
+    {TextId::HelpPause, TextId::HelpPauseLine, "iconPause",
      [](const GameArt& a) { return a.iconPause; }, {84, 84}},
 }};
 
@@ -77,14 +75,14 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                             .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
                               .object();
 
-    ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "LEVEL",
+    ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = TextId::Level,
                       .fontSize = font::kCaption, .color = style::kCaption});
     manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120},
                                           .text = "1", .fontSize = font::kLevel, .color = style::kText, .bold = true,
                                           .shrinkToFit = true});
 
     manager.explbl = &ui::Label(scene, {.name = "Exp Caption", .parent = c, .pos = {x, 612}, .size = {520, 40},
-                                        .text = "EXPERIENCE", .fontSize = font::kSmallCaption,
+                                        .text = TextId::Experience, .fontSize = font::kSmallCaption,
                                         .color = style::kCaption});
     gf::UiImage& frame = ui::Image(scene, {.name = "Exp Bar Frame", .parent = c, .pos = {x, 565},
                                            .size = menu::kExpBarSize,
@@ -96,14 +94,14 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                         .fillAmount = 0});
 
     ui::Label(scene, {.name = "Points Record Caption", .parent = c, .pos = {x, 490}, .size = {520, 40},
-                      .text = "BEST POINTS", .fontSize = font::kRecordCaption, .color = style::kCaption});
+                      .text = TextId::BestPoints, .fontSize = font::kRecordCaption, .color = style::kCaption});
     manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435},
                                                  .size = {520, 70},
                                                  .text = "0", .fontSize = font::kRecord, .color = style::kText,
                                                  .bold = true, .shrinkToFit = true});
 
     ui::Label(scene, {.name = "Time Record Caption", .parent = c, .pos = {x, 370}, .size = {520, 40},
-                      .text = "BEST TIME", .fontSize = font::kRecordCaption, .color = style::kCaption});
+                      .text = TextId::BestTime, .fontSize = font::kRecordCaption, .color = style::kCaption});
     // Minutes and seconds hug the colon from either side, however many digits they grow to.
     manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315},
                                               .size = {160, 70},
@@ -125,7 +123,7 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                             .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
                               .object();
 
-    ui::Label(scene, {.name = "Emeralds Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "EMERALDS",
+    ui::Label(scene, {.name = "Emeralds Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = TextId::Emeralds,
                       .fontSize = font::kCaption, .color = style::kCaption});
     ui::Image(scene, {.name = "Emeralds Icon", .parent = c, .pos = {x - 90, 680}, .size = {80, 80},
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
@@ -141,7 +139,7 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     ui::Image(scene, {.name = "Reward Icon", .parent = b, .pos = {x - 170, reward.y}, .size = {110, 110},
                       .sprite = gf::MakeSprite("iconReward", art.iconReward), .raycastTarget = false});
     ui::Label(scene, {.name = "Reward Caption", .parent = b, .pos = {x + 60, reward.y + 40}, .size = {340, 50},
-                      .text = "WATCH A VIDEO", .fontSize = font::kIconCaption, .color = style::kText});
+                      .text = TextId::WatchVideo, .fontSize = font::kIconCaption, .color = style::kText});
     ui::Image(scene, {.name = "Reward Emerald", .parent = b, .pos = {x - 30, reward.y - 35}, .size = {56, 56},
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
     manager.emeraldsRewardTxt = &ui::Label(scene, {.name = "Reward Amount", .parent = b,
@@ -158,8 +156,8 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                   .size = menu::kVolumeSize, .track = gf::MakeSprite("sliderTrack", art.sliderTrack),
                                   .minValue = 0, .maxValue = 1, .value = 1});
     };
-    auto name = [&](const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align, gf::Anchor anchor) {
-        ui::Label(scene, {.name = std::string(text) + " Caption", .parent = &view, .pos = at, .anchor = anchor,
+    auto name = [&](TextId text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align, gf::Anchor anchor) {
+        ui::Label(scene, {.name = std::string(Strings::Get(text, Language::English)) + " Caption", .parent = &view, .pos = at, .anchor = anchor,
                           .size = size, .text = text, .fontSize = font::kItemName, .align = align,
                           .color = style::kText, .shrinkToFit = true});
     };
@@ -181,14 +179,14 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     settings.effectsSlider = &volume("Sound Volume", menu::kSoundVolumePos);
 
     // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
-    name("SLINGSHOT", menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right,
+    name(TextId::Slingshot, menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right,
          menu::kSteeringAnchor);
     manager.pullToggle = &toggle("Pull Toggle", menu::kPullTogglePos, true, menu::kSteeringAnchor);
-    name("PULL", menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left, menu::kSteeringAnchor);
+    name(TextId::Pull, menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left, menu::kSteeringAnchor);
 
-    name("SHAKE", menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right, menu::kSwitchesAnchor);
+    name(TextId::Shake, menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right, menu::kSwitchesAnchor);
     settings.shakeToggle = &toggle("Shake Toggle", menu::kShakeTogglePos, true, menu::kSwitchesAnchor);
-    name("VIBRATION", menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right,
+    name(TextId::Vibration, menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right,
          menu::kSwitchesAnchor);
     settings.vibrationToggle = &toggle("Vibration Toggle", menu::kVibrationTogglePos, true, menu::kSwitchesAnchor);
 
@@ -206,11 +204,11 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     ui::Image(scene, {.name = "Help Panel", .parent = &view, .size = help::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Help Title", .parent = &view, .pos = help::kTitlePos, .size = help::kTitleSize,
-                      .text = kHelpTitle, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+                      .text = TextId::HowToPlay, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
     auto column = [&](const std::array<HelpTopic, help::kRows>& topics, float left) {
         float y = help::kFirstRowY;
         for (const HelpTopic& topic : topics) {
-            const std::string name = std::string("Help ") + topic.heading;
+            const std::string name = "Help " + std::string(Strings::Get(topic.heading, Language::English));
             ui::Image(scene, {.name = name + " Picture", .parent = &view, .pos = {left + help::kPictureDx, y},
                               .size = topic.size, .sprite = gf::MakeSprite(topic.picture, topic.image(art)),
                               .color = topic.tint, .raycastTarget = false});
@@ -249,18 +247,18 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Image(scene, {.name = "Main Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Title", .parent = &view, .pos = menu::kTitlePos, .size = menu::kTitleSize,
-                      .text = "GLIDEFIRE", .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});
+                      .text = TextId::GameTitle, .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});
 
     BuildProfileCard(scene, view, manager);
 
     manager.startGame = &ui::Button(scene, {.name = "Start Button", .parent = &view, .pos = menu::kStartPos,
                                             .size = menu::kStartSize,
                                             .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                            .caption = "START", .captionSize = font::kHeadline});
+                                            .caption = TextId::Start, .captionSize = font::kHeadline, .captionShrinkToFit = true});
     manager.upgradesButton = &ui::Button(scene, {.name = "Upgrades Button", .parent = &view, .pos = menu::kUpgradesPos,
                                                  .size = menu::kUpgradesSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = "UPGRADES"});
+                                                 .caption = TextId::Upgrades, .captionShrinkToFit = true});
     refs.recordsButton = &BuildRecordsButton(scene, view);
 
     BuildEmeraldCard(scene, view, manager);
@@ -281,6 +279,6 @@ void BuildQuitNotice(gf::Scene& scene) {
                                                 .raycastTarget = false})
                                   .object();
     ui::Label(scene, {.name = "Quit Notice Text", .parent = &notice, .pos = quit::kPos, .size = quit::kSize,
-                      .text = "PRESS AGAIN TO QUIT", .fontSize = font::kBody, .color = style::kText, .bold = true});
+                      .text = TextId::PressAgainToQuit, .fontSize = font::kBody, .color = style::kText, .bold = true});
     root.AddComponent<QuitNotice>().notice = &notice;
 }

@@ -31,33 +31,34 @@ gf::SceneObject& Card(gf::Scene& scene, gf::SceneObject& view, const char* name,
         .object();
 }
 
-void Heading(gf::Scene& scene, gf::SceneObject& card, const char* name, float x, const char* text) {
+void Heading(gf::Scene& scene, gf::SceneObject& card, const char* name, float x, TextId text) {
     ui::Label(scene, {.name = name, .parent = &card, .pos = {x, records::kHeadingY}, .size = records::kHeadingSize,
-                      .text = text, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+                      .text = text, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true,
+                      .shrinkToFit = true});
 }
 
 void BuildRuns(gf::Scene& scene, gf::SceneObject& view, RecordsView& recordsView) {
     gf::SceneObject& card = Card(scene, view, "Best Runs Card", records::kRunsX, records::kRunsCardSize);
-    Heading(scene, card, "Best Runs Heading", records::kRunsX, recordsText::kBestRuns);
-    auto cell = [&](gf::SceneObject& parent, std::string name, Vec2 at, Vec2 size, const char* text,
+    Heading(scene, card, "Best Runs Heading", records::kRunsX, TextId::BestRuns);
+    auto cell = [&](gf::SceneObject& parent, std::string name, Vec2 at, Vec2 size, ui::Words text,
                     TextLabel::Align align, float fontSize, gf::Color color, bool bold) -> TextLabel& {
-        return ui::Label(scene, {.name = std::move(name), .parent = &parent, .pos = at, .size = size, .text = text,
+        return ui::Label(scene, {.name = std::move(name), .parent = &parent, .pos = at, .size = size, .text = std::move(text),
                                  .fontSize = fontSize, .align = align, .color = color, .bold = bold,
                                  .shrinkToFit = true});
     };
     const float y = records::kColumnsY;
-    cell(card, "Points Column", {records::kPointsX, y}, records::kPointsSize, recordsText::kPointsHeader,
+    cell(card, "Points Column", {records::kPointsX, y}, records::kPointsSize, TextId::Points,
          TextLabel::Align::Right, font::kRecordCaption, style::kCaption, false);
-    cell(card, "Time Column", {records::kTimeX, y}, records::kTimeSize, recordsText::kTimeHeader,
+    cell(card, "Time Column", {records::kTimeX, y}, records::kTimeSize, TextId::Time,
          TextLabel::Align::Center, font::kRecordCaption, style::kCaption, false);
-    cell(card, "Date Column", {records::kDateX, y}, records::kDateSize, recordsText::kDateHeader,
+    cell(card, "Date Column", {records::kDateX, y}, records::kDateSize, TextId::Date,
          TextLabel::Align::Center, font::kRecordCaption, style::kCaption, false);
 
     for (std::size_t i = 0; i < RunRecords::kTableSize; ++i) {
         const float rowY = records::kFirstRunY - records::kRunStep * float(i);
         const std::string n = std::to_string(i + 1);
         gf::SceneObject& row = ui::Group(scene, {.name = "Best Run " + n, .parent = &card, .pos = {records::kRunsX, rowY}});
-        cell(row, "Best Run Place " + n, {records::kPlaceX, rowY}, records::kPlaceSize, recordsText::Place(i).c_str(),
+        cell(row, "Best Run Place " + n, {records::kPlaceX, rowY}, records::kPlaceSize, recordsText::Place(i),
              TextLabel::Align::Right, font::kPrice, style::kCaption, false);
         recordsView.runPoints.push_back(&cell(row, "Best Run Points " + n, {records::kPointsX, rowY}, records::kPointsSize,
                                           "", TextLabel::Align::Right, font::kPrice, style::kText, true));
@@ -67,28 +68,29 @@ void BuildRuns(gf::Scene& scene, gf::SceneObject& view, RecordsView& recordsView
                                          TextLabel::Align::Center, font::kBody, style::kSmallPrint, false));
         recordsView.runRows.push_back(&row);
     }
-    recordsView.noRunsTxt = &cell(card, "No Runs", records::kNoRunsPos, records::kNoRunsSize, recordsText::kNoRuns,
+    recordsView.noRunsTxt = &cell(card, "No Runs", records::kNoRunsPos, records::kNoRunsSize, TextId::NoRuns,
                               TextLabel::Align::Center, font::kBody, style::kSmallPrint, false);
 }
 
 void BuildMilestones(gf::Scene& scene, gf::SceneObject& view, RecordsView& recordsView) {
     gf::SceneObject& card = Card(scene, view, "Milestones Card", records::kMilestonesX, records::kMilestonesCardSize);
-    Heading(scene, card, "Milestones Heading", records::kMilestonesX, recordsText::kMilestones);
+    Heading(scene, card, "Milestones Heading", records::kMilestonesX, TextId::Milestones);
     for (std::size_t i = 0; i < RunRecords::kMilestoneCount; ++i) {
         const recordsText::MilestoneText text = recordsText::Milestone(RunRecords::Milestone(i));
+        const std::string name(Strings::Get(text.name, Language::English));
         const float y = records::kFirstMilestoneY - records::kMilestoneStep * float(i);
         recordsView.milestoneMarks.push_back(&ui::Label(
-            scene, {.name = text.name + " Mark", .parent = &card, .pos = {records::kMarkX, y}, .size = records::kMarkSize,
+            scene, {.name = name + " Mark", .parent = &card, .pos = {records::kMarkX, y}, .size = records::kMarkSize,
                     .text = recordsText::kOpenMark, .fontSize = font::kCaption, .color = recordsView.openColor,
                     .bold = true}));
         recordsView.milestoneNames.push_back(&ui::Label(
-            scene, {.name = text.name + " Name", .parent = &card,
+            scene, {.name = name + " Name", .parent = &card,
                     .pos = {records::kNameLeft + records::kNameSize.x * 0.5f, y}, .size = records::kNameSize,
                     .text = text.name, .fontSize = font::kItemName, .align = TextLabel::Align::Left,
                     .color = recordsView.openColor, .bold = true, .shrinkToFit = true}));
-        ui::Label(scene, {.name = text.name + " Goal", .parent = &card,
+        ui::Label(scene, {.name = name + " Goal", .parent = &card,
                           .pos = {records::kGoalLeft + records::kGoalSize.x * 0.5f, y}, .size = records::kGoalSize,
-                          .text = text.goal, .fontSize = font::kSmallPrint, .align = TextLabel::Align::Left,
+                          .text = ui::Words(text.goal, text.goalArgs), .fontSize = font::kSmallPrint, .align = TextLabel::Align::Left,
                           .color = style::kSmallPrint, .shrinkToFit = true});
     }
 }
@@ -108,7 +110,7 @@ void BuildMilestoneNotice(gf::Scene& scene, SceneRefs& refs, RecordsView& record
     const float lineDy = milestone::kSize.y * 0.2f;
     ui::Label(scene, {.name = "Milestone Notice Caption", .parent = &shown,
                       .pos = {milestone::kTextX, milestone::kPos.y + lineDy}, .anchor = milestone::kAnchor,
-                      .size = milestone::kLineSize, .text = recordsText::kNoticeCaption, .fontSize = font::kSmallPrint,
+                      .size = milestone::kLineSize, .text = TextId::MilestoneCaption, .fontSize = font::kSmallPrint,
                       .color = style::kCaption, .bold = true});
     notice.nameTxt = &ui::Label(scene, {.name = "Milestone Notice Name", .parent = &shown,
                                         .pos = {milestone::kTextX, milestone::kPos.y - lineDy},
@@ -128,7 +130,7 @@ gf::Button& BuildRecordsButton(gf::Scene& scene, gf::SceneObject& mainView) {
     return ui::Button(scene, {.name = "Records Button", .parent = &mainView, .pos = records::kOpenPos,
                               .size = records::kOpenSize,
                               .background = gf::MakeSprite("buttonWide", GameArt::Get().buttonWide),
-                              .caption = recordsText::kRecordsButton});
+                              .caption = TextId::Records, .captionShrinkToFit = true});
 }
 
 void BuildRecordsScene(gf::Scene& scene, SceneRefs& refs) {
@@ -148,7 +150,7 @@ void BuildRecordsScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Image(scene, {.name = "Records Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Records Title", .parent = &view, .pos = records::kTitlePos,
-                      .anchor = records::kTitleAnchor, .size = records::kTitleSize, .text = recordsText::kTitle,
+                      .anchor = records::kTitleAnchor, .size = records::kTitleSize, .text = TextId::Records,
                       .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
     recordsView.closeBtn = &ui::IconButton(scene, {.name = "Records Close Button", .parent = &view,
                                                .pos = records::kClosePos, .anchor = records::kCloseAnchor,

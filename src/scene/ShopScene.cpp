@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/GameManager.h"
+#include "game/Strings.h"
 #include "menus/PriceMark.h"
-#include "menus/ShopTexts.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/MirrorText.h"
@@ -26,7 +26,7 @@ namespace {
 // What the scene shows of each item, in the shop's item order.
 struct ItemLook {
     const char* name;
-    const char* caption;
+    TextId caption;
     const char* iconName;
     GameArt::ImagePtr GameArt::*icon;
     bool durationBadge;  // the stopwatch over the icon: a longer shield or boost
@@ -35,14 +35,14 @@ struct ItemLook {
 };
 
 const std::array<ItemLook, UpgradesView::kItemCount> kItems{{
-    {"Boost", "BOOST", "iconBoost", &GameArt::iconBoost, false, 0, "75000"},
-    {"Shield", "SHIELD", "iconShield", &GameArt::iconShield, false, 0, "12000"},
-    {"Life", "EXTRA LIFE", "iconLife", &GameArt::iconLife, false, 5, ""},
-    {"Slow Motion", "SLOW MOTION", "iconSlowMotion", &GameArt::iconSlowMotion, false, 8, ""},
-    {"Shield Duration", "SHIELD TIME", "iconShield", &GameArt::iconShield, true, 8, ""},
-    {"Boost Duration", "BOOST TIME", "iconBoost", &GameArt::iconBoost, true, 8, ""},
-    {"Movement", "GLIDE SPEED", "iconGlide", &GameArt::iconGlide, false, 8, ""},
-    {"Laser", "LASER", "iconLaser", &GameArt::iconLaser, false, 0, "10000000"},
+    {"Boost", TextId::Boost, "iconBoost", &GameArt::iconBoost, false, 0, "75000"},
+    {"Shield", TextId::Shield, "iconShield", &GameArt::iconShield, false, 0, "12000"},
+    {"Life", TextId::ExtraLife, "iconLife", &GameArt::iconLife, false, 5, ""},
+    {"Slow Motion", TextId::SlowMotion, "iconSlowMotion", &GameArt::iconSlowMotion, false, 8, ""},
+    {"Shield Duration", TextId::ShieldTime, "iconShield", &GameArt::iconShield, true, 8, ""},
+    {"Boost Duration", TextId::BoostTime, "iconBoost", &GameArt::iconBoost, true, 8, ""},
+    {"Movement", TextId::GlideSpeed, "iconGlide", &GameArt::iconGlide, false, 8, ""},
+    {"Laser", TextId::Laser, "iconLaser", &GameArt::iconLaser, false, 0, "10000000"},
 }};
 
 struct Card {
@@ -89,7 +89,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
     const float x = at.x + shop::kInfoDx;
     ui::Label(scene, {.name = name + " Name", .parent = card.object, .pos = {x, at.y + shop::kNameDy},
                       .size = shop::kInfoSize, .text = item.caption, .fontSize = font::kItemName,
-                      .color = style::kCaption, .bold = true});
+                      .color = style::kCaption, .bold = true, .shrinkToFit = true});
 
     const Vec2 level = card.LevelPos();
     const float firstPip = level.x - shop::kPipStep * float(item.pips - 1) / 2;
@@ -110,7 +110,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
 gf::TextLabel& ChargeCount(gf::Scene& scene, const Card& card) {
     ui::Label(scene, {.name = "Owned Caption", .parent = card.object,
                       .pos = card.LevelPos() + shop::kOwnedCaptionOffset,
-                      .size = shop::kOwnedCaptionSize, .text = "OWNED", .fontSize = font::kSmallPrint,
+                      .size = shop::kOwnedCaptionSize, .text = TextId::ChargesOwned, .fontSize = font::kSmallPrint,
                       .align = TextLabel::Align::Right, .color = style::kSmallPrint});
     return ui::Label(scene, {.name = "Owned", .parent = card.object, .pos = card.LevelPos() + shop::kOwnedOffset,
                              .size = shop::kOwnedSize, .text = "0", .fontSize = font::kPrice,
@@ -132,7 +132,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Image(scene, {.name = "Upgrades Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Upgrades Title", .parent = &view, .pos = shop::kTitlePos, .anchor = shop::kTitleAnchor,
-                      .size = shop::kTitleSize, .text = "UPGRADES", .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
+                      .size = shop::kTitleSize, .text = TextId::Upgrades, .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
 
     // The emeralds to spend, as the main menu counts them.
     ui::Image(scene, {.name = "Upgrades Emeralds Icon", .parent = &view, .pos = shop::kEmeraldIconPos,
@@ -181,7 +181,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     // The laser's card says it is owned, where levelled items show their pips.
     const Card& laser = cards[UpgradesView::kLaser];
     gf::TextLabel& owned = ui::Label(scene, {.name = "Laser Owned", .parent = laser.object, .pos = laser.LevelPos(),
-                                             .size = shop::kInfoSize, .text = "OWNED", .fontSize = font::kSmallCaption,
+                                             .size = shop::kInfoSize, .text = TextId::LaserOwnedMark, .fontSize = font::kSmallCaption,
                                              .color = style::kTitle, .bold = true});
     shopView.laserObjs = refs.laserObjs;
     shopView.laserObjs.push_back(&owned.object());
@@ -201,7 +201,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     // Its caption also says what stands in the way of a purchase, so it shrinks to fit rather than wrap.
     shopView.txtBuy = &ui::Label(scene, {.name = "Buy Button Label", .parent = &shopView.buyBtn->object(),
                                          .pos = shop::kBuyPos, .anchor = shop::kBuyAnchor,
-                                         .size = shop::kBuyCaptionSize, .text = shopText::kBuy,
+                                         .size = shop::kBuyCaptionSize, .text = TextId::Buy,
                                          .fontSize = font::kHeadline, .shrinkToFit = true});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
                                                .anchor = shop::kCloseAnchor,

@@ -254,8 +254,7 @@ constexpr float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
 inline constexpr int kLeftHandedRow = 0;
 inline constexpr int kTextSizeRow = 1;
 inline constexpr int kReducedMotionRow = 2;
-/// Free for a later setting, such as the language.
-inline constexpr int kSpareRow = 3;
+inline constexpr int kLanguageRow = 3;
 inline constexpr float kCaptionX = 725;  // a row's name and small print, left-aligned in their boxes
 inline constexpr Vec2 kCaptionSize{520, 56};
 inline constexpr float kCaptionDy = 22;
@@ -267,6 +266,12 @@ inline constexpr Vec2 kSliderSize{240, 24};
 inline constexpr float kSmallLetterX = 1110;
 inline constexpr float kLargeLetterX = 1470;
 inline constexpr Vec2 kLetterSize{60, 70};
+/// The language buttons side by side right of the row's name, the one in use ticked above it.
+inline constexpr float kFirstLanguageX = 1092;
+inline constexpr float kLanguageStep = 168;
+inline constexpr Vec2 kLanguageSize{160, 70};
+inline constexpr Vec2 kLanguageMarkOffset{0, 54};
+inline constexpr Vec2 kLanguageMarkSize{34, 34};
 }  // namespace settings
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the

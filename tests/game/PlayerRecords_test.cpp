@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/PlayerData.h"
-#include "game/RecordsText.h"
 #include "game/SaveSystem.h"
 #include "menus/MilestoneNotice.h"
 #include "menus/PauseView.h"
@@ -119,7 +118,7 @@ TEST_F(PlayerRecordsTest, ARunPlayedWithTheImmortalitySwitchOnIsMarkedAndKeptOut
     SetImmortal(true);
     SetImmortal(false);  // off again before the end: the run was still played immortal
     LoseTheRun(5000, 90);
-    EXPECT_EQ(EntryShown(), recordsText::kImmortalRun);
+    EXPECT_EQ(EntryShown(), "TEST RUN: IMMORTAL, NOT KEPT IN THE RECORDS");
     EXPECT_TRUE(Book().runs.empty());
     EXPECT_FALSE(Book().Has(Milestone::FirstRun));
     EXPECT_EQ(Gm().pointRecord, 5000) << "the profile's own records follow the rules as ever";

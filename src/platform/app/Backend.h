@@ -3,6 +3,7 @@
 // Engine-internal: the contract between the frame loop and a backend.
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Math.h"
@@ -24,6 +25,9 @@ public:
     virtual Clock& GetClock() = 0;
     /// Today's local date on the device (headless: Calendar::kHeadlessDay).
     virtual Date Today() = 0;
+    /// The languages the device's user prefers, most wanted first, as codes such as "de-AT"
+    /// (headless: "en" alone, so a headless run reads the same wherever it runs).
+    virtual std::vector<std::string> PreferredLanguages() = 0;
     virtual AudioDevice& Audio() = 0;
     /// The vibration motor (headless: one that counts the pulses).
     virtual HapticDevice& Haptics() = 0;

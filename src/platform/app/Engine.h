@@ -69,6 +69,8 @@ public:
     /// Replaces the ad network (the stand-in by default); before the scene loads.
     void SetAdNetwork(std::unique_ptr<AdNetwork> network);
     void SetFrameTimeSource(FrameTimeSource source) { frameTimeSource_ = std::move(source); }
+    /// Takes `languages` (most wanted first) for the device's preferred ones; before the scene loads.
+    void SetPreferredLanguages(std::vector<std::string> languages) { parts_.preferredLanguages = std::move(languages); }
     void SetTargetFrameRate(int fps) { parts_.SetTargetFrameRate(fps); }
     int TargetFrameRate() const { return parts_.targetFps; }
     void Quit() { parts_.quitRequested = true; }

@@ -1,5 +1,6 @@
 #include "platform/app/EngineCalls.h"
 
+#include "platform/app/Backend.h"
 #include "platform/app/EngineParts.h"
 #include "platform/scene/Scene.h"
 
@@ -9,5 +10,10 @@ void Destroy(SceneObject& object, float gameSeconds) { object.scene().Destroy(ob
 void QuitApplication() { EngineParts::Current().quitRequested = true; }
 void ReloadScene() { EngineParts::Current().scene->RequestReload(); }
 void SetTargetFrameRate(int fps) { EngineParts::Current().SetTargetFrameRate(fps); }
+
+std::vector<std::string> PreferredLanguages() {
+    const EngineParts& parts = EngineParts::Current();
+    return parts.preferredLanguages ? *parts.preferredLanguages : parts.backend->PreferredLanguages();
+}
 
 }  // namespace gf

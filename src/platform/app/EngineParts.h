@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace gf {
@@ -44,6 +46,8 @@ struct EngineParts {
     /// The player's volume of each sound bus (SoundSource::SetBusVolume), kept across reloads.
     std::array<float, 2> busVolumes{1.0f, 1.0f};
     int targetFps = 60;
+    /// The languages to take for the device's own (`--language`); none: the backend's.
+    std::optional<std::vector<std::string>> preferredLanguages;
     bool quitRequested = false;
 
     /// 0 or less means the default, 60.

@@ -482,7 +482,7 @@ void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const uint32_t rgb = uint32_t(Channel(label.color.r)) << 16 | uint32_t(Channel(label.color.g)) << 8 | Channel(label.color.b);
     const TextCache::Text text = text_.Get({chars, px, label.bold, rgb, align, wrap});
     if (!text.texture) return;
-    drawnTexts_.push_back({{area.x, area.y, area.w, area.h}, px, text.width, text.lines});
+    drawnTexts_.push_back({{area.x, area.y, area.w, area.h}, px, text.width, text.lines, chars});
     // Drawn at its own size, pixel for pixel: crisp at any window size.
     float x = area.x + (area.w - float(text.width)) * 0.5f;
     if (label.align == DrawList::Align::Left) x = area.x;

@@ -33,6 +33,18 @@ Date SdlBackend::Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+std::vector<std::string> SdlBackend::PreferredLanguages() {
+    // The system's list as SDL reads it (the phone's languages, the desktop's LANGUAGE and LANG,
+    // the browser's): a language with its country when it has one, "de-AT".
+    std::vector<std::string> codes;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l)
+            codes.push_back(l->country ? std::string(l->language) + "-" + l->country : std::string(l->language));
+        SDL_free(locales);
+    }
+    return codes;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -37,6 +37,7 @@ public:
 
     Clock& GetClock() override { return clock_; }
     Date Today() override;
+    std::vector<std::string> PreferredLanguages() override;
     AudioDevice& Audio() override { return *audio_; }
     HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
