@@ -55,8 +55,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    // Finding out that there is no sound device can take a tenth of a second: no frame waits for it.
-    b->audio_ = std::make_unique<OpeningAudio>(&MixerAudio::OpenOrSilence);
     b->window_ = SDL_CreateWindow("Glidefire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) {
@@ -73,6 +71,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_, FontFiles{}, [w = b->window_] { return SDL_GetWindowSurface(w); });
     b->haptics_ = SdlHaptics::TryOpen();
     if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
+    // Finding out that there is no sound device can take a tenth of a second: no frame waits for
+    // it. It opens last: SDL's hints and subsystems are not safe to change from two threads, and
+    // the window, the renderer and the vibration motor set theirs meanwhile.
+    b->audio_ = std::make_unique<OpeningAudio>(&MixerAudio::OpenOrSilence);
     return b;
 }
 

@@ -19,6 +19,8 @@
 
 using gf::TouchPhase;
 
+// Threads: the window's sound device opens on a thread of its own while the window runs.
+
 namespace {
 
 // SDL's dummy video driver: a real window and software renderer with no display.
