@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,14 @@ TTF_Font* OpenFont(const char* path) {
     TTF_Font* f = TTF_OpenFont(path, kOpenSize);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
+}
+
+/// The width of `text` on one line at `px`; none when the font cannot say.
+std::optional<int> WidthAt(TTF_Font* font, const std::string& text, int px) {
+    int w = 0, h = 0;
+    TTF_SetFontSize(font, px);
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return std::nullopt;
+    return w;
 }
 
 }  // namespace
@@ -87,11 +96,7 @@ int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, in
         return it->second.pixelSize;
     }
     TTF_Font* font = bold ? bold_ : regular_;
-    auto width = [&](int px) {
-        int w = 0, h = 0;
-        TTF_SetFontSize(font, px);
-        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
-    };
+    auto width = [&](int px) { return WidthAt(font, text, px).value_or(0); };
     int px = pixelSize;
     // Width grows about in step with the size: one proportional guess, then single steps for
     // the rounding of the glyphs.
@@ -109,11 +114,8 @@ int TextCache::FittingBoxSize(const std::string& text, int pixelSize, int floor,
         return it->second.pixelSize;
     }
     TTF_Font* font = bold ? bold_ : regular_;
-    auto width = [&](int px) {
-        int w = 0, h = 0;
-        TTF_SetFontSize(font, px);
-        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : box.x + 1;
-    };
+    // A text the font cannot measure does not fit.
+    auto width = [&](int px) { return WidthAt(font, text, px).value_or(box.x + 1); };
     auto fits = [&](int px) {
         if (oneLine) return px <= box.y && width(px) <= box.x;
         TTF_SetFontSize(font, px);
