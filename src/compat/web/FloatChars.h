@@ -148,7 +148,7 @@ inline const char* Match(const char* first, const char* last, bool& special) {
     if (Word(p, last, "nan")) {
         const char* q = p;
         if (q != last && *q == '(') {
-            for (++q; q != last && (Digit(*q) || (*q | 0x20) >= 'a' && (*q | 0x20) <= 'z' || *q == '_'); ++q) {
+            for (++q; q != last && (Digit(*q) || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z') || *q == '_'); ++q) {
             }
             if (q != last && *q == ')') p = q + 1;
         }
