@@ -63,54 +63,69 @@ void ScriptError(const std::string& path, const InputScript::Error& err) {
 
 }  // namespace
 
-int RunApp(const Options& o) {
-    KeepStandardStreams();
-    if (!o.printProfile.empty()) return PrintProfile(o.printProfile);
+std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
+    std::unique_ptr<App> app(new App(options));
+    exitCode = app->OpenInput();
+    if (exitCode == 0) exitCode = app->OpenScreen();
+    if (exitCode == 0) exitCode = app->OpenDataDirectory();
+    if (exitCode == 0) exitCode = app->OpenEngine();
+    if (exitCode != 0) app.reset();
+    return app;
+}
 
-    // Everything that can be wrong with the input is found before the first frame.
-    std::optional<InputScript> script;
+App::App(const Options& options) : options_(options) {}
+
+App::~App() = default;
+
+/// Everything that can be wrong with the input is found before the first frame.
+int App::OpenInput() {
+    const Options& o = options_;
     if (!o.inputFile.empty()) {
         InputScript::Error err;
-        script = InputScript::Load(o.inputFile, err);
-        if (script && o.frames > 0 && !script->CheckFrames(o.frames, err)) script.reset();
-        if (!script) {
+        script_ = InputScript::Load(o.inputFile, err);
+        if (script_ && o.frames > 0 && !script_->CheckFrames(o.frames, err)) script_.reset();
+        if (!script_) {
             ScriptError(o.inputFile, err);
             return err.cannotRead ? 1 : 2;
         }
     }
-    std::unique_ptr<InputRecorder> recorder;
     if (!o.record.empty()) {
         std::string error;
-        recorder = InputRecorder::Open(o.record, o.seed, error);
-        if (!recorder) {
+        recorder_ = InputRecorder::Open(o.record, o.seed, error);
+        if (!recorder_) {
             std::fprintf(stderr, "cannot record into %s: %s\n", gf::Printable(o.record).c_str(), error.c_str());
             return 1;
         }
     }
+    return 0;
+}
 
+int App::OpenScreen() {
+    const Options& o = options_;
     // Pictures are drawn when first asked for. Where frames are drawn (the window, or a headless
     // screenshot), all are drawn ahead beside opening the window and building the scene; one not
     // ready yet when asked for is waited for. A headless run otherwise draws only what collides.
-    std::future<void> art;
-    if (!o.headless || !o.screenshot.empty()) art = std::async(std::launch::async, [] { GameArt::Get().DrawAll(); });
+    if (!o.headless || !o.screenshot.empty()) art_ = std::async(std::launch::async, [] { GameArt::Get().DrawAll(); });
 
-    std::unique_ptr<gf::Backend> backend;
-    gf::HeadlessBackend* headless = nullptr;
     if (o.headless) {
         auto screen = o.screen.x > 0 ? std::make_unique<gf::HeadlessBackend>(o.screen)
                                      : std::make_unique<gf::HeadlessBackend>();
-        headless = screen.get();
-        backend = std::move(screen);
-    } else {
-        std::string error;
-        backend = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
-        if (!backend) {
-            std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", error.c_str());
-            return 1;
-        }
+        headless_ = screen.get();
+        backend_ = std::move(screen);
+        return 0;
     }
+    std::string error;
+    backend_ = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
+    if (!backend_) {
+        std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
 
-    std::string dataDir = o.dataDir;
+int App::OpenDataDirectory() {
+    std::string& dataDir = dataDir_;
+    dataDir = options_.dataDir;
     if (dataDir.empty()) dataDir = gf::SdlBackend::PreferencesPath();
     if (dataDir.empty()) {
         std::fputs("no persistent-data directory: give one with --data-dir\n", stderr);
@@ -123,16 +138,23 @@ int RunApp(const Options& o) {
         return 1;
     }
     gf::Files::SetPersistentDataPath(dataDir);
+    return 0;
+}
+
+int App::OpenEngine() {
+    const Options& o = options_;
+    const std::string& dataDir = dataDir_;
     std::string lockProblem;
     const auto lock = gf::DataDirectoryLock::Acquire(gf::Files::PersistentDataPath(), &lockProblem);
 
     gf::Log::SetEcho(!o.headless);
-    gf::Engine engine(*backend, o.seed);
+    engine_ = std::make_unique<gf::Engine>(*backend_, o.seed);
+    gf::Engine& engine = *engine_;
     // The effects are short: made beside building the scene and the first frames, they are ready
     // for the first tap. The music is long and made by the device after the first frame. Where
     // nothing is heard (headless, or no sound device), nothing is synthesized. The device may
     // still be opening: the worker waits to know, no frame does.
-    std::future<void> sounds = std::async(std::launch::async, [&audio = engine.audio()] {
+    sounds_ = std::async(std::launch::async, [&audio = engine.audio()] {
         if (audio.MakesSound()) GameSounds::Get().SynthesizeEffects();
     });
     gf::StandInAdNetwork::Settings ads;
@@ -144,40 +166,51 @@ int RunApp(const Options& o) {
     else if (lock == gf::DataDirectoryLock::State::Unavailable)
         gf::Log::Info("FILES: " + lockProblem + "; a second copy of the game would go unnoticed");
     engine.LoadScene(BuildGameScene);
-    if (script) {
+    if (script_) {
         InputScript::Error err;
-        if (!script->CheckControls(err)) {
+        if (!script_->CheckControls(err)) {
             ScriptError(o.inputFile, err);
             return 2;
         }
-        engine.SetFrameTimeSource([&](uint64_t frame) { return script->ElapsedAt(frame); });
+        engine.SetFrameTimeSource([this](uint64_t frame) { return script_->ElapsedAt(frame); });
     }
-    if (script || recorder) {
-        engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) {
-            if (script) script->Apply(frame, in);
-            // A recorded window's size is the headless screen's from then on, so the frames and a
-            // screenshot show what the window showed.
-            if (headless && in.screen) headless->SetScreenSize(*in.screen);
-            if (!recorder) return;
-            const gf::Vec2 screen = in.screen.value_or(backend->ScreenSize());
-            recorder->Record(frame, engine.time().realStep, screen, in,
-                             script ? script->ControlEventsAt(frame) : std::vector<const InputScript::Event*>{});
-        });
-    }
+    if (script_ || recorder_) engine.SetInputSource([this](uint64_t frame, gf::InputFrame& in) { FeedInput(frame, in); });
+    return 0;
+}
 
-    engine.Run(o.frames);
+void App::FeedInput(uint64_t frame, gf::InputFrame& in) {
+    if (script_) script_->Apply(frame, in);
+    // A recorded window's size is the headless screen's from then on, so the frames and a
+    // screenshot show what the window showed.
+    if (headless_ && in.screen) headless_->SetScreenSize(*in.screen);
+    if (!recorder_) return;
+    const gf::Vec2 screen = in.screen.value_or(backend_->ScreenSize());
+    recorder_->Record(frame, engine_->time().realStep, screen, in,
+                      script_ ? script_->ControlEventsAt(frame) : std::vector<const InputScript::Event*>{});
+}
 
+void App::Run() { engine_->Run(options_.frames); }
+
+bool App::Frame() {
+    if (!engine_->Running(options_.frames)) return false;
+    engine_->RunFrame();
+    return engine_->Running(options_.frames);
+}
+
+int App::Finish() {
+    gf::Engine& engine = *engine_;
+    const Options& o = options_;
     int code = 0;
-    if (recorder) {
+    if (recorder_) {
         std::string error;
-        if (!recorder->Finish(engine.FramesRun(), error)) {
+        if (!recorder_->Finish(engine.FramesRun(), error)) {
             std::fprintf(stderr, "%s\n", gf::Printable(error).c_str());
             code = 1;
         }
     }
     if (!o.screenshot.empty()) {
         std::string error;
-        if (!backend->SaveScreenshot(engine.BuildDrawList(), o.screenshot, error)) {
+        if (!backend_->SaveScreenshot(engine.BuildDrawList(), o.screenshot, error)) {
             std::fprintf(stderr, "cannot save screenshot %s: %s\n", gf::Printable(o.screenshot).c_str(),
                          gf::Printable(error).c_str());
             code = 1;
@@ -193,4 +226,14 @@ int RunApp(const Options& o) {
     // The lines that say what went wrong with the profile or the settings were written as it happened.
     if (gf::DataFile::Troubled()) code = 1;
     return code;
+}
+
+int RunApp(const Options& options) {
+    KeepStandardStreams();
+    if (!options.printProfile.empty()) return PrintProfile(options.printProfile);
+    int code = 0;
+    const std::unique_ptr<App> app = App::Start(options, code);
+    if (!app) return code;
+    app->Run();
+    return app->Finish();
 }

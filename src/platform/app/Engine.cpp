@@ -105,7 +105,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::Run(uint64_t maxFrames) {
-    while (!quitRequested_ && (maxFrames == 0 || framesRun_ < maxFrames)) {
+    while (Running(maxFrames)) {
         RunFrame();
         if (!quitRequested_) backend_.WaitForNextFrame(targetFps_);
     }

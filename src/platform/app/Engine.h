@@ -61,6 +61,9 @@ public:
     void RunFrame();
     /// Runs frames at the target rate until quit (or `maxFrames` when not 0).
     void Run(uint64_t maxFrames);
+    /// Whether Run would go on to another frame: no quit asked for, and fewer than `maxFrames`
+    /// (when not 0) run.
+    bool Running(uint64_t maxFrames) const { return !quitRequested_ && (maxFrames == 0 || framesRun_ < maxFrames); }
 
     void SetInputSource(InputSource source) { inputSource_ = std::move(source); }
     /// Replaces the ad network (the stand-in by default); before the scene loads.
