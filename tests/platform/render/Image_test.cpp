@@ -6,6 +6,8 @@
 #include <future>
 #include <vector>
 
+#include "support/DebugDeath.h"
+
 namespace {
 
 using gf::Image;
