@@ -119,7 +119,7 @@ std::to_chars_result ToChars(char* first, char* last, F value) {
         plain = "0." + std::string(-point, '0') + d;
 
     const int e = point - 1;
-    char power[8];
+    char power[16];
     std::snprintf(power, sizeof power, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
     const std::string scientific = d.substr(0, 1) + (n > 1 ? "." + d.substr(1) : "") + power;
 
