@@ -205,3 +205,10 @@ inline std::from_chars_result from_chars(const char* first, const char* last, do
 }
 
 }  // namespace gf::compat
+
+#ifdef GF_COMPAT_FLOAT_CHARS_IN_STD
+namespace std {
+using gf::compat::from_chars;
+using gf::compat::to_chars;
+}  // namespace std
+#endif
