@@ -47,7 +47,7 @@ void RewardedAdsManager::HandleUserEarnedReward(gf::RewardedAd&, const gf::AdRew
     // The bonus is worked out from the level before this reward's level-up.
     // Done in 64 bits and cut to range: a foreign profile's level or experience may be anything.
     const int bonusBase = gf::ClampToInt32(2 * std::int64_t{manager.emeraldsForAd});
-    if (manager.rewTipe == 0) {
+    if (manager.rewTipe == GameManager::kMenuReward) {
         // On the main menu: exactly enough for the next level, with 10 over.
         manager.AddExperience(gf::ClampToInt32(std::int64_t{manager.experienceForLevelUp} - manager.experience + 10));
         manager.AddEmerals(bonusBase);

@@ -21,6 +21,14 @@ public:
     const std::string ID_VIDEO;  ///< the rewarded-video ad unit
     std::shared_ptr<gf::RewardedAd> rewardedAd;
 
+    /// Every field above, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("APP_ID", APP_ID);
+        v("ID_VIDEO", ID_VIDEO);
+        v("rewardedAd", rewardedAd);
+    }
+
     /// Start-up: initialises the network, loads the ad, then listens to its events.
     void OnFirstFrame() override;
 

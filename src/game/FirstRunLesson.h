@@ -22,6 +22,13 @@ public:
     /// Real seconds a hint takes to appear or to fade.
     float fadeSeconds = 0.4f;
 
+    /// The hints, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("steeringHint", steeringHint);
+        v("fireHint", fireHint);
+    }
+
     void OnCreate() override;
     void OnFrame() override;
 

@@ -80,7 +80,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     clickForCloseGame = 0;
-    rewTipe = 0;
+    rewTipe = kMenuReward;
     gf::Time::SetScale(0);
 
     SetFirstStartDefaults();
@@ -134,7 +134,7 @@ void GameManager::OnFrame() {
 // Run life cycle
 
 void GameManager::StartGame() {
-    rewTipe = 1;
+    rewTipe = kRunReward;
     player->lifes = gf::ClampToInt32(std::int64_t{startLife} + 3);
     playerControls->RefrshUI();
     player->StartGame();
@@ -204,9 +204,9 @@ void GameManager::DestroyAllEnemys() {
 void GameManager::GetBoost(int boostCode) {
     dropSound->Play();
     switch (boostCode) {
-        case 0: player->AddLifes(1); break;
-        case 1: player->GetShield(); break;
-        case 2:
+        case kExtraLifeCode: player->AddLifes(1); break;
+        case kShieldCode: player->GetShield(); break;
+        case kBoostCode:
             player->GetBoost();
             DestroyAllEnemys();
             break;

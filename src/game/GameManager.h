@@ -5,6 +5,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpawnTemplate.h"
 
@@ -32,6 +33,14 @@ public:
     /// The manager of the loaded scene; a scene reload replaces it.
     static GameManager* Instance;
 
+    /// Power-up codes, as `GetBoost` applies them and a `PowerUp` carries them in `powerType`.
+    static constexpr int kExtraLifeCode = 0;
+    static constexpr int kShieldCode = 1;
+    static constexpr int kBoostCode = 2;  ///< also destroys every enemy ship
+    /// Ad reward kinds, the values of `rewTipe`.
+    static constexpr int kMenuReward = 0;  ///< a level and emeralds, on the main menu
+    static constexpr int kRunReward = 1;   ///< emeralds and an extra life in the lost run (so does any value but 0)
+
     ~GameManager() override;
 
     // Run and menu flow
@@ -44,7 +53,7 @@ public:
     gf::ComponentRef<RewardedAdsManager> adsManager;
     gf::SceneObject* adsNotReadyMsg = nullptr;
     gf::SceneObject* defaultPlayerPosition = nullptr;  ///< where an extra life puts the ship back
-    int rewTipe = 0;       ///< next ad reward: 0 main menu, 1 from the start of a run on
+    int rewTipe = kMenuReward;  ///< next ad reward: kRunReward from the start of a run on
     int pointsAtSec = 0;   ///< steady points per second of game time, before the factors
     float difficultMolt = 0;
     bool inGame = false;
@@ -123,6 +132,95 @@ public:
     gf::SoundSource* dropSound = nullptr;
     gf::SceneObject* helpViewObj = nullptr;
 
+    /// Every field above, for the state dump and the scripts (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        // Run and menu flow
+        v("clickForCloseGame", clickForCloseGame);
+        v("player", player);
+        v("playerControls", playerControls);
+        v("generator", generator);
+        v("adsTemplate", adsTemplate);
+        v("adsManager", adsManager);
+        v("adsNotReadyMsg", adsNotReadyMsg);
+        v("defaultPlayerPosition", defaultPlayerPosition);
+        v("rewTipe", rewTipe);
+        v("pointsAtSec", pointsAtSec);
+        v("difficultMolt", difficultMolt);
+        v("inGame", inGame);
+        v("inPause", inPause);
+        v("gamePoints", gamePoints);
+        v("enemyIngame", enemyIngame);
+        v("enemySpawned", enemySpawned);
+        v("minsLbl", minsLbl);
+        v("secLbl", secLbl);
+        v("timeOfGame", timeOfGame);
+        v("pointsIndicator", pointsIndicator);
+        v("emeraldsInGameTxt", emeraldsInGameTxt);
+        v("pauseBtn", pauseBtn);
+        v("gameOverView", gameOverView);
+        v("restartGameBtn", restartGameBtn);
+        v("rewardAdButtonGameOver", rewardAdButtonGameOver);
+        v("startGame", startGame);
+        v("rewardAdButton", rewardAdButton);
+        v("upgradesButton", upgradesButton);
+        v("helpButton", helpButton);
+        v("closeHelpButton", closeHelpButton);
+        v("changeMusic", changeMusic);
+        v("changeSound", changeSound);
+        v("pullToggle", pullToggle);
+        v("pauseView", pauseView);
+        v("mainView", mainView);
+        v("upgradesView", upgradesView);
+        // Progression
+        v("level", level);
+        v("experience", experience);
+        v("experienceForLevelUp", experienceForLevelUp);
+        v("emeralds", emeralds);
+        v("pointRecord", pointRecord);
+        v("timeRecord", timeRecord);
+        v("experienceMolti", experienceMolti);
+        v("emeraldsForAd", emeraldsForAd);
+        // The rest of the profile
+        v("boostAmmount", boostAmmount);
+        v("shieldsAmmount", shieldsAmmount);
+        v("startLife", startLife);
+        v("slowTimeLvl", slowTimeLvl);
+        v("shieldLvl", shieldLvl);
+        v("boostLvl", boostLvl);
+        v("movementLvl", movementLvl);
+        v("laser", laser);
+        v("missili", missili);
+        v("wtf", wtf);
+        v("musicOn", musicOn);
+        v("soundOn", soundOn);
+        v("pullMovement", pullMovement);
+        // Main menu, HUD and sounds
+        v("emptyLife", emptyLife);
+        v("fullLife", fullLife);
+        v("lifesUI", lifesUI, gf::view::FullOrEmpty{fullLife});
+        v("expBar", expBar);
+        v("explbl", explbl);
+        v("levelLbl", levelLbl);
+        v("pointsRecordTxt", pointsRecordTxt);
+        v("minRecordTxt", minRecordTxt);
+        v("secRecordTxt", secRecordTxt);
+        v("emeraldsOwnedTxt", emeraldsOwnedTxt);
+        v("emeraldsRewardTxt", emeraldsRewardTxt);
+        v("emeraldsRewardGOTxt", emeraldsRewardGOTxt);
+        v("mutedMusicImg", mutedMusicImg, gf::view::Shown{});
+        v("mutedMusicImgPause", mutedMusicImgPause, gf::view::Shown{});
+        v("mutedSoundImg", mutedSoundImg, gf::view::Shown{});
+        v("mutedSoundImgPause", mutedSoundImgPause, gf::view::Shown{});
+        v("musicBG", musicBG);
+        v("allSFX", allSFX);
+        v("laserSound", laserSound);
+        v("soundLaserOn", soundLaserOn);
+        v("asteroidExpSound", asteroidExpSound);
+        v("dropSound", dropSound);
+        v("helpViewObj", helpViewObj);
+    }
+
     // Beyond the rules: what a player sees of a run's gains and of its end
     /// The "+N" over the field where points and emeralds are won.
     ScorePopups* scorePopups = nullptr;
@@ -145,7 +243,7 @@ public:
     /// Back to the main menu by reloading the scene.
     void BackToMainMenu();
     void DestroyAllEnemys();
-    /// Applies a collected power-up by its code (0 extra life, 1 shield, 2 boost) with the pickup sound.
+    /// Applies a collected power-up by its code (kExtraLifeCode, ...) with the pickup sound.
     void GetBoost(int boostCode);
 
     // Scoring and progression

@@ -19,6 +19,17 @@ struct GameSettings {
     /// The player has fired once: that hint never shows again.
     bool fireHintDone = false;
 
+    /// Every field above, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("musicVolume", musicVolume);
+        v("effectsVolume", effectsVolume);
+        v("shake", shake);
+        v("vibration", vibration);
+        v("steeringHintDone", steeringHintDone);
+        v("fireHintDone", fireHintDone);
+    }
+
     /// The settings written over `document`, so keys this game does not know (a later version's)
     /// are kept.
     nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;

@@ -27,6 +27,21 @@ public:
     gf::Toggle* shakeTogglePause = nullptr;
     gf::Toggle* vibrationTogglePause = nullptr;
 
+    /// The values, each by its own name, and the controls, for the state dump and the scripts
+    /// (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        values.Fields(v);
+        v("musicSlider", musicSlider);
+        v("effectsSlider", effectsSlider);
+        v("shakeToggle", shakeToggle);
+        v("vibrationToggle", vibrationToggle);
+        v("musicSliderPause", musicSliderPause);
+        v("effectsSliderPause", effectsSliderPause);
+        v("shakeTogglePause", shakeTogglePause);
+        v("vibrationTogglePause", vibrationTogglePause);
+    }
+
     /// Saves a change that is still waiting for its slider to rest.
     ~PlayerSettings() override;
     void OnCreate() override;

@@ -19,8 +19,16 @@ using gf::Vec3;
 
 namespace {
 
-bool IsGray(int kind) { return kind >= 4 && kind <= 7; }
-bool CarriesEmerald(int kind) { return kind == 8 || kind == 9; }
+bool IsGray(int kind) { return kind >= AsteroidScript::kGray && kind <= AsteroidScript::kGrayDark; }
+
+bool CarriesEmerald(int kind) {
+    return kind == AsteroidScript::kEmeraldFourShots || kind == AsteroidScript::kEmeraldTwoShots;
+}
+
+// One test of the power-up roll.
+bool Rolls(GameManager& manager, AsteroidScript::Chance chance) {
+    return manager.GetResponseInPerc(chance.min, chance.max);
+}
 
 // A burst copy drifts left with the field while it fades.
 void DriftLeft(gf::SceneObject& effect) {
@@ -55,19 +63,19 @@ void AsteroidScript::OnFrame() {
 void AsteroidScript::OnContact(const gf::Contact& other) {
     if (other.layer == layers::kPlayerBullet) {
         switch (asteroidType) {
-        case 0:
+        case kOneShot:
             Start(WaitEffectAndDestroy());
             return;
-        case 1:
-        case 3:
-        case 8:
+        case kFourShots:
+        case kFourShotsDark:
+        case kEmeraldFourShots:
             ScaleQuart(0.5f);
             break;
-        case 2:
-        case 9:
+        case kTwoShots:
+        case kEmeraldTwoShots:
             ScaleQuart(1);
             break;
-        case 5:
+        case kGrayInert:
             return;
         default:
             break;
@@ -107,12 +115,12 @@ Sequence AsteroidScript::WaitEffectAndDestroy() {
     GameManager& manager = *GameManager::Instance;
     if (!CarriesEmerald(asteroidType)) {
         int code = -1;
-        if (manager.GetResponseInPerc(35, 50))
-            code = 0;
-        else if (manager.GetResponseInPerc(20, 28))
-            code = 1;
-        else if (manager.GetResponseInPerc(64, 68))
-            code = 2;
+        if (Rolls(manager, kExtraLifeChance))
+            code = GameManager::kExtraLifeCode;
+        else if (Rolls(manager, kShieldChance))
+            code = GameManager::kShieldCode;
+        else if (Rolls(manager, kBoostChance))
+            code = GameManager::kBoostCode;
         if (code >= 0) dropObj.Spawn(object().Position()).GetComponent<PowerUp>()->PowerUP(code);
     }
     object().GetComponent<gf::Collider>()->SetEnabled(false);

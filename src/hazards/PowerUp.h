@@ -12,7 +12,7 @@ struct Contact;
 /// A power-up pickup: drifts left, collected by the ship (layer 8), gone 6 s after `PowerUP`.
 class PowerUp : public gf::Component {
 public:
-    /// The power-up code: 0 extra life, 1 shield, 2 boost.
+    /// The power-up code: GameManager::kExtraLifeCode, kShieldCode or kBoostCode.
     int powerType = 0;
     /// Drift speed, units per second; not raised by the difficulty.
     float speed = 0;

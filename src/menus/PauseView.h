@@ -25,6 +25,18 @@ public:
     /// The movement mode; the manager mirrors the main menu's toggle into it.
     gf::Toggle* pullToggle = nullptr;
 
+    /// Every field above, for the state dump and the scripts (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("resumeBtn", resumeBtn);
+        v("backToMainMenuBtn", backToMainMenuBtn);
+        v("immortalTestTog", immortalTestTog);
+        v("movementSlider", movementSlider);
+        v("changeMusic", changeMusic);
+        v("changeSound", changeSound);
+        v("pullToggle", pullToggle);
+    }
+
     void OnCreate() override;
 
     /// Hands the slider's value to the ship.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class SceneObject;
@@ -23,6 +24,17 @@ public:
     /// Shown beside a record the run beat.
     gf::SceneObject* pointsRecordMark = nullptr;
     gf::SceneObject* timeRecordMark = nullptr;
+
+    /// Every field above as the player sees it, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("pointsTxt", pointsTxt, gf::view::ShownText{});
+        v("timeTxt", timeTxt, gf::view::ShownText{});
+        v("experienceTxt", experienceTxt, gf::view::ShownText{});
+        v("levelUpTxt", levelUpTxt, gf::view::ShownText{});
+        v("pointsRecordMark", pointsRecordMark, gf::view::Shown{});
+        v("timeRecordMark", timeRecordMark, gf::view::Shown{});
+    }
 
     /// The records, level and experience as the run found them (kept from its first booking).
     void BeforeBooking(const GameManager& gm);

@@ -4,6 +4,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class Button;
@@ -61,6 +62,39 @@ public:
     gf::SpritePtr fullLvl;
     /// Shown only while the laser is owned (the laser button and its indicators).
     std::vector<gf::SceneObject*> laserObjs;
+
+    /// Every field above, for the state dump and the scripts (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("backBtn", backBtn);
+        v("buyBtn", buyBtn);
+        v("upgradesButtons", upgradesButtons);
+        v("selectionBg", selectionBg, gf::view::AsObject{});
+        v("selectedUpgrade", selectedUpgrade);
+        v("boostCost", boostCost);
+        v("shieldCost", shieldCost);
+        v("lifeCost", lifeCost);
+        v("lvlImgsLifes", lvlImgsLifes, gf::view::FullOrEmpty{fullLvl});
+        v("txtCostLifes", txtCostLifes);
+        v("slowMotionCost", slowMotionCost);
+        v("lvlImgsSlowMotion", lvlImgsSlowMotion, gf::view::FullOrEmpty{fullLvl});
+        v("txtCostSlowMotion", txtCostSlowMotion);
+        v("shieldDurationCost", shieldDurationCost);
+        v("lvlImgShieldDuration", lvlImgShieldDuration, gf::view::FullOrEmpty{fullLvl});
+        v("txtCostShieldDuration", txtCostShieldDuration);
+        v("boostDurationCost", boostDurationCost);
+        v("lvlImgBoostDuration", lvlImgBoostDuration, gf::view::FullOrEmpty{fullLvl});
+        v("txtCostBoostDuration", txtCostBoostDuration);
+        v("movementCost", movementCost);
+        v("lvlImgMovement", lvlImgMovement, gf::view::FullOrEmpty{fullLvl});
+        v("txtCostMovement", txtCostMovement);
+        v("txtBoostQuantity", txtBoostQuantity);
+        v("txtShieldQuantity", txtShieldQuantity);
+        v("txtLaserCost", txtLaserCost);
+        v("emptyLvl", emptyLvl);
+        v("fullLvl", fullLvl);
+        v("laserObjs", laserObjs);
+    }
 
     void OnCreate() override;
     void OnFrame() override;

@@ -122,7 +122,7 @@ void Controls::UseShield() {
 void Controls::UseBoost() {
     GameManager& gm = *GameManager::Instance;
     if (gm.boostAmmount < 1) return;
-    gm.GetBoost(2);
+    gm.GetBoost(GameManager::kBoostCode);
     gm.boostAmmount -= 1;
     RefrshUI();
 }

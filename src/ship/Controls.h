@@ -52,6 +52,19 @@ public:
     gf::TextLabel* txtBoostQuantity = nullptr;
     gf::TextLabel* txtShieldQuantity = nullptr;
 
+    /// The settings and the buttons, for the state dump and the scripts (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("pullMovement", pullMovement);
+        v("inputofMove", inputofMove);
+        v("movementSpeed", movementSpeed);
+        v("openFireBtn", openFireBtn);
+        v("useShieldBtn", useShieldBtn);
+        v("useBoostBtn", useBoostBtn);
+        v("txtBoostQuantity", txtBoostQuantity);
+        v("txtShieldQuantity", txtShieldQuantity);
+    }
+
     void OnCreate() override;
     void OnFrame() override;
 

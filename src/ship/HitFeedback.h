@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class ParticleSystem;
@@ -35,6 +36,13 @@ public:
     float blastFlashSeconds = 0.5f;
     /// How much longer and stronger everything is when the ship is destroyed.
     float destroyedFactor = 2;
+
+    /// The flashes, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("edgeFlash", edgeFlash, gf::view::Shown{});
+        v("blastFlash", blastFlash, gf::view::Shown{});
+    }
 
     ~HitFeedback() override;
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class LineRenderer;
@@ -52,6 +53,29 @@ public:
     gf::UiImage* chargeIndicatorTop = nullptr;
     /// False while the meter drains.
     bool canUse = false;
+
+    /// Every field above, for the state dump (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("layer_masks", layer_masks);
+        v("topLaserObj", topLaserObj);
+        v("topLaser", topLaser);
+        v("topLaserCheckActive", topLaserCheckActive);
+        v("topLaserHit", topLaserHit);
+        v("hitTop", hitTop);
+        v("downLaserObj", downLaserObj);
+        v("downLaser", downLaser);
+        v("downLaserCheckActive", downLaserCheckActive);
+        v("downLaserHit", downLaserHit);
+        v("hitDown", hitDown);
+        v("pressed", pressed);
+        v("timeForDestroyLaser", timeForDestroyLaser);
+        v("maxTimeLaser", maxTimeLaser);
+        v("timeRecharge", timeRecharge);
+        v("chargeIndicator", chargeIndicator);
+        v("chargeIndicatorTop", chargeIndicatorTop, gf::view::TintedFill{});
+        v("canUse", canUse);
+    }
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/SpawnTemplate.h"
 #include "platform/sequence/Sequence.h"
 
@@ -57,6 +58,29 @@ public:
     gf::ParticleSystem* explosion = nullptr;
     gf::SoundSource* hitSound = nullptr;
     gf::SoundSource* explosionSound = nullptr;
+
+    /// The lives, the shield and the boost with their buttons, for the state dump; the sprites,
+    /// the effects and the sounds are left out (platform/scene/Fields.h).
+    template <class Visitor>
+    void Fields(Visitor& v) const {
+        v("lifes", lifes);
+        v("gameOver", gameOver);
+        v("maxLifes", maxLifes);
+        v("shield", shield);
+        v("shieldDurate", shieldDurate);
+        v("boostDurate", boostDurate);
+        v("shieldObj", shieldObj);
+        v("coll", coll, gf::view::Enabled{});
+        v("controller", controller, gf::view::Enabled{});
+        v("shieldRoutine", shieldRoutine);
+        v("invulnerRoutine", invulnerRoutine);
+        v("blockShieldforTime", blockShieldforTime);
+        v("blockBoostforTime", blockBoostforTime);
+        v("shieldBar", shieldBar, gf::view::FillShownByParent{});
+        v("cantUseShield", cantUseShield);
+        v("cantUseBoost", cantUseBoost);
+        v("effectiveShieldDurate", effectiveShieldDurate);
+    }
 
     void OnCreate() override;
     void OnFrame() override;

@@ -148,7 +148,7 @@ TEST_P(MenuReward, PaysTheNextLevelAndTheBonusOfTheLevelBefore) {
     EXPECT_FALSE(Manager().rewardAdButton->object().ActiveInHierarchy()) << "hidden until the scene reloads";
     EXPECT_NE(Ads(), first) << "a fresh manager loads the next ad";
     EXPECT_EQ(AllManagers().size(), 2u) << "the spent one stays";
-    EXPECT_EQ(Manager().rewTipe, 0);
+    EXPECT_EQ(Manager().rewTipe, GameManager::kMenuReward);
     EXPECT_EQ(gf::Time::Scale(), 0.0f);
 }
 

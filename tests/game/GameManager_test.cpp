@@ -47,7 +47,7 @@ TEST_F(GameManagerStartUp, FreezesTheMenuWithNoRunGoingOn) {
     EXPECT_EQ(gf::Time::Scale(), 0.0f);
     EXPECT_FALSE(Manager().inGame);
     EXPECT_FALSE(Manager().inPause);
-    EXPECT_EQ(Manager().rewTipe, 0);
+    EXPECT_EQ(Manager().rewTipe, GameManager::kMenuReward);
     EXPECT_TRUE(Manager().mainView->ActiveInHierarchy());
     EXPECT_FALSE(Manager().gameOverView->ActiveInHierarchy());
 
@@ -96,7 +96,7 @@ TEST_F(GameManagerRun, StartGameGivesTheBoughtLivesHidesTheMenuAndRuns) {
     StartSafeRun();
     EXPECT_EQ(Ship().lifes, 5);
     EXPECT_TRUE(Manager().inGame);
-    EXPECT_EQ(Manager().rewTipe, 1);
+    EXPECT_EQ(Manager().rewTipe, GameManager::kRunReward);
     EXPECT_EQ(gf::Time::Scale(), 1.0f);
     EXPECT_FALSE(Manager().mainView->ActiveInHierarchy());
     ASSERT_TRUE(SavedProfile());

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(ScorePopupsTest, AnAsteroidDestroyedFloatsItsPointsUpFromWhereItWasThenFades) {
-    AsteroidScript& a = Asteroid(0, {1000, 400, 0});
+    AsteroidScript& a = Asteroid(AsteroidScript::kOneShot, {1000, 400, 0});
     a.DestroyMe();
     ASSERT_EQ(Shown().size(), 1u);
     const gf::TextLabel& label = *Shown()[0];

@@ -59,7 +59,8 @@ TEST_P(AsteroidKindTest, AnswersShotsByKind) {
     // A burst at every shrinking shot, plus the explosion's own effect copy.
     const int shrinkingShots = row.shrinks ? row.shotsToBreak : 0;
     EXPECT_EQ(BurstCount(), shrinkingShots + (broken ? 1 : 0));
-    const bool carriesEmerald = row.kind == 8 || row.kind == 9;
+    const bool carriesEmerald =
+        row.kind == AsteroidScript::kEmeraldFourShots || row.kind == AsteroidScript::kEmeraldTwoShots;
     EXPECT_EQ(CountOf<Emerald>(), broken && carriesEmerald ? 1 : 0);
     if (carriesEmerald) {
         EXPECT_EQ(CountOf<PowerUp>(), 0);
@@ -67,18 +68,23 @@ TEST_P(AsteroidKindTest, AnswersShotsByKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidKindTest,
-                         testing::Values(KindRow{0, 1, false, false}, KindRow{1, 4, true, true},
-                                         KindRow{2, 2, true, true}, KindRow{3, 4, true, true},
-                                         KindRow{4, 0, false, false}, KindRow{5, 0, false, false},
-                                         KindRow{6, 0, false, false}, KindRow{7, 0, false, false},
-                                         KindRow{8, 4, true, true}, KindRow{9, 2, true, true},
-                                         KindRow{10, 0, false, false}),
+                         testing::Values(KindRow{AsteroidScript::kOneShot, 1, false, false},
+                                         KindRow{AsteroidScript::kFourShots, 4, true, true},
+                                         KindRow{AsteroidScript::kTwoShots, 2, true, true},
+                                         KindRow{AsteroidScript::kFourShotsDark, 4, true, true},
+                                         KindRow{AsteroidScript::kGray, 0, false, false},
+                                         KindRow{AsteroidScript::kGrayInert, 0, false, false},
+                                         KindRow{AsteroidScript::kGrayLight, 0, false, false},
+                                         KindRow{AsteroidScript::kGrayDark, 0, false, false},
+                                         KindRow{AsteroidScript::kEmeraldFourShots, 4, true, true},
+                                         KindRow{AsteroidScript::kEmeraldTwoShots, 2, true, true},
+                                         KindRow{10, 0, false, false}),  // past the named kinds
                          [](const testing::TestParamInfo<KindRow>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST_F(AsteroidTest, KindFiveSkipsTheSizeTestOnlyForBullets) {
     // Both at half width already: the size test alone would break them.
-    AsteroidScript& four = Asteroid(4, {900, 300, 0});
-    AsteroidScript& five = Asteroid(5, {900, 800, 0});
+    AsteroidScript& four = Asteroid(AsteroidScript::kGray, {900, 300, 0});
+    AsteroidScript& five = Asteroid(AsteroidScript::kGrayInert, {900, 800, 0});
     for (AsteroidScript* a : {&four, &five}) a->object().SetLocalScale({0.75f, 0.75f, 1.5f});
     gf::SceneObject& bullet = Body(layers::kPlayerBullet);
     four.OnContact(ContactWith(bullet));
@@ -90,7 +96,7 @@ TEST_F(AsteroidTest, KindFiveSkipsTheSizeTestOnlyForBullets) {
 }
 
 TEST_F(AsteroidTest, OnlyBulletsShrinkOrBreakIt) {
-    AsteroidScript& a = Asteroid(2);
+    AsteroidScript& a = Asteroid(AsteroidScript::kTwoShots);
     for (int layer : {layers::kPlayer, layers::kAsteroid, layers::kHarmless, layers::kEnemy, layers::kEnemyBullet})
         a.OnContact(ContactWith(Body(layer)));
     EXPECT_EQ(a.object().LocalScale().x, 1.5f);
@@ -107,8 +113,9 @@ TEST_P(AsteroidDestroyMeTest, GivesPointsAndLootWhateverTheKind) {
     const int points = manager().gamePoints;
     a.DestroyMe();
     EXPECT_EQ(manager().gamePoints - points, a.pointsToAdd);
-    EXPECT_EQ(CountOf<Emerald>(), kind == 8 || kind == 9 ? 1 : 0);
-    if (kind == 8 || kind == 9) {
+    const bool carriesEmerald = kind == AsteroidScript::kEmeraldFourShots || kind == AsteroidScript::kEmeraldTwoShots;
+    EXPECT_EQ(CountOf<Emerald>(), carriesEmerald ? 1 : 0);
+    if (carriesEmerald) {
         EXPECT_EQ(CountOf<PowerUp>(), 0);
     }
     // Gone from sight and from contacts at once, removed 1.5 s later.
@@ -120,7 +127,8 @@ TEST_P(AsteroidDestroyMeTest, GivesPointsAndLootWhateverTheKind) {
     EXPECT_FALSE(handle.IsValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidDestroyMeTest, testing::Range(0, 10),
+INSTANTIATE_TEST_SUITE_P(Kinds, AsteroidDestroyMeTest,
+                         testing::Range(AsteroidScript::kOneShot, AsteroidScript::kEmeraldTwoShots + 1),
                          [](const testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
 
 TEST_F(AsteroidTest, PowerUpRollMatchesItsChances) {
@@ -133,7 +141,7 @@ TEST_F(AsteroidTest, PowerUpRollMatchesItsChances) {
                 generator().asteroidObj.Spawn({1000, float(i % 50) * 20, 0}).GetComponent<AsteroidScript>());
         Step();
         for (AsteroidScript* a : batch) {
-            a->asteroidType = 0;
+            a->asteroidType = AsteroidScript::kOneShot;
             a->DestroyMe();
         }
         for (PowerUp* p : AllActive<PowerUp>()) {
@@ -144,9 +152,9 @@ TEST_F(AsteroidTest, PowerUpRollMatchesItsChances) {
     }
     const double n = kRounds * kPerRound;
     // Four standard deviations around 16 %, 7.56 % and 3.822 %.
-    EXPECT_NEAR(codes[0] / n, 0.16, 0.021);
-    EXPECT_NEAR(codes[1] / n, 0.0756, 0.015);
-    EXPECT_NEAR(codes[2] / n, 0.03822, 0.011);
+    EXPECT_NEAR(codes[GameManager::kExtraLifeCode] / n, 0.16, 0.021);
+    EXPECT_NEAR(codes[GameManager::kShieldCode] / n, 0.0756, 0.015);
+    EXPECT_NEAR(codes[GameManager::kBoostCode] / n, 0.03822, 0.011);
 }
 
 TEST_F(AsteroidTest, SinglePrecisionShrinkingSometimesNeedsOneMoreShot) {
@@ -160,7 +168,7 @@ TEST_F(AsteroidTest, SinglePrecisionShrinkingSometimesNeedsOneMoreShot) {
     for (int i = 0; i < kCount; ++i) {
         AsteroidScript& a = *all[size_t(i)];
         const bool halfSteps = i % 2 == 0;
-        a.asteroidType = halfSteps ? 1 : 2;
+        a.asteroidType = halfSteps ? AsteroidScript::kFourShots : AsteroidScript::kTwoShots;
         const int shots = ShootUntilBroken(a, 8);
         const int expected = halfSteps ? 4 : 2;
         ASSERT_TRUE(shots == expected || shots == expected + 1) << shots;
@@ -174,7 +182,7 @@ TEST_F(AsteroidTest, SinglePrecisionShrinkingSometimesNeedsOneMoreShot) {
 }
 
 TEST_F(AsteroidTest, EffectCopiesGoEvenWhenTheirAsteroidGoesFirst) {
-    AsteroidScript& a = Asteroid(2);
+    AsteroidScript& a = Asteroid(AsteroidScript::kTwoShots);
     const gf::ObjectHandle handle = a.object().Handle();
     Step(5 * 60);  // one second of life left
     a.OnContact(ContactWith(Body(layers::kPlayerBullet)));
@@ -188,7 +196,7 @@ TEST_F(AsteroidTest, EffectCopiesGoEvenWhenTheirAsteroidGoesFirst) {
 }
 
 TEST_F(AsteroidTest, RemovedAfterSixSecondsWithNothingGiven) {
-    AsteroidScript& a = Asteroid(9);
+    AsteroidScript& a = Asteroid(AsteroidScript::kEmeraldTwoShots);
     const gf::ObjectHandle handle = a.object().Handle();
     const int emeralds = manager().emeralds;
     Step(6 * 60 - 2);
@@ -200,7 +208,7 @@ TEST_F(AsteroidTest, RemovedAfterSixSecondsWithNothingGiven) {
 }
 
 TEST_F(AsteroidTest, DriftsThreeTimesAsFastAtFullDifficulty) {
-    AsteroidScript& a = Asteroid(4, {1900, 1000, 0});  // above the ship's path
+    AsteroidScript& a = Asteroid(AsteroidScript::kGray, {1900, 1000, 0});  // above the ship's path
     manager().timeOfGame = 600;
     Step();
     ASSERT_EQ(manager().difficultMolt, 1.0f);
@@ -228,7 +236,7 @@ TEST_F(AsteroidTest, FirstFrameDrawsWithinTheRanges) {
         EXPECT_EQ(a->object().GetComponent<gf::SpriteRenderer>()->sprite, a->asteroidTypes[size_t(a->asteroidType)]);
         EXPECT_EQ(a->startScale, a->object().LocalScale().x);
         EXPECT_EQ(a->quartOfScale, a->startScale / 100 * 25);
-        const bool gray = a->asteroidType >= 4 && a->asteroidType <= 7;
+        const bool gray = a->asteroidType >= AsteroidScript::kGray && a->asteroidType <= AsteroidScript::kGrayDark;
         EXPECT_EQ(a->particleEffect.Name(), gray ? "Gray Hit Effect" : "Brown Hit Effect");
         EXPECT_FALSE(a->object().GetComponent<gf::Collider>()->Points().empty());
     }
@@ -256,7 +264,7 @@ TEST_F(AsteroidTest, FirstFrameDrawsSpeedKindSpinThenSize) {
 
 // Through the physics: the ship's own bullets, the contact dispatch and a shape that shrinks.
 TEST_F(AsteroidTest, RealBulletsBreakAKindTwoAsteroid) {
-    AsteroidScript& a = Asteroid(2, {900, 540, 0});
+    AsteroidScript& a = Asteroid(AsteroidScript::kTwoShots, {900, 540, 0});
     const gf::SpawnTemplate& bullet = Get<Controls>().weapons[0];
     const int points = manager().gamePoints;
     bullet.Spawn({700, 540, 0});
@@ -271,7 +279,7 @@ TEST_F(AsteroidTest, RealBulletsBreakAKindTwoAsteroid) {
 }
 
 TEST_F(AsteroidTest, TwoBulletsInOneStepBreakItOnce) {
-    AsteroidScript& a = Asteroid(9, {900, 540, 0});
+    AsteroidScript& a = Asteroid(AsteroidScript::kEmeraldTwoShots, {900, 540, 0});
     a.object().SetLocalScale({0.8f, 0.8f, 1.5f});  // the next shot breaks it
     const gf::SpawnTemplate& bullet = Get<Controls>().weapons[0];
     bullet.Spawn({890, 530, 0});

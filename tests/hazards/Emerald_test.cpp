@@ -13,7 +13,7 @@ namespace {
 class EmeraldTest : public HazardFixture {
 protected:
     Emerald& Drop(gf::Vec3 at = {1200, 900, 0}) {
-        AsteroidScript& a = Asteroid(8, at);
+        AsteroidScript& a = Asteroid(AsteroidScript::kEmeraldFourShots, at);
         a.DestroyMe();
         return *AllActive<Emerald>().back();
     }

@@ -34,7 +34,7 @@ TEST_F(EnemyTest, EntersToItsStationWithoutShapeOrSteering) {
     Enemy& e = EnemyShip(700);
     const float hp = e.HP;
     // An asteroid on the entry path: the ship flies through it untouched.
-    Asteroid(4, {1800, 700, 0});
+    Asteroid(AsteroidScript::kGray, {1800, 700, 0});
     for (int frame = 0; frame < 58; ++frame) {
         ASSERT_FALSE(e.thisColl->Enabled());
         ASSERT_FALSE(e.AI->Enabled());
@@ -170,7 +170,7 @@ TEST_F(EnemyTest, SilentWhileSoundIsOff) {
 TEST_F(EnemyTest, ShrinkingAsteroidDoesNotStrikeAgain) {
     Enemy& e = Stationed();
     const float full = e.HP;
-    AsteroidScript& a = Asteroid(2, e.object().Position());
+    AsteroidScript& a = Asteroid(AsteroidScript::kTwoShots, e.object().Position());
     Step(2);
     const float hp = e.HP;
     ASSERT_EQ(hp, full - e.impactDmg);

@@ -44,7 +44,8 @@ protected:
         Step();
         auto& a = *o.GetComponent<AsteroidScript>();
         a.asteroidType = kind;
-        a.particleEffect = kind >= 4 && kind <= 7 ? a.grayHitEffect : a.brownHitEffect;
+        const bool gray = kind >= AsteroidScript::kGray && kind <= AsteroidScript::kGrayDark;
+        a.particleEffect = gray ? a.grayHitEffect : a.brownHitEffect;
         a.speed = 0;
         a.rotationValue = 0;
         o.SetPosition(position);

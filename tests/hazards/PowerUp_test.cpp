@@ -13,7 +13,8 @@ namespace {
 class PowerUpTest : public HazardFixture {
 protected:
     PowerUp& Drop(int code, gf::Vec3 at = {1200, 900, 0}) {
-        if (!source_) source_ = &Asteroid(0, {1900, 100, 0});  // the template comes with the asteroid
+        // The template comes with the asteroid.
+        if (!source_) source_ = &Asteroid(AsteroidScript::kOneShot, {1900, 100, 0});
         PowerUp& p = *source_->dropObj.Spawn(at).GetComponent<PowerUp>();
         p.PowerUP(code);
         return p;
@@ -24,7 +25,7 @@ private:
 };
 
 TEST_F(PowerUpTest, TakesTheCodesPicture) {
-    for (int code = 0; code < 3; ++code) {
+    for (int code = GameManager::kExtraLifeCode; code <= GameManager::kBoostCode; ++code) {
         PowerUp& p = Drop(code);
         EXPECT_EQ(p.powerType, code);
         EXPECT_EQ(p.object().GetComponent<gf::SpriteRenderer>()->sprite, p.image[size_t(code)]);
@@ -33,7 +34,7 @@ TEST_F(PowerUpTest, TakesTheCodesPicture) {
 
 TEST_F(PowerUpTest, ExtraLifeOnlyForTheShipWithThePickupSound) {
     Player& player = Get<Player>();
-    PowerUp& p = Drop(0);
+    PowerUp& p = Drop(GameManager::kExtraLifeCode);
     const int lifes = player.lifes;
     const int chimes = manager().dropSound->PlayCount();
     for (int layer : {layers::kPlayerBullet, layers::kAsteroid, layers::kHarmless, layers::kEnemy,
@@ -49,7 +50,7 @@ TEST_F(PowerUpTest, ExtraLifeOnlyForTheShipWithThePickupSound) {
 }
 
 TEST_F(PowerUpTest, GoneSixSecondsAfterItsCodeEvenWithAPauseBetween) {
-    PowerUp& p = Drop(1);
+    PowerUp& p = Drop(GameManager::kShieldCode);
     const gf::ObjectHandle handle = p.object().Handle();
     Step(180);
     gf::Time::SetScale(0);
@@ -64,7 +65,7 @@ TEST_F(PowerUpTest, GoneSixSecondsAfterItsCodeEvenWithAPauseBetween) {
 TEST_F(PowerUpTest, DriftsWithoutSpinningWhateverTheDifficulty) {
     manager().timeOfGame = 600;
     Step();
-    PowerUp& p = Drop(2);
+    PowerUp& p = Drop(GameManager::kBoostCode);
     Step();
     const gf::Vec3 at = p.object().Position();
     Step(30);

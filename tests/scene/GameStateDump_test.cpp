@@ -97,7 +97,7 @@ TEST_F(GameStateDumpTest, FollowsTheRun) {
     StepSeconds(2);
     const nlohmann::json manager = DumpGameState()["GameManager"];
     EXPECT_EQ(manager["inGame"], true);
-    EXPECT_EQ(manager["rewTipe"], 1);
+    EXPECT_EQ(manager["rewTipe"], GameManager::kRunReward);
     EXPECT_EQ(manager["timeOfGame"], Manager().timeOfGame);
     EXPECT_EQ(manager["gamePoints"], Manager().gamePoints);
     EXPECT_EQ(manager["secLbl"], "02");

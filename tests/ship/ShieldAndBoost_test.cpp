@@ -115,7 +115,7 @@ TEST_F(ShieldAndBoostTest, AShieldPowerUpDuringAShieldStartsItAgainAtFullLength)
     ASSERT_TRUE(ShieldButton().Click());
     const float first = Clock();
     StepToClock(first + 5);
-    Manager().GetBoost(1);
+    Manager().GetBoost(GameManager::kShieldCode);
     EXPECT_EQ(Manager().dropSound->PlayCount(), 1);
     EXPECT_EQ(ShieldLogLines(), 4);
     EXPECT_EQ(Ship().shieldBar->fillAmount, 1);
@@ -280,7 +280,7 @@ TEST_F(ShieldAndBoostTest, AnUnknownPowerUpCodeOnlySounds) {
 TEST_F(ShieldAndBoostTest, AnExtraLifeAtTheMostLivesSoundsAndKeepsThem) {
     StartWith(0, 0);
     Ship().lifes = Ship().maxLifes;
-    Manager().GetBoost(0);
+    Manager().GetBoost(GameManager::kExtraLifeCode);
     EXPECT_EQ(Ship().lifes, Ship().maxLifes);
     EXPECT_EQ(Manager().dropSound->PlayCount(), 1);
 }

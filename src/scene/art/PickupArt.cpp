@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/GameManager.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Glyphs.h"
 #include "scene/art/Palette.h"
@@ -33,7 +34,8 @@ gf::Image PowerUp(int code) {
         {p::kCyanLight, p::kCyan, p::kCyanDeep},
         {p::kGoldLight, p::kGold, p::kGoldDark},
     }};
-    const Look& look = kLooks[size_t(std::clamp(code, 0, 2))];
+    const int shown = std::clamp(code, GameManager::kExtraLifeCode, GameManager::kBoostCode);
+    const Look& look = kLooks[size_t(shown)];
     const Point centre{30, 30};
     Canvas c(60, 60);
     c.SetBlend(Blend::Add);
@@ -42,9 +44,9 @@ gf::Image PowerUp(int code) {
     c.FillCircle(centre, 22, Paint::Radial(24, 22, 30, {{0, look.base}, {0.6f, look.deep}, {1, p::kPanelDeep}}));
     c.StrokeCircle(centre, 21.5f, 2.5f, look.light);
     const Color glyph = p::kIcon;
-    switch (std::clamp(code, 0, 2)) {
-        case 0: c.FillPolygon(HeartOutline({30, 31}, 26), glyph); break;
-        case 1:
+    switch (shown) {
+        case GameManager::kExtraLifeCode: c.FillPolygon(HeartOutline({30, 31}, 26), glyph); break;
+        case GameManager::kShieldCode:
             c.FillPolygon(ShieldOutline({30, 30}, 27), glyph);
             c.FillPolygon(ShieldOutline({30, 30}, 17), look.base);
             break;
