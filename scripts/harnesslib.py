@@ -7,6 +7,7 @@ import json
 import os
 import random
 import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -47,9 +48,10 @@ def program(preset):
     return ROOT / "build" / preset / "glidefire"
 
 
-def environment():
+def environment(extra=None):
     env = dict(os.environ)
     env.update(SANITIZER_ENV)
+    env.update(extra or {})
     return env
 
 
@@ -61,11 +63,12 @@ def sanitizer_report(stderr):
     return None
 
 
-def run(exe, args, timeout=None, preexec=None):
-    """Runs the program to its end; returns (exit code, stdout, stderr)."""
-    done = subprocess.run([str(exe), *args], capture_output=True, text=True, errors="replace", env=environment(),
-                          timeout=timeout, preexec_fn=preexec)
-    return done.returncode, done.stdout, done.stderr
+def run(exe, args, timeout=None, preexec=None, env=None, stdout=subprocess.PIPE):
+    """Runs the program to its end; returns (exit code, stdout, stderr). `env` is added to the
+    environment; `stdout` may name a file object to write to instead."""
+    done = subprocess.run([str(exe), *args], stdout=stdout, stderr=subprocess.PIPE, text=True, errors="replace",
+                          env=environment(env), timeout=timeout, preexec_fn=preexec)
+    return done.returncode, done.stdout or "", done.stderr
 
 
 def start(exe, args, **kwargs):
@@ -101,6 +104,43 @@ def as_nobody():
         os.setgroups([])
         os.setgid(65534)
         os.setuid(65534)
+
+
+class Nobody:
+    """What a case run as the user "nobody" needs: the checkout may lie in a directory nobody may
+    not enter (a home directory of mode 0700), so the program and the leak checker's suppressions
+    are linked (or copied) into `work`, which must be open to everyone. `exe` is None, with the
+    reason in `why`, when nobody cannot run the copy either; as anyone but root nothing is
+    copied and the cases run as that user."""
+
+    def __init__(self, exe, work):
+        self.exe, self.env, self.why = Path(exe), {}, ""
+        if os.geteuid() != 0:
+            return
+        place = Path(work) / "for-nobody"
+        place.mkdir(mode=0o755)
+        place.chmod(0o755)
+        self.exe = place / Path(exe).name
+        if Path(exe).stat().st_mode & 0o005 == 0o005:  # a link spares a copy where anyone may run the program
+            try:
+                os.link(exe, self.exe)
+            except OSError:
+                pass
+        if not self.exe.exists():
+            shutil.copyfile(exe, self.exe)
+            self.exe.chmod(0o755)
+        suppressions = place / "lsan.supp"
+        shutil.copyfile(ROOT / "tests" / "lsan.supp", suppressions)
+        suppressions.chmod(0o644)
+        self.env = {"LSAN_OPTIONS": f"exitcode={SANITIZER_EXIT}:suppressions={suppressions}"}
+        try:
+            code, _, err = run(self.exe, ["--version"], timeout=60, preexec=as_nobody, env=self.env)
+            if code != 0:
+                self.why = f"exit code {code}: {err.strip()[-300:]}"
+        except OSError as e:
+            self.why = str(e)
+        if self.why:
+            self.exe = None
 
 
 def play_lines(first, frames, rng, immortal=False, every=120, watch_ad=False):

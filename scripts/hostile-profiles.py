@@ -4,7 +4,11 @@ player.dat (or settings.json) and the sanitizer build plays a session on it (a r
 shop, a run, a pause, back to the main menu, which loads the profile again). Every case must
 end cleanly with a state dump; a broken file must be kept aside byte for byte and a fresh one
 written; one that cannot be read must be left exactly as it was, with exit code 1; a well-formed
-one with extreme values must play without undefined behaviour.
+one with extreme values must play without undefined behaviour. Then the table of hostile places
+(scripts/hostile_places.py): full and read-only storage, loops of links, directories, devices and
+pipes where files should be, outputs of every kind, a second copy; each row with its exit code
+and the files it must leave. Cases played as the user "nobody" (when run as root) run a copy of
+the program that nobody can reach, or are skipped with a line that says why.
 
     scripts/hostile-profiles.py --short          # a few of each kind (CI)
     scripts/hostile-profiles.py --long           # every truncation, many damaged bytes
@@ -24,6 +28,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import harnesslib as h
+import hostile_places
 
 FRAMES = 1500
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
@@ -127,7 +132,7 @@ def snapshot(path):
     return info.st_mode, info.st_ino, info.st_size, info.st_mtime_ns, content
 
 
-def check(exe, work, case, script, seed):
+def check(exe, nobody, work, case, script, seed):
     data = work / case.name
     data.mkdir()
     target = data / case.target
@@ -137,9 +142,11 @@ def check(exe, work, case, script, seed):
     if case.as_nobody:
         data.chmod(0o777)
     dump = data / "dump.json"  # beside the profile: the no-permission case's user may write there
-    code, _, err = h.run(exe, ["--headless", "--frames", str(FRAMES), "--seed", str(seed), "--data-dir", str(data),
-                               "--input", str(script), "--dump-state", str(dump)],
-                         timeout=600, preexec=h.as_nobody if case.as_nobody else None)
+    as_nobody = case.as_nobody and os.geteuid() == 0
+    code, _, err = h.run(nobody.exe if as_nobody else exe,
+                         ["--headless", "--frames", str(FRAMES), "--seed", str(seed), "--data-dir", str(data),
+                          "--input", str(script), "--dump-state", str(dump)],
+                         timeout=600, preexec=h.as_nobody if as_nobody else None, env=nobody.env if as_nobody else None)
     if report := h.sanitizer_report(err):
         h.fail(f"{case.name}: {report}\n{err[-3000:]}")
     if not dump.exists():
@@ -193,20 +200,32 @@ def main():
         base = (first / "player.dat").read_bytes()
         script = work / "session.txt"
         h.write_script(script, h.play_lines(5, FRAMES - 5, rng, watch_ad=True))
-        # Open to "nobody", who plays the no-permission case.
+        # Open to "nobody", who plays the no-permission cases.
         work.chmod(0o755)
         script.chmod(0o644)
+        nobody = h.Nobody(exe, work)
         all_cases = cases(base, args.long, rng, args.dir)
+        if nobody.exe is None:
+            skipped = [c.name for c in all_cases if c.as_nobody]
+            h.say(f"hostile-profiles: skipping {', '.join(skipped)}: the user nobody cannot run the program "
+                  f"({nobody.why})")
+            all_cases = [c for c in all_cases if not c.as_nobody]
         h.say(f"hostile-profiles: {len(all_cases)} cases, {args.jobs} at a time")
         kinds = []
         began = h.clock()
         with ThreadPoolExecutor(args.jobs) as pool:
-            for kind in pool.map(lambda c: check(exe, work, c, script, args.seed), all_cases):
+            for kind in pool.map(lambda c: check(exe, nobody, work, c, script, args.seed), all_cases):
                 kinds.append(kind)
                 if len(kinds) % 100 == 0:
                     h.say(f"hostile-profiles: {len(kinds)}/{len(all_cases)} cases, {(h.clock() - began) / 60:.1f} min")
-        tally = {k: kinds.count(k) for k in sorted(set(kinds))}
-        h.say(f"hostile-profiles: {len(kinds)} cases passed: " + ", ".join(f"{n} {k}" for k, n in tally.items()))
+            tally = {k: kinds.count(k) for k in sorted(set(kinds))}
+            h.say(f"hostile-profiles: {len(kinds)} cases passed: " + ", ".join(f"{n} {k}" for k, n in tally.items()))
+            places = work / "places"
+            places.mkdir(mode=0o755)
+            places.chmod(0o755)
+            hostile_places.run_table(exe, nobody, places, {"player.dat": base,
+                                                           "settings.json": (first / "settings.json").read_bytes()},
+                                     pool)
         shutil.rmtree(work, ignore_errors=True)
 
 

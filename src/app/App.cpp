@@ -4,20 +4,25 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <filesystem>
 #include <future>
-#include <iostream>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/ProfilePrinter.h"
 #include "app/StateDump.h"
+#include "game/SaveSystem.h"
+#include "game/SettingsFile.h"
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Worker.h"
 #include "platform/files/DataDirectoryLock.h"
 #include "platform/files/DataFile.h"
 #include "platform/files/Files.h"
+#include "platform/files/OutputFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
 #include "platform/log/Printable.h"
@@ -46,13 +51,32 @@ void KeepStandardStreams() {
     }
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        std::cout << text << '\n';
-        return gStandardOutput && bool(std::cout.flush());
-    }
+bool WriteText(const std::string& path, const std::string& text, std::string& reason) {
     const std::string line = text + '\n';
-    return gf::Files::WriteAtomic(path, {reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
+    if (path != "-") return gf::Files::WriteAtomic(path, bytes, &reason);
+    if (!gStandardOutput) {
+        reason = "standard output is closed";
+        return false;
+    }
+    gf::OutputFile out = gf::OutputFile::StandardOutput();
+    out.Write(bytes);
+    return out.Commit(&reason);
+}
+
+/// Whether writing `output` would replace one of the data directory's own files (the profile,
+/// the settings, the lock) or a temporary or set-aside copy of one, links followed.
+bool IsDataDirectorysOwn(const std::string& output) {
+    const auto target = gf::OutputFile::Resolve(output);
+    if (!target) return false;  // the write itself fails, with its reason
+    const std::filesystem::path dir = target->has_parent_path() ? target->parent_path() : ".";
+    if (!gf::Files::SameDirectory(dir, gf::Files::PersistentDataPath())) return false;
+    const std::string name = target->filename().string();
+    for (const std::string& own : {std::filesystem::path(SaveSystem::Path()).filename().string(),
+                                  std::filesystem::path(SettingsFile::Path()).filename().string(),
+                                  std::string(gf::DataDirectoryLock::FileName)})
+        if (name == own || name.starts_with(own + ".")) return true;
+    return false;
 }
 
 void ScriptError(const std::string& path, const InputScript::Error& err) {
@@ -67,8 +91,9 @@ void ScriptError(const std::string& path, const InputScript::Error& err) {
 std::unique_ptr<App> App::Start(const Options& options, int& exitCode) {
     std::unique_ptr<App> app(new App(options));
     exitCode = app->OpenInput();
-    if (exitCode == 0) exitCode = app->OpenScreen();
     if (exitCode == 0) exitCode = app->OpenDataDirectory();
+    if (exitCode == 0) exitCode = app->OpenOutputs();
+    if (exitCode == 0) exitCode = app->OpenScreen();
     if (exitCode == 0) exitCode = app->OpenEngine();
     if (exitCode != 0) app.reset();
     return app;
@@ -90,11 +115,27 @@ int App::OpenInput() {
             return err.cannotRead ? 1 : 2;
         }
     }
+    return 0;
+}
+
+/// Before the first frame: no output may take the place of the data directory's own files, and
+/// the recording, written as the frames go, opens now.
+int App::OpenOutputs() {
+    const Options& o = options_;
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--dump-state", &o.dumpState}, {"--screenshot", &o.screenshot}, {"--record", &o.record}};
+    for (const auto& [flag, path] : outputs) {
+        if (path->empty() || *path == "-" || !IsDataDirectorysOwn(*path)) continue;
+        std::fprintf(stderr, "%s %s would replace a file of the data directory %s: give another file\n", flag,
+                     gf::Printable(*path).c_str(), gf::Printable(dataDir_).c_str());
+        return 1;
+    }
     if (!o.record.empty()) {
         std::string error;
         recorder_ = InputRecorder::Open(o.record, o.seed, error);
         if (!recorder_) {
-            std::fprintf(stderr, "cannot record into %s: %s\n", gf::Printable(o.record).c_str(), error.c_str());
+            std::fprintf(stderr, "cannot record into %s: %s\n", gf::Printable(o.record).c_str(),
+                         gf::Printable(error).c_str());
             return 1;
         }
     }
@@ -132,10 +173,10 @@ int App::OpenDataDirectory() {
         std::fputs("no persistent-data directory: give one with --data-dir\n", stderr);
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (!std::filesystem::is_directory(dataDir)) {
-        std::fprintf(stderr, "cannot use %s as the data directory\n", gf::Printable(dataDir).c_str());
+    std::string problem;
+    if (!gf::Files::MakeDirectories(dataDir, &problem)) {
+        std::fprintf(stderr, "cannot use %s as the data directory: %s\n", gf::Printable(dataDir).c_str(),
+                     gf::Printable(problem).c_str());
         return 1;
     }
     gf::Files::SetPersistentDataPath(dataDir);
@@ -220,8 +261,8 @@ int App::Finish() {
     // Every text in the dump is made printable as it is logged; replacing what might slip through
     // anyway keeps a dump from ever aborting the program.
     const auto dump = [&] { return DumpState(engine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace); };
-    if (!o.dumpState.empty() && !WriteText(o.dumpState, dump())) {
-        std::fprintf(stderr, "cannot write state dump %s\n", gf::Printable(o.dumpState).c_str());
+    if (std::string error; !o.dumpState.empty() && !WriteText(o.dumpState, dump(), error)) {
+        std::fprintf(stderr, "state dump: %s\n", gf::Printable(error).c_str());
         code = 1;
     }
     // The lines that say what went wrong with the profile or the settings were written as it happened.

@@ -18,8 +18,9 @@ struct InputFrame;
 }  // namespace gf
 
 /// The program for parsed options, in three steps:
-///  1. Start checks the command line and opens what it names (the input script, the recording,
-///     the window or the headless screen, the data directory, the engine and its scene);
+///  1. Start checks the command line and opens what it names (the input script, the data
+///     directory, the outputs and the recording, the window or the headless screen, the engine
+///     and its scene);
 ///  2. Run plays the frames; a frame loop that is not a plain `while` (a browser's) calls
 ///     Frame itself, once a frame, until it answers false;
 ///  3. Finish writes what was asked for after the last frame (the recording's end, the
@@ -42,8 +43,9 @@ public:
 private:
     explicit App(const Options& options);
     int OpenInput();
-    int OpenScreen();
     int OpenDataDirectory();
+    int OpenOutputs();
+    int OpenScreen();
     int OpenEngine();
     void FeedInput(uint64_t frame, gf::InputFrame& in);
 

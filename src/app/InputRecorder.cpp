@@ -1,35 +1,28 @@
 #include "app/InputRecorder.h"
 
-#include <cerrno>
-#include <system_error>
+#include <string>
 
 std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, uint64_t seed, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) {
-        error = std::generic_category().message(errno);
-        return nullptr;
-    }
-    std::unique_ptr<InputRecorder> recorder(new InputRecorder(file, path));
-    std::fprintf(file,
-                 "# A window session recorded by glidefire. To replay it, give a copy of the data directory\n"
-                 "# (profile and settings) as the session began, and the frame count from the last line:\n"
-                 "#   glidefire --headless --seed %llu --frames N --data-dir DIR --input FILE\n",
-                 static_cast<unsigned long long>(seed));
+    std::optional<gf::OutputFile> file = gf::OutputFile::Open(path, &error);
+    if (!file) return nullptr;
+    std::unique_ptr<InputRecorder> recorder(new InputRecorder(std::move(*file)));
+    recorder->file_.Write(
+        "# A window session recorded by glidefire. To replay it, give a copy of the data directory\n"
+        "# (profile and settings) as the session began, and the frame count from the last line:\n"
+        "#   glidefire --headless --seed " +
+        std::to_string(seed) + " --frames N --data-dir DIR --input FILE\n");
     return recorder;
 }
 
-InputRecorder::~InputRecorder() {
-    if (file_) std::fclose(file_);
-}
-
 void InputRecorder::Write(const InputScript::Event& event) {
-    const std::string line = InputScript::Line(event);
-    std::fprintf(file_, "%s\n", line.c_str());
+    frame_ += InputScript::Line(event);
+    frame_ += '\n';
 }
 
 void InputRecorder::Record(uint64_t frame, double elapsed, gf::Vec2 screen, const gf::InputFrame& input,
                            const std::vector<const InputScript::Event*>& controls) {
     using Kind = InputScript::Kind;
+    frame_.clear();
     if (!screen_ || !(*screen_ == screen)) {
         Write({.frame = frame, .kind = Kind::Screen, .size = screen});
         screen_ = screen;
@@ -47,15 +40,10 @@ void InputRecorder::Record(uint64_t frame, double elapsed, gf::Vec2 screen, cons
         copy.frame = frame;
         Write(copy);
     }
-    std::fflush(file_);
+    file_.Write(frame_);  // a failure is kept and reported by Finish
 }
 
 bool InputRecorder::Finish(uint64_t frames, std::string& error) {
-    std::fprintf(file_, "# frames %llu\n", static_cast<unsigned long long>(frames));
-    errno = 0;
-    bool ok = std::ferror(file_) == 0 && std::fflush(file_) == 0;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    if (!ok) error = "cannot write " + path_ + (errno ? ": " + std::generic_category().message(errno) : "");
-    return ok;
+    file_.Write("# frames " + std::to_string(frames) + "\n");
+    return file_.Commit(&error);
 }

@@ -1,26 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputScript.h"
+#include "platform/files/OutputFile.h"
 #include "platform/input/Input.h"
 
 /// `--record FILE`: writes, frame by frame, what reached the game as an input script that
 /// `--headless --input FILE` replays into the same run, bit for bit: each frame's real elapsed
 /// time, the screen's size whenever it changes, every touch (the mouse is finger 0), back-key
 /// press and leaving or coming back to the app as the game saw them, and the control events of a
-/// script played meanwhile. Each frame
-/// is flushed as it ends, so a session that crashes keeps what led up to it.
+/// script played meanwhile. It is written as every output is (gf::OutputFile): into a temporary
+/// file beside FILE that takes FILE's place when the session ends, so an existing FILE holds its
+/// old content until then (a device or a pipe is written in place). Each frame is written out as
+/// it ends, so the temporary file of a session that crashes keeps what led up to it.
 class InputRecorder {
 public:
-    /// Creates or truncates `path`; nullptr with the reason when it cannot.
+    /// Opens `path` for the recording; nullptr with the reason when it cannot.
     static std::unique_ptr<InputRecorder> Open(const std::string& path, uint64_t seed, std::string& error);
-    ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
@@ -31,10 +33,10 @@ public:
     bool Finish(uint64_t frames, std::string& error);
 
 private:
-    InputRecorder(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+    explicit InputRecorder(gf::OutputFile file) : file_(std::move(file)) {}
     void Write(const InputScript::Event& event);
 
-    std::FILE* file_;
-    std::string path_;
+    gf::OutputFile file_;
+    std::string frame_;  // the lines of the frame being recorded
     std::optional<gf::Vec2> screen_;  // the size last written
 };

@@ -16,6 +16,20 @@ void Take(const nlohmann::json& document, const char* key, float& value) {
     }
 }
 
+void Take(const nlohmann::json& document, const char* key, int& step, int largest) {
+    if (const auto it = document.find(key); it != document.end() && it->is_number()) {
+        const double v = it->get<double>();
+        if (std::isfinite(v)) step = int(std::lround(std::clamp(v, 0.0, double(largest))));
+    }
+}
+
+// A setting a file has never held goes in only once it differs from its default, so a player who
+// never changes it keeps the file as it was, and a file at its size cap has no more to hold.
+template <class T>
+void PutIfChosen(nlohmann::json& document, const char* key, T value, T byDefault) {
+    if (value != byDefault || document.contains(key)) document[key] = value;
+}
+
 // Three decimals are finer than any slider step, and keep the file readable by hand.
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
@@ -31,6 +45,10 @@ nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!hints.is_object()) hints = nlohmann::json::object();
     hints["steering"] = steeringHintDone;
     hints["fire"] = fireHintDone;
+    const GameSettings defaults;
+    PutIfChosen(document, "leftHanded", leftHanded, defaults.leftHanded);
+    PutIfChosen(document, "textSize", textSize, defaults.textSize);
+    PutIfChosen(document, "reducedMotion", reducedMotion, defaults.reducedMotion);
     return document;
 }
 
@@ -41,6 +59,9 @@ GameSettings GameSettings::FromJson(const nlohmann::json& document) {
     Take(document, "effectsVolume", s.effectsVolume);
     Take(document, "shake", s.shake);
     Take(document, "vibration", s.vibration);
+    Take(document, "leftHanded", s.leftHanded);
+    Take(document, "textSize", s.textSize, kLargestTextSize);
+    Take(document, "reducedMotion", s.reducedMotion);
     if (const auto hints = document.find("hintsDone"); hints != document.end() && hints->is_object()) {
         Take(*hints, "steering", s.steeringHintDone);
         Take(*hints, "fire", s.fireHintDone);

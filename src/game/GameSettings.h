@@ -1,11 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 /// What the game keeps beyond the profile, in its own small file beside it: the player's
-/// volumes, the shake and vibration switches, and which first-run hints are done with. The
-/// profile's music and sound switches stay in the profile.
+/// volumes, the shake and vibration switches, which first-run hints are done with, and the
+/// layout and look the player chose (hand, text size, motion). The profile's music and sound
+/// switches stay in the profile.
 struct GameSettings {
+    /// The text sizes a player can choose, as factors over the interface's own; step 0 is the
+    /// interface as laid out.
+    static constexpr float kTextScales[] = {1.0f, 1.25f, 1.5f};
+    static constexpr int kLargestTextSize = int(std::size(kTextScales)) - 1;
+
     /// 0..1, over the music's own level.
     float musicVolume = 1;
     /// 0..1, over every sound effect's own level.
@@ -18,6 +27,16 @@ struct GameSettings {
     bool steeringHintDone = false;
     /// The player has fired once: that hint never shows again.
     bool fireHintDone = false;
+    /// The action buttons (fire, laser, shield, boost) and the HUD's corners change sides for a
+    /// player who fires with the left thumb and steers with the right hand.
+    bool leftHanded = false;
+    /// 0..kLargestTextSize: the step of kTextScales the interface's text is drawn at.
+    int textSize = 0;
+    /// No shake of the field and no flashes over the screen on a hit.
+    bool reducedMotion = false;
+
+    /// The factor of the chosen text size (the nearest step to one out of range).
+    float TextScale() const { return kTextScales[std::clamp(textSize, 0, kLargestTextSize)]; }
 
     /// Every field above, for the state dump (platform/scene/Fields.h).
     template <class Visitor>
@@ -28,12 +47,17 @@ struct GameSettings {
         v("vibration", vibration);
         v("steeringHintDone", steeringHintDone);
         v("fireHintDone", fireHintDone);
+        v("leftHanded", leftHanded);
+        v("textSize", textSize);
+        v("reducedMotion", reducedMotion);
     }
 
     /// The settings written over `document`, so keys this game does not know (a later version's)
-    /// are kept.
+    /// are kept. The hand, the text size and the motion go in once chosen: at their defaults they
+    /// are written only over a document that holds them already.
     nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;
     /// The settings of a JSON object: each known key of the right kind is taken (a volume clamped
-    /// to 0..1); anything else keeps its default. A value that is not an object gives the defaults.
+    /// to 0..1, a text size that is no whole step of it kept to the nearest one); anything else
+    /// keeps its default. A value that is not an object gives the defaults.
     static GameSettings FromJson(const nlohmann::json& document);
 };

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
@@ -21,6 +22,7 @@ void PlayerSettings::OnCreate() {
     values = file_.settings;
     ShowValues();
     ApplyVolumes();
+    gf::Ui::SetTextScale(values.TextScale());
 
     musicSlider->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSliderPause); });
     musicSliderPause->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSlider); });
@@ -30,6 +32,10 @@ void PlayerSettings::OnCreate() {
     shakeTogglePause->AddListener([this](bool on) { SwitchChanged(values.shake, on, shakeToggle); });
     vibrationToggle->AddListener([this](bool on) { SwitchChanged(values.vibration, on, vibrationTogglePause); });
     vibrationTogglePause->AddListener([this](bool on) { SwitchChanged(values.vibration, on, vibrationToggle); });
+    // One panel holds these, whether opened from the menu or the pause view: no twins to mirror.
+    leftHandedToggle->AddListener([this](bool on) { SwitchChanged(values.leftHanded, on, nullptr); });
+    reducedMotionToggle->AddListener([this](bool on) { SwitchChanged(values.reducedMotion, on, nullptr); });
+    textSizeSlider->AddListener([this](float step) { TextSizeChanged(step); });
 }
 
 void PlayerSettings::OnFirstFrame() {
@@ -41,6 +47,7 @@ void PlayerSettings::OnFirstFrame() {
 }
 
 void PlayerSettings::OnFrame() {
+    ShowMuted();
     // A phone may end an app in the background without a word: what is unsaved goes now.
     if (unsaved_ && (gf::Input::AppLeft() || gf::Time::RealNow() - movedAt_ >= kSliderRest)) Save();
 }
@@ -48,7 +55,7 @@ void PlayerSettings::OnFrame() {
 void PlayerSettings::Save() {
     unsaved_ = false;
     if (!file_.writable) return;
-    if (SettingsFile::Save(values, file_.document)) file_.document = values.ToJson(file_.document);
+    if (auto written = SettingsFile::Save(values, file_.document)) file_.document = std::move(*written);
 }
 
 void PlayerSettings::ShowValues() {
@@ -56,6 +63,23 @@ void PlayerSettings::ShowValues() {
     for (gf::Slider* s : {effectsSlider, effectsSliderPause}) s->SetValueWithoutNotify(values.effectsVolume);
     for (gf::Toggle* t : {shakeToggle, shakeTogglePause}) t->SetIsOnWithoutNotify(values.shake);
     for (gf::Toggle* t : {vibrationToggle, vibrationTogglePause}) t->SetIsOnWithoutNotify(values.vibration);
+    leftHandedToggle->SetIsOnWithoutNotify(values.leftHanded);
+    reducedMotionToggle->SetIsOnWithoutNotify(values.reducedMotion);
+    textSizeSlider->SetValueWithoutNotify(float(values.textSize));
+}
+
+void PlayerSettings::ShowMuted() {
+    // The profile's switches mute by switching sources off, not by volume: the slider of a
+    // muted sound would look live while nothing can be heard.
+    const GameManager& gm = *GameManager::Instance;
+    for (gf::Slider* s : {musicSlider, musicSliderPause}) s->interactable = gm.musicOn;
+    for (gf::Slider* s : {effectsSlider, effectsSliderPause}) s->interactable = gm.soundOn;
+}
+
+void PlayerSettings::TextSizeChanged(float step) {
+    values.textSize = int(step);
+    gf::Ui::SetTextScale(values.TextScale());
+    Save();
 }
 
 void PlayerSettings::ApplyVolumes() {
@@ -73,6 +97,6 @@ void PlayerSettings::VolumeChanged(float& volume, float value, gf::Slider* twin)
 
 void PlayerSettings::SwitchChanged(bool& setting, bool value, gf::Toggle* twin) {
     setting = value;
-    twin->SetIsOnWithoutNotify(value);
+    if (twin) twin->SetIsOnWithoutNotify(value);
     Save();
 }

@@ -9,10 +9,12 @@ class Slider;
 class Toggle;
 }  // namespace gf
 
-/// The game's own settings while it runs (volumes, shake, vibration, first-run hints): read from
-/// the settings file when created, shown on the main menu's and the pause view's controls (each
-/// pair kept alike), applied to the sound, and saved on every change; a slider being dragged is
-/// saved once it has rested a moment, or at once when the player leaves the app.
+/// The game's own settings while it runs (volumes, shake, vibration, first-run hints, hand, text
+/// size, motion): read from the settings file when created, shown on the main menu's and the
+/// pause view's controls (each pair kept alike) and on the settings panel's, applied to the sound
+/// and the text, and saved on every change; a slider being dragged is saved once it has rested a
+/// moment, or at once when the player leaves the app. A volume whose sound is muted shows its
+/// sliders switched off until the sound is on again.
 class PlayerSettings : public gf::Component {
 public:
     /// The current values; change them through the controls, or set a hint and call Save().
@@ -26,6 +28,9 @@ public:
     gf::Slider* effectsSliderPause = nullptr;
     gf::Toggle* shakeTogglePause = nullptr;
     gf::Toggle* vibrationTogglePause = nullptr;
+    gf::Toggle* leftHandedToggle = nullptr;  ///< the settings panel's
+    gf::Slider* textSizeSlider = nullptr;    ///< steps 0..GameSettings::kLargestTextSize
+    gf::Toggle* reducedMotionToggle = nullptr;
 
     /// The values, each by its own name, and the controls, for the state dump and the scripts
     /// (platform/scene/Fields.h).
@@ -40,6 +45,9 @@ public:
         v("effectsSliderPause", effectsSliderPause);
         v("shakeTogglePause", shakeTogglePause);
         v("vibrationTogglePause", vibrationTogglePause);
+        v("leftHandedToggle", leftHandedToggle);
+        v("textSizeSlider", textSizeSlider);
+        v("reducedMotionToggle", reducedMotionToggle);
     }
 
     /// Saves a change that is still waiting for its slider to rest.
@@ -58,6 +66,8 @@ public:
 private:
     void ShowValues();
     void ApplyVolumes();
+    void ShowMuted();
+    void TextSizeChanged(float step);
     void VolumeChanged(float& volume, float value, gf::Slider* twin);
     void SwitchChanged(bool& setting, bool value, gf::Toggle* twin);
 

@@ -1,14 +1,12 @@
 #include "game/SettingsFile.h"
 
 #include "platform/files/DataFile.h"
+#include "platform/log/Log.h"
 
 namespace {
 
-// Far above any settings file: a few hundred bytes, whatever a later version adds.
-constexpr std::size_t kMaxBytes = 64 * 1024;
-
 gf::DataFile& Settings() {
-    static gf::DataFile file("settings.json", "settings file", kMaxBytes);
+    static gf::DataFile file("settings.json", "settings file", SettingsFile::MaxFileBytes);
     return file;
 }
 
@@ -22,7 +20,18 @@ SettingsFile::Loaded SettingsFile::Load() {
     const gf::DataFile::Found found = Settings().Read(bytes);
     loaded.missing = found == gf::DataFile::Found::Missing;
     if (found == gf::DataFile::Found::Bytes) {
-        nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        // The parser keeps its own stack; it is the copies of a deep document that would recurse.
+        bool cut = false;
+        const nlohmann::json::parser_callback_t shallow = [&cut](int depth, nlohmann::json::parse_event_t,
+                                                                 nlohmann::json&) {
+            if (depth <= MaxDepth) return true;
+            cut = true;
+            return false;
+        };
+        nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), shallow, false);
+        if (cut && document.is_object())
+            gf::Log::Info("Settings file " + Path() + ": values nested deeper than " + std::to_string(MaxDepth) +
+                          " levels are left out");
         if (document.is_object()) {
             loaded.settings = GameSettings::FromJson(document);
             loaded.document = std::move(document);
@@ -34,7 +43,20 @@ SettingsFile::Loaded SettingsFile::Load() {
     return loaded;
 }
 
-bool SettingsFile::Save(const GameSettings& settings, const nlohmann::json& document) {
-    const std::string text = settings.ToJson(document).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return Settings().Save(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+std::optional<nlohmann::json> SettingsFile::Save(const GameSettings& settings, const nlohmann::json& document) {
+    const auto text = [](const nlohmann::json& j, int indent) {
+        return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    };
+    nlohmann::json written = settings.ToJson(document);
+    std::string bytes = text(written, 2);
+    if (bytes.size() > MaxFileBytes) bytes = text(written, -1);  // indenting a long list can triple it
+    if (bytes.size() > MaxFileBytes) {
+        written = settings.ToJson();
+        bytes = text(written, 2);
+        gf::Log::Info("Settings file " + Path() + ": keys this game does not know are left out, since with them it "
+                      "would be larger than " + std::to_string(MaxFileBytes) + " bytes");
+    }
+    if (!Settings().Save(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+        return std::nullopt;
+    return written;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,12 +26,22 @@ public:
         /// There was no file yet: a first start, or a player from before the file existed.
         bool missing = false;
     };
+    /// Far above any settings file (a few hundred bytes, whatever a later version adds): a
+    /// longer file is broken, and no save writes one.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+    /// Values nested deeper than this in the file are left out as it is read, so no copy of the
+    /// document can run out of stack.
+    static constexpr int MaxDepth = 64;
+
     /// The settings from the file, or the defaults. A broken file (not a JSON object, no regular
     /// file) is set aside and the defaults are used; one that cannot be read, or cannot be set
     /// aside, is left alone and not saved over. Either case logs one line.
     static Loaded Load();
-    /// Replaces the file with `settings` written over `document`. A file that cannot be written
+    /// Replaces the file with `settings` written over `document`, and gives the document written
+    /// (none when nothing was). Keys this game does not know are kept while the file stays within the size a
+    /// load accepts (pretty-printed, or else on one line); past it they are left out, with a log
+    /// line, so the game never writes a file it would refuse. A file that cannot be written
     /// leaves the old one intact and logs one error line; nothing is written while the last load
     /// kept off the file or another copy of the game holds the data directory.
-    static bool Save(const GameSettings& settings, const nlohmann::json& document);
+    static std::optional<nlohmann::json> Save(const GameSettings& settings, const nlohmann::json& document);
 };

@@ -83,6 +83,12 @@ void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
                                      "lift your finger to glide there");
     lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
                                  art.iconFire, "iconFire", "TAP TO FIRE \u2192", "shots fly at full speed only");
+    gf::SceneObject& fireHint = lessonHints.fireHint->object();
+    refs.handedParts.push_back(&fireHint);
+    // The line with the arrow points at the fire button, and turns with it.
+    for (gf::SceneObject* part : fireHint.Children())
+        if (auto* line = part->GetComponent<TextLabel>(); line && line->text.find("\u2192") != std::string::npos)
+            refs.fireHintPointer = line;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ nlohmann::json FieldJson(const gf::Toggle* toggle) { return toggle ? nlohmann::j
 
 nlohmann::json FieldJson(const gf::Slider* slider) {
     if (!slider) return nullptr;
-    return {{"value", slider->Value()}, {"minValue", slider->minValue}, {"maxValue", slider->maxValue}};
+    return {{"value", slider->Value()}, {"minValue", slider->minValue}, {"maxValue", slider->maxValue},
+            {"interactable", slider->interactable}};
 }
 
 nlohmann::json FieldJson(const gf::SoundSource* sound) {

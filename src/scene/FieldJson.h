@@ -32,7 +32,7 @@ nlohmann::json FieldJson(const gf::SceneObject* object);  ///< {active, position
 nlohmann::json FieldJson(const gf::TextLabel* label);     ///< its text
 nlohmann::json FieldJson(const gf::Button* button);       ///< {active, interactable}
 nlohmann::json FieldJson(const gf::Toggle* toggle);       ///< on or off
-nlohmann::json FieldJson(const gf::Slider* slider);       ///< {value, minValue, maxValue}
+nlohmann::json FieldJson(const gf::Slider* slider);       ///< {value, minValue, maxValue, interactable}
 nlohmann::json FieldJson(const gf::SoundSource* sound);   ///< {name, active, playing, playCount}
 nlohmann::json FieldJson(const gf::UiImage* fill);        ///< {shown, fillAmount}, shown by its own object
 nlohmann::json FieldJson(const gf::LineRenderer* line);   ///< {active, start, end}

@@ -12,6 +12,7 @@
 #include "scene/PauseScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
+#include "scene/SettingsScene.h"
 #include "scene/ShipPowersScene.h"
 #include "scene/ShipScene.h"
 #include "scene/ShopScene.h"
@@ -29,12 +30,14 @@ void BuildGameScene(gf::Scene& scene) {
     BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
     // The interface over the playfield with the run's feedback, the pause view over the run's,
-    // the main menu and its shop on top of it all, and the quit notice over everything.
+    // the main menu and its shop on top of it all, the settings panel over either, and the quit
+    // notice over everything.
     BuildHudScene(scene, refs);
     BuildFeedbackScene(scene, refs);
     BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
     BuildShopScene(scene, refs);
+    BuildSettingsScene(scene, refs);
     BuildAdsScene(scene, refs);
     BuildQuitNotice(scene);
     LinkManagerScene(scene, refs);

@@ -9,11 +9,13 @@
 #include "menus/PauseView.h"
 #include "menus/QuitNotice.h"
 #include "menus/RunResults.h"
+#include "menus/SettingsView.h"
 #include "menus/UpgradesView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/FieldJson.h"
+#include "scene/LeftHandedLayout.h"
 #include "ship/AimBand.h"
 #include "ship/Controls.h"
 #include "ship/HitFeedback.h"
@@ -70,6 +72,8 @@ nlohmann::json DumpGameState() {
     const auto* settings = FindComponent<PlayerSettings>(scene);
     if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) (*values)["writable"] = settings->Writable();
     Put(state, "FirstRunLesson", FindComponent<FirstRunLesson>(scene));
+    Put(state, "SettingsView", FindComponent<SettingsView>(scene));
+    Put(state, "LeftHandedLayout", FindComponent<LeftHandedLayout>(scene));
     Put(state, "RunResults", manager->runResults);
     if (nlohmann::json* feel = Put(state, "HitFeedback", FindComponent<HitFeedback>(scene))) {
         const gf::Vec2 shift = gf::Camera::Main().WorldShift();

@@ -20,7 +20,8 @@ namespace font = ui::font;
 
 namespace {
 
-void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneObject* inRunControls) {
+void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, SceneRefs& refs) {
+    gf::SceneObject* inRunControls = refs.inRunControls;
     const GameArt& art = GameArt::Get();
     gf::SceneObject& view = ui::Group(scene, {.name = "HUD", .parent = inRunControls});
 
@@ -44,9 +45,10 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneOb
                                         .fontSize = font::kCounter, .align = TextLabel::Align::Left,
                                         .color = style::kText, .shrinkToFit = true});
 
-    ui::Image(scene, {.name = "Emeralds Icon", .parent = &view, .pos = hud::kEmeraldIconPos,
-                      .anchor = hud::kCountersAnchor, .size = hud::kSmallIcon,
-                      .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
+    gf::UiImage& emeraldIcon = ui::Image(scene, {.name = "Emeralds Icon", .parent = &view, .pos = hud::kEmeraldIconPos,
+                                                 .anchor = hud::kCountersAnchor, .size = hud::kSmallIcon,
+                                                 .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon),
+                                                 .raycastTarget = false});
     manager.emeraldsInGameTxt = &ui::Label(scene, {.name = "Emeralds", .parent = &view, .pos = hud::kEmeraldsPos,
                                                    .anchor = hud::kCountersAnchor, .size = {220, 70}, .text = "0",
                                                    .fontSize = font::kButton, .align = TextLabel::Align::Left,
@@ -62,6 +64,13 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, gf::SceneOb
     ui::Image(scene, {.name = "Pause Icon", .parent = &manager.pauseBtn->object(), .pos = hud::kPausePos,
                       .anchor = hud::kCountersAnchor, .size = hud::kSmallIcon,
                       .sprite = gf::MakeSprite("iconPause", art.iconPause), .raycastTarget = false});
+
+    // The corners change sides for the left hand, the pause button under the left thumb; the
+    // clock stays in the middle, minutes before seconds.
+    for (gf::UiImage* life : manager.lifesUI) refs.handedParts.push_back(&life->object());
+    for (gf::SceneObject* o : {&emeraldIcon.object(), &manager.emeraldsInGameTxt->object(),
+                               &manager.pointsIndicator->object(), &manager.pauseBtn->object()})
+        refs.handedParts.push_back(o);
 }
 
 // The run's results in rows: a caption, the value, and on the right a record's mark.
@@ -139,6 +148,6 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
 
 void BuildHudScene(gf::Scene& scene, SceneRefs& refs) {
     GameManager& manager = *refs.gameManager;
-    BuildHud(scene, manager, refs.player->maxLifes, refs.inRunControls);
+    BuildHud(scene, manager, refs.player->maxLifes, refs);
     BuildGameOverView(scene, manager);
 }

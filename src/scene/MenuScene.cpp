@@ -213,6 +213,9 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
 
     BuildEmeraldCard(scene, view, manager);
     BuildSettingsRow(scene, view, manager, *refs.playerSettings);
+    refs.settingsButton = &ui::IconButton(scene, {.name = "Settings Button", .parent = &view, .pos = menu::kSettingsPos,
+                                                  .anchor = menu::kSettingsAnchor,
+                                                  .icon = gf::MakeSprite("iconSettings", art.iconSettings)});
     manager.mainView = &view;
 
     BuildHelpView(scene, manager);

@@ -117,6 +117,11 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
     Caption(scene, view, paused::kImmortalRowY, "IMMORTAL (TEST)");
     pauseView.immortalTestTog = &Switch(scene, view, "Immortal Toggle", paused::kImmortalRowY, false);
 
+    refs.settingsButtonPause = &ui::IconButton(scene, {.name = "Pause Settings Button", .parent = &view,
+                                                       .pos = paused::kSettingsPos, .size = paused::kSettingsSize,
+                                                       .icon = gf::MakeSprite("iconSettings", art.iconSettings),
+                                                       .iconSize = paused::kSettingsIconSize});
+
     manager.pauseView = &pauseView;
     // Switched off, so the view's creation waits for the first pause, when the manager exists.
     view.SetActive(false);

@@ -3,9 +3,11 @@
 #include <vector>
 
 namespace gf {
+class Button;
 class ParticleSystem;
 class SceneObject;
 class SoundSource;
+class TextLabel;
 }  // namespace gf
 class Controls;
 class GameManager;
@@ -33,4 +35,12 @@ struct SceneRefs {
     PlayerSettings* playerSettings = nullptr;  // ManagerScene
     /// The bright core of the ship's explosion, played by the hit feedback.
     gf::ParticleSystem* shipBlast = nullptr;  // ShipScene
+    /// What changes sides in the left-handed layout: the action buttons with their meters, the
+    /// HUD's corners, the fire hint (every part adds its own).
+    std::vector<gf::SceneObject*> handedParts;
+    /// The fire hint's line that points at the fire button.
+    gf::TextLabel* fireHintPointer = nullptr;  // FeedbackScene
+    /// The gears that open the settings panel.
+    gf::Button* settingsButton = nullptr;       // MenuScene
+    gf::Button* settingsButtonPause = nullptr;  // PauseScene
 };

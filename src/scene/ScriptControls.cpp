@@ -3,7 +3,9 @@
 #include "game/GameManager.h"
 #include "game/PlayerSettings.h"
 #include "menus/PauseView.h"
+#include "menus/SettingsView.h"
 #include "menus/UpgradesView.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scene/SceneRefs.h"
 #include "ship/Controls.h"
@@ -21,6 +23,9 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     AddScriptControls(table, "PauseView", *manager.pauseView);
     // The game's own settings, on the main menu and the pause view.
     AddScriptControls(table, "PlayerSettings", *refs.playerSettings);
+    // The settings panel's way in from the menu and the pause view, and out.
+    for (const auto& o : manager.object().scene().Objects())
+        if (const auto* panel = o->GetComponent<SettingsView>()) AddScriptControls(table, "SettingsView", *panel);
     // The stand-in ad network's card names its own close button, "AdCard.closeBtn".
     return table;
 }

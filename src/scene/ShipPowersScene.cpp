@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/PointerEvents.h"
 #include "scene/BeamPulse.h"
+#include "scene/LaserStateMark.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -92,6 +93,8 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
     controls.txtBoostQuantity = boost.count;
     player.cantUseShield = shield.coolDown;
     player.cantUseBoost = boost.coolDown;
+    refs.handedParts.push_back(&shield.button->object());
+    refs.handedParts.push_back(&boost.button->object());
 
     gf::SceneObject& container =
         ui::Group(scene, {.name = "Shield Bar", .parent = refs.inRunControls, .pos = hud::kShieldBarPos});
@@ -109,6 +112,7 @@ void BuildShieldAndBoost(gf::Scene& scene, SceneRefs& refs) {
                                           .color = style::kShield, .raycastTarget = false,
                                           .fillMethod = gf::UiImage::Fill::Horizontal});
     container.SetActive(false);
+    refs.handedParts.push_back(&container);
 }
 
 gf::LineRenderer& Line(gf::SceneObject& o, float width, Color color, const gf::SpritePtr& sprite, int order) {
@@ -178,6 +182,11 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
                                            .raycastTarget = false, .fillMethod = gf::UiImage::Fill::Horizontal,
                                            .fillAmount = 0});
 
+    const gf::SpritePtr resting = gf::MakeSprite("iconPause", art.iconPause);
+    gf::UiImage& mark = ui::Image(scene, {.name = "Laser State Mark", .parent = b, .pos = hud::kLaserMarkPos,
+                                          .anchor = hud::kActionAnchor, .size = hud::kLaserMarkSize, .sprite = resting,
+                                          .raycastTarget = false});
+
     auto& laser = b->AddComponent<LaserBtnScript>();
     laser.layer_masks = gf::Physics::GetMask({"Asteroid", "Enemy", "EnemyBullet"});
     laser.topLaserObj = &topEmitter;
@@ -190,9 +199,17 @@ void BuildLaser(gf::Scene& scene, SceneRefs& refs) {
     laser.maxTimeLaser = kMaxTimeLaser;
     laser.chargeIndicator = &used;
     laser.chargeIndicatorTop = &meter;
+    // The meter's state as a shape too, a play mark while it fires and a pause mark at rest:
+    // after the laser, so it shows the tint of the same frame.
+    auto& stateMark = b->AddComponent<LaserStateMark>();
+    stateMark.laser = &laser;
+    stateMark.mark = &mark;
+    stateMark.firing = gf::MakeSprite("iconPlay", art.iconPlay);
+    stateMark.resting = resting;
 
     refs.laser = &laser;
     refs.laserObjs = {b, &used.object(), &meter.object()};
+    refs.handedParts.push_back(b);
     // The shop shows them while the laser is owned.
     b->SetActive(false);
 }

@@ -177,6 +177,7 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
     controls.laserSound = {&gunSound};
     controls.openFireBtn = &fireBtn;
     controls.openFireCantUse = &fireCantUse;
+    refs.handedParts.push_back(&fireBtn.object());
 
     auto& player = ship.AddComponent<Player>();
     player.maxLifes = kMaxLifes;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/GameManager.h"
+#include "menus/PriceMark.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
 #include "scene/MirrorText.h"
@@ -53,6 +54,17 @@ struct Card {
     Vec2 LevelPos() const { return {centre.x + shop::kInfoDx, centre.y + shop::kLevelDy}; }
 };
 
+// Beside a price, whether the emeralds owned cover it, as a shape.
+void AddPriceMark(gf::Scene& scene, gf::TextLabel& price, Vec2 at) {
+    const GameArt& art = GameArt::Get();
+    auto& mark = price.object().AddComponent<PriceMark>();
+    mark.price = &price;
+    mark.affordable = gf::MakeSprite("iconCheck", art.iconCheck);
+    mark.unaffordable = gf::MakeSprite("iconLock", art.iconLock);
+    mark.mark = &ui::Image(scene, {.name = price.object().Name() + " Mark", .parent = &price.object(), .pos = at,
+                                   .size = shop::kPriceMarkSize, .sprite = mark.unaffordable, .raycastTarget = false});
+}
+
 Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Vec2 at, const gf::SpritePtr& emptyPip) {
     const GameArt& art = GameArt::Get();
     const std::string name = item.name;
@@ -84,9 +96,11 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
                                                .pos = {firstPip + shop::kPipStep * float(i), level.y},
                                                .size = shop::kPipSize, .sprite = emptyPip, .raycastTarget = false}));
 
-    card.price = &ui::Label(scene, {.name = name + " Price", .parent = card.object, .pos = {x, at.y + shop::kPriceDy},
-                                    .size = shop::kInfoSize, .text = item.price, .fontSize = font::kPrice,
-                                    .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
+    card.price = &ui::Label(scene, {.name = name + " Price", .parent = card.object,
+                                    .pos = {at.x + shop::kPriceDx, at.y + shop::kPriceDy}, .size = shop::kPriceSize,
+                                    .text = item.price, .fontSize = font::kPrice, .color = style::kEmeralds, .bold = true,
+                                    .shrinkToFit = true});
+    AddPriceMark(scene, *card.price, {at.x + shop::kPriceMarkDx, at.y + shop::kPriceDy});
     return card;
 }
 

@@ -66,6 +66,9 @@ inline constexpr Vec2 kHelpPos{1840, kSettingsRowY};
 inline constexpr Anchor kSoundAnchor = Anchor::kBottomLeft;
 inline constexpr Anchor kSteeringAnchor = Anchor::kBottom;
 inline constexpr Anchor kSwitchesAnchor = Anchor::kBottomRight;
+/// The gear that opens the settings panel, in the top-right corner: the row along the bottom is full.
+inline constexpr Vec2 kSettingsPos{1840, 985};
+inline constexpr Anchor kSettingsAnchor = Anchor::kTopRight;
 }  // namespace menu
 
 /// The notice that a second back press quits: along the top edge, over the menus' titles' line,
@@ -112,9 +115,12 @@ constexpr Vec2 ActionButtonPos(int slot) { return kActionSlots[slot]; }
 /// A round badge with the charges left, on a button's upper right.
 inline constexpr Vec2 kChargeBadgeOffset{52, 52};
 inline constexpr Vec2 kChargeBadgeSize{52, 52};
-/// The laser's use meter, a bar between the laser's button and the boost's.
+/// The laser's use meter, a bar between the laser's button and the boost's, with the mark of its
+/// state at its right end.
 inline constexpr Vec2 kLaserMeterPos{1590, 222};
 inline constexpr Vec2 kLaserMeterSize{140, 18};
+inline constexpr Vec2 kLaserMarkPos{1690, 222};
+inline constexpr Vec2 kLaserMarkSize{40, 40};
 /// The shield's time left, a bar with its icon under the row of lives.
 inline constexpr Vec2 kShieldIconPos{kFirstLifeX, 952};
 inline constexpr Vec2 kShieldIconSize{48, 48};
@@ -122,7 +128,8 @@ inline constexpr Vec2 kShieldBarPos{270, 952};
 inline constexpr Vec2 kShieldBarSize{320, 22};
 /// The lives and the shield's bar keep to the top-left corner, the clock to the top edge, the
 /// emeralds, points and pause button to the top-right corner, the action buttons to the
-/// bottom-right one, under the right thumb.
+/// bottom-right one, under the right thumb. The left-handed layout mirrors all but the clock
+/// (scene/LeftHandedLayout.h).
 inline constexpr Anchor kLivesAnchor = Anchor::kTopLeft;
 inline constexpr Anchor kClockAnchor = Anchor::kTop;
 inline constexpr Anchor kCountersAnchor = Anchor::kTopRight;
@@ -211,7 +218,40 @@ inline constexpr Vec2 kPullCaptionPos{1595, kPullRowY};
 inline constexpr Vec2 kPullCaptionSize{100, 50};
 inline constexpr Vec2 kSliderPos{1530, kSpeedRowY};
 inline constexpr Vec2 kSliderSize{250, 24};
+/// The gear to the settings panel, in the panel's top-right corner beside the title.
+inline constexpr Vec2 kSettingsPos{1645, 910};
+inline constexpr Vec2 kSettingsSize{100, 100};
+inline constexpr Vec2 kSettingsIconSize{72, 72};
 }  // namespace paused
+
+/// The settings panel, over the main menu or the pause view: its title and close button along
+/// the top, then a row per setting (its name and a line of small print on the left, its control
+/// on the right); the last row is kept free for a setting still to come.
+namespace settings {
+inline constexpr Vec2 kPanelSize{1100, 780};
+inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kTitleSize{800, 80};
+inline constexpr Vec2 kClosePos{1430, 845};
+inline constexpr float kFirstRowY = 705;
+inline constexpr float kRowStep = 135;
+constexpr float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
+inline constexpr int kLeftHandedRow = 0;
+inline constexpr int kTextSizeRow = 1;
+inline constexpr int kReducedMotionRow = 2;
+/// Free for a later setting, such as the language.
+inline constexpr int kSpareRow = 3;
+inline constexpr float kCaptionX = 725;  // a row's name and small print, left-aligned in their boxes
+inline constexpr Vec2 kCaptionSize{520, 56};
+inline constexpr float kCaptionDy = 22;
+inline constexpr Vec2 kNoteSize{520, 40};
+inline constexpr float kNoteDy = -30;
+inline constexpr float kControlX = 1290;
+inline constexpr Vec2 kSliderSize{240, 24};
+/// A small letter and a large one at the text size slider's ends.
+inline constexpr float kSmallLetterX = 1110;
+inline constexpr float kLargeLetterX = 1470;
+inline constexpr Vec2 kLetterSize{60, 70};
+}  // namespace settings
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
 /// top, eight item cards four to a row, the buy button below them. Each card holds the item's
@@ -242,6 +282,11 @@ inline constexpr Vec2 kInfoSize{240, 50};
 inline constexpr float kNameDy = 78;
 inline constexpr float kLevelDy = 8;
 inline constexpr float kPriceDy = -68;
+/// A price stands right of the mark that says whether the emeralds owned cover it.
+inline constexpr float kPriceDx = 108;
+inline constexpr Vec2 kPriceSize{194, 50};
+inline constexpr float kPriceMarkDx = -13;
+inline constexpr Vec2 kPriceMarkSize{46, 46};
 inline constexpr Vec2 kPipSize{26, 26};
 inline constexpr float kPipStep = 30;
 // A charge's count stands where a levelled item's pips do, after its caption.

@@ -28,8 +28,11 @@ void HitFeedback::OnFrame() {
     const bool destroyed = player->gameOver;
     if (destroyed && !wasDestroyed_) {
         Feel(destroyedFactor);
-        blast->Play();
-        blastFlashLeft_ = blastFlashSeconds;
+        // The white core and the flash light the whole screen up; the ship's own explosion stays.
+        if (!settings->values.reducedMotion) {
+            blast->Play();
+            blastFlashLeft_ = blastFlashSeconds;
+        }
     } else if (player->lifes < lastLifes_) {
         Feel(1);
     }
@@ -55,8 +58,9 @@ void HitFeedback::OnFrame() {
 }
 
 void HitFeedback::Feel(float factor) {
-    flashLeft_ = flashSeconds;
-    if (settings->values.shake) {
+    const bool still = settings->values.reducedMotion;
+    if (!still) flashLeft_ = flashSeconds;
+    if (settings->values.shake && !still) {
         shakeLength_ = shakeLeft_ = shakeSeconds * factor;
         shakeDistanceNow_ = shakeDistance * factor;
         shakeClock_ = 0;

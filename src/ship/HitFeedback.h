@@ -15,7 +15,9 @@ class PlayerSettings;
 /// What the player feels of a hit: the screen's edges flash red, the field shakes a little and
 /// the device gives a short buzz (the last two each have their switch in the settings). The hit
 /// that destroys the ship adds a bright blast and a white flash, with a longer shake and buzz.
-/// It watches the ship's lives rather than being told, so the hit rules stay as they are.
+/// With reduced motion on, neither the field shakes nor the screen flashes, nor does the blast
+/// light up; the ship's own sparks and explosion, the sounds and the buzz stay. It watches the ship's lives rather than being told, so the hit
+/// rules stay as they are.
 class HitFeedback : public gf::Component {
 public:
     Player* player = nullptr;

@@ -25,8 +25,6 @@ constexpr float kRayLength = 1800;
 constexpr float kMissLength = 3000;  // a beam that meets nothing ends this far right of its emitter
 constexpr float kMarkerBack = 10;    // the markers stand this far short of the beams' ends
 constexpr float kFlickerScale = 0.125f;
-constexpr gf::Color kFiring{0, 1, 0, 1};
-constexpr gf::Color kIdle{1, 0, 0, 1};
 
 bool NamesObject(const gf::RayHit& hit) { return hit.hit && hit.object.IsValid(); }
 
@@ -68,13 +66,13 @@ void LaserBtnScript::OnFrame() {
     GameManager& gm = *GameManager::Instance;
     if (pressed && canUse && timeRecharge < maxTimeLaser && gm.inGame) {
         Laser();
-        chargeIndicatorTop->color = kFiring;
+        chargeIndicatorTop->color = kFiringTint;
         gm.PlayLaserSound();
         return;
     }
 
     gm.StopLaserSound();
-    chargeIndicatorTop->color = kIdle;
+    chargeIndicatorTop->color = kIdleTint;
     topLaser->start = topLaser->object().Position();
     downLaser->start = downLaser->object().Position();
     topLaser->end = topLaser->object().Position();

@@ -22,6 +22,9 @@ class LaserBtnScript : public gf::Component {
 public:
     /// Where idle hit markers wait, far off the field.
     static constexpr gf::Vec3 kParking{100000, 100000, 0};
+    /// The meter's tint while the laser fires, and while it does not.
+    static constexpr gf::Color kFiringTint{0, 1, 0, 1};
+    static constexpr gf::Color kIdleTint{1, 0, 0, 1};
 
     /// Layers both beams' rays test.
     uint32_t layer_masks = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "game/ProfileStream.h"
 #include "support/FileText.h"
 #include "support/PngSize.h"
+#include "support/ProgramForNobody.h"
+#include "support/ShellWords.h"
 #include "support/TempDir.h"
 
 // These run the real program, as a player's shell or a test script would.
@@ -30,18 +33,13 @@ struct Result {
     std::string out, err;
 };
 
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 /// How a run is started besides its flags.
 struct Shell {
     std::string dataDir{};  ///< the profile's directory; empty: a fresh one for this run
     std::string before{};   ///< shell commands before the program, e.g. "ulimit -f 0;"
     std::string after{};    ///< shell words after the program's own redirections, e.g. "1>&-"
     bool noDataDir = false;  ///< give no --data-dir at all (the test passes its own)
+    bool asNobody = false;   ///< as root, run as the user "nobody", from where nobody reaches the program
 };
 
 class AppTest : public testing::Test {
@@ -51,7 +49,8 @@ protected:
         TempDir fresh;
         const std::string data = shell.dataDir.empty() ? fresh.Path().string() : shell.dataDir;
         const std::string dataFlag = shell.noDataDir ? "" : " --data-dir " + Quoted(data);
-        const std::string cmd = shell.before + " " + Quoted(GLIDEFIRE_EXE) + dataFlag + " " + args + " >" +
+        const std::string exe = shell.asNobody ? ProgramForNobody(dir.Path(), GLIDEFIRE_EXE) : Quoted(GLIDEFIRE_EXE);
+        const std::string cmd = shell.before + " " + exe + dataFlag + " " + args + " >" +
                                 Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) + " " +
                                 shell.after;
         const int status = std::system(("exec 3>&-; " + cmd).c_str());
@@ -270,12 +269,10 @@ TEST_F(AppTest, ASaveThatFailsInAHeadlessRunSaysSoAndExitsOne) {
     // write anywhere, so as root the program runs as "nobody".
     const std::string data = (dir / "data").string();
     std::filesystem::create_directory(data);
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(data, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
     std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    const Result r = Run("--headless --frames 3 --dump-state -", {.dataDir = data, .before = asNobody});
+    const Result r = Run("--headless --frames 3 --dump-state -", {.dataDir = data, .asNobody = true});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Could not save " + data + "/player.dat"), std::string::npos) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out).at("frame"), 3);
@@ -460,6 +457,245 @@ TEST_F(AppTest, ARecordedWindowSessionReplaysHeadlessToTheSameState) {
     const PngSize png = ReadPngSize(shot);
     EXPECT_EQ(png.width, 2400u) << "the replay shows what the window showed";
     EXPECT_EQ(png.height, 1080u);
+}
+
+// A path the file system refuses is a data directory that cannot be used: exit 1 with the
+// system's reason, never an abort, and nothing made anywhere.
+struct UnusableDataDir {
+    const char* name;
+    std::function<std::string(const TempDir& dir)> make;  ///< gives the --data-dir
+    const char* reason;
+    bool asNobody = false;
+    friend void PrintTo(const UnusableDataDir& c, std::ostream* os) { *os << c.name; }
+};
+
+class AppUnusableDataDirTest : public AppTest, public testing::WithParamInterface<UnusableDataDir> {};
+
+TEST_P(AppUnusableDataDirTest, ExitsOneWithTheReason) {
+    const std::string data = GetParam().make(dir);
+    const Result r = Run("--headless --frames 2 --dump-state -", {.dataDir = data, .asNobody = GetParam().asNobody});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("as the data directory: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(GetParam().reason), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "no frame ran";
+    std::error_code ec;  // so the directory can be cleared
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AppUnusableDataDirTest,
+    testing::Values(
+        UnusableDataDir{"LoopOfLinks",
+                        [](const TempDir& dir) {
+                            std::filesystem::create_symlink("loop", dir / "loop");
+                            return (dir / "loop" / "data").string();
+                        },
+                        "Too many levels of symbolic links"},
+        UnusableDataDir{"AFile",
+                        [](const TempDir& dir) {
+                            WriteFile(dir / "plain", "x");
+                            return (dir / "plain").string();
+                        },
+                        "not a directory"},
+        UnusableDataDir{"BelowAFile",
+                        [](const TempDir& dir) {
+                            WriteFile(dir / "plain", "x");
+                            return (dir / "plain" / "data").string();
+                        },
+                        "Not a directory"},
+        UnusableDataDir{"ANameOf5000Bytes", [](const TempDir& dir) { return (dir / std::string(5000, 'a')).string(); },
+                        "File name too long"},
+        UnusableDataDir{"APathOf6KB",
+                        [](const TempDir& dir) {
+                            std::filesystem::path p = dir.Path();
+                            for (int i = 0; i < 60; ++i) p /= std::string(100, 'b');
+                            return p.string();
+                        },
+                        "File name too long"},
+        UnusableDataDir{"BelowADirectoryThatCannotBeSearched",
+                        [](const TempDir& dir) {
+                            std::filesystem::create_directories(dir / "locked" / "inner");
+                            std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+                            return (dir / "locked" / "inner" / "data").string();
+                        },
+                        "Permission denied", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An output never replaces what is not a regular file, and a write that fails says why.
+struct OutputCase {
+    const char* name;
+    std::function<std::string(const TempDir& dir)> make;  ///< gives the --dump-state
+    int code;
+    const char* reason;  ///< in the error line when the code is 1
+    std::function<void(const TempDir& dir)> check;
+    Shell shell{};
+    bool rootOnly = false;  ///< makes a device node, which only root may
+    friend void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AppOutputTest : public AppTest, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(AppOutputTest, LeavesWhatIsNotARegularFileAndExitsAsTheWriteWent) {
+    if (GetParam().rootOnly && ::geteuid() != 0) GTEST_SKIP() << "only root may make a device node";
+    const std::string out = GetParam().make(dir);
+    Shell shell = GetParam().shell;
+    shell.before += " timeout 60";  // a pipe without a reader must not be waited on
+    const Result r = Run("--headless --frames 2 --dump-state " + Quoted(out), shell);
+    EXPECT_EQ(r.code, GetParam().code) << r.err;
+    if (GetParam().code == 1) {
+        EXPECT_NE(r.err.find(std::string("state dump: ") + GetParam().reason), std::string::npos) << r.err;
+    }
+    GetParam().check(dir);
+}
+
+std::function<void(const TempDir&)> LinksTo(std::string name, std::string to) {
+    return [name, to](const TempDir& dir) {
+        ASSERT_TRUE(std::filesystem::is_symlink(dir / name)) << name;
+        EXPECT_EQ(std::filesystem::read_symlink(dir / name), to);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dumps, AppOutputTest,
+    testing::Values(
+        OutputCase{"FullDeviceNode",
+                   [](const TempDir& dir) {
+                       const std::string node = (dir / "full").string();
+                       EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+                       return node;
+                   },
+                   1, "cannot write", [](const TempDir& dir) {
+                       EXPECT_TRUE(std::filesystem::is_character_file(std::filesystem::symlink_status(dir / "full")));
+                   },
+                   {}, true},
+        OutputCase{"LinkToTheFullDevice",
+                   [](const TempDir& dir) {
+                       std::filesystem::create_symlink("/dev/full", dir / "link");
+                       return (dir / "link").string();
+                   },
+                   1, "cannot write", LinksTo("link", "/dev/full")},
+        OutputCase{"LinkToTheNullDevice",
+                   [](const TempDir& dir) {
+                       std::filesystem::create_symlink("/dev/null", dir / "link");
+                       return (dir / "link").string();
+                   },
+                   0, "", LinksTo("link", "/dev/null")},
+        OutputCase{"StandardOutputOnTheFullDevice", [](const TempDir&) { return std::string("-"); }, 1,
+                   "cannot write standard output: No space left on device", [](const TempDir&) {},
+                   {.after = "1>/dev/full"}},
+        OutputCase{"PipeWithoutAReader",
+                   [](const TempDir& dir) {
+                       EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+                       return (dir / "fifo").string();
+                   },
+                   1, "cannot write", [](const TempDir& dir) { EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo")); }},
+        OutputCase{"LinkToAFile",
+                   [](const TempDir& dir) {
+                       WriteFile(dir / "real.json", "old");
+                       std::filesystem::create_symlink("real.json", dir / "link");
+                       return (dir / "link").string();
+                   },
+                   0, "",
+                   [](const TempDir& dir) {
+                       LinksTo("link", "real.json")(dir);
+                       EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "real.json")).at("frame"), 2);
+                   }},
+        OutputCase{"LoopOfLinks",
+                   [](const TempDir& dir) {
+                       std::filesystem::create_symlink("link", dir / "link");
+                       return (dir / "link").string();
+                   },
+                   1, "cannot write", LinksTo("link", "link")},
+        OutputCase{"Directory",
+                   [](const TempDir& dir) {
+                       std::filesystem::create_directory(dir / "taken");
+                       return (dir / "taken").string();
+                   },
+                   1, "cannot write", [](const TempDir& dir) { EXPECT_TRUE(std::filesystem::is_empty(dir / "taken")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pointed at the profile, a recording once truncated a level-4 profile in place.
+struct OwnFile {
+    const char* name;
+    const char* flag;
+    std::function<std::string(const std::string& data)> make;  ///< gives the output, beside the data directory
+    bool window = true;
+    friend void PrintTo(const OwnFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class AppOwnFileTest : public AppTest, public testing::WithParamInterface<OwnFile> {};
+
+TEST_P(AppOwnFileTest, IsRefusedBeforeTheFirstFrameAndLeftAsItWas) {
+    const std::string data = (dir / "data").string();
+    ASSERT_EQ(Run("--headless --frames 2", {.dataDir = data}).code, 0);
+    WriteFile(data + "/player.dat.unreadable", "kept aside earlier");
+    const auto contents = [&] {
+        std::string all;
+        for (const char* name : {"player.dat", "settings.json", "glidefire.lock", "player.dat.unreadable"})
+            all += ReadFile(data + "/" + name) + "|";
+        return all;
+    };
+    const std::string before = contents();
+
+    const std::string out = GetParam().make(data);
+    const Shell shell{.dataDir = data, .before = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"};
+    const Result r = Run((GetParam().window ? "--frames 5 " : "--headless --frames 5 ") + std::string(GetParam().flag) +
+                             " " + Quoted(out),
+                         shell);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(std::string(GetParam().flag) + " "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("would replace a file of the data directory"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("RENDER:"), std::string::npos) << "no window was opened: " << r.err;
+    EXPECT_EQ(contents(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, AppOwnFileTest,
+    testing::Values(
+        OwnFile{"RecordOnTheProfile", "--record", [](const std::string& data) { return data + "/player.dat"; }},
+        OwnFile{"RecordOnTheSettings", "--record", [](const std::string& data) { return data + "/settings.json"; }},
+        OwnFile{"RecordOnTheLock", "--record", [](const std::string& data) { return data + "/glidefire.lock"; }},
+        OwnFile{"RecordOnAProfileSetAside", "--record",
+                [](const std::string& data) { return data + "/player.dat.unreadable"; }},
+        OwnFile{"RecordThroughALinkToTheProfile", "--record",
+                [](const std::string& data) {
+                    const std::string link = data + "/../session.txt";
+                    std::filesystem::create_symlink(data + "/player.dat", link);
+                    return link;
+                }},
+        OwnFile{"RecordByAnotherSpellingOfTheDirectory", "--record",
+                [](const std::string& data) { return data + "/../data/./player.dat"; }},
+        OwnFile{"DumpOnTheSettings", "--dump-state", [](const std::string& data) { return data + "/settings.json"; },
+                false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, WhateverTheUmaskNothingTheProgramMakesIsWritableByOthers) {
+    const std::filesystem::path data = dir / "new" / "data";
+    const std::string dump = (dir / "dump.json").string(), shot = (dir / "shot.png").string();
+    const Result r = Run("--headless --frames 2 --dump-state " + Quoted(dump) + " --screenshot " + Quoted(shot),
+                         {.dataDir = data.string(), .before = "umask 000;"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    for (const std::filesystem::path& made : {dir / "new", data}) EXPECT_EQ(mode(made), 0755u) << made;
+    for (const std::filesystem::path& made :
+         {data / "player.dat", data / "settings.json", data / "glidefire.lock", std::filesystem::path(dump),
+          std::filesystem::path(shot)})
+        EXPECT_EQ(mode(made), 0644u) << made;
+}
+
+TEST_F(AppTest, AProfileSetAsideSaysSoOnStandardErrorInAHeadlessRunToo) {
+    const std::string data = (dir / "data").string();
+    std::filesystem::create_directory(data);
+    WriteFile(data + "/player.dat", "not a profile");
+    const Result r = Run("--headless --frames 2", {.dataDir = data});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("Broken save file " + data + "/player.dat"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("kept as " + data + "/player.dat.unreadable"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(data + "/player.dat.unreadable"), "not a profile");
 }
 
 }  // namespace

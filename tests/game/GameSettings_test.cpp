@@ -60,6 +60,64 @@ INSTANTIATE_TEST_SUITE_P(
                     Odd{"HintsOfTheWrongKind", R"({"hintsDone": {"steering": 1, "fire": "yes"}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameSettings, TheHandTheTextSizeAndTheMotionComeBackFromTheirJson) {
+    GameSettings s;
+    s.leftHanded = true;
+    s.textSize = GameSettings::kLargestTextSize;
+    s.reducedMotion = true;
+    const GameSettings back = GameSettings::FromJson(s.ToJson());
+    EXPECT_TRUE(back.leftHanded);
+    EXPECT_EQ(back.textSize, GameSettings::kLargestTextSize);
+    EXPECT_TRUE(back.reducedMotion);
+    EXPECT_GT(back.TextScale(), 1.0f);
+}
+
+TEST(GameSettings, AFileFromBeforeTheLayoutSettingsPlaysAsBefore) {
+    const GameSettings s = GameSettings::FromJson(nlohmann::json::parse(R"({"musicVolume": 0.5, "shake": false})"));
+    EXPECT_FALSE(s.leftHanded);
+    EXPECT_EQ(s.textSize, 0);
+    EXPECT_EQ(s.TextScale(), 1.0f);
+    EXPECT_FALSE(s.reducedMotion);
+}
+
+// A player who never opens the settings panel keeps the file as the game wrote it before.
+TEST(GameSettings, TheLayoutSettingsGoInOnceChosenAndStayWhenSetBack) {
+    GameSettings s;
+    const nlohmann::json untouched = s.ToJson();
+    for (const char* key : {"leftHanded", "textSize", "reducedMotion"}) EXPECT_FALSE(untouched.contains(key)) << key;
+    s.textSize = 1;
+    const nlohmann::json chosen = s.ToJson(untouched);
+    EXPECT_EQ(chosen["textSize"], 1);
+    EXPECT_FALSE(chosen.contains("leftHanded"));
+    s.textSize = 0;
+    EXPECT_EQ(s.ToJson(chosen)["textSize"], 0) << "set back, not left at the old choice";
+}
+
+struct TextSizeCase {
+    const char* name;
+    const char* json;
+    int step;
+};
+
+class TextSizeInFile : public testing::TestWithParam<TextSizeCase> {};
+
+// A hand-edited size is kept to a step there is, so the scale is always one of the offered ones.
+TEST_P(TextSizeInFile, IsKeptToAStepThereIs) {
+    const GameSettings s = GameSettings::FromJson(nlohmann::json::parse(GetParam().json));
+    EXPECT_EQ(s.textSize, GetParam().step);
+    EXPECT_EQ(s.TextScale(), GameSettings::kTextScales[GetParam().step]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextSizeInFile,
+    testing::Values(TextSizeCase{"AStep", R"({"textSize": 1})", 1},
+                    TextSizeCase{"BetweenSteps", R"({"textSize": 1.4})", 1},
+                    TextSizeCase{"PastTheLargest", R"({"textSize": 9})", GameSettings::kLargestTextSize},
+                    TextSizeCase{"Negative", R"({"textSize": -3})", 0},
+                    TextSizeCase{"Huge", R"({"textSize": 1e300})", GameSettings::kLargestTextSize},
+                    TextSizeCase{"NotANumber", R"({"textSize": "big"})", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GameSettings, VolumesStayBetweenSilenceAndFull) {
     const GameSettings s = GameSettings::FromJson(nlohmann::json::parse(R"({"musicVolume": 7, "effectsVolume": -2})"));
     EXPECT_EQ(s.musicVolume, 1.0f);

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <variant>
 
 #include "game/ManagerFixture.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
@@ -101,6 +103,85 @@ TEST_F(PlayerSettingsTest, TheSettingsComeBackAfterAReloadOnEveryControl) {
     EXPECT_FALSE(Settings().vibrationTogglePause->IsOn());
     EXPECT_EQ(gf::SoundSource::BusVolume(gf::SoundBus::Effects), 0.2f);
 }
+
+// The settings panel's choices, made from the main menu, are written at once and come back on a
+// reload (as a restart reads them) on the panel's controls and in what they act on.
+TEST_F(PlayerSettingsTest, ThePanelsChoicesAreSavedAtOnceAndComeBackAfterAReload) {
+    Click("SettingsView.openBtn");
+    SetToggle("PlayerSettings.leftHandedToggle", true);
+    SetSlider("PlayerSettings.textSizeSlider", 1.8f);
+    SetToggle("PlayerSettings.reducedMotionToggle", true);
+    const nlohmann::json file = OnDisk();
+    EXPECT_EQ(file["leftHanded"], true);
+    EXPECT_EQ(file["textSize"], 2) << "a slider of steps";
+    EXPECT_EQ(file["reducedMotion"], true);
+    EXPECT_EQ(gf::Ui::TextScale(), GameSettings::kTextScales[2]);
+
+    Manager().BackToMainMenu();
+    Step(2);
+    EXPECT_TRUE(Settings().leftHandedToggle->IsOn());
+    EXPECT_EQ(Settings().textSizeSlider->Value(), 2.0f);
+    EXPECT_TRUE(Settings().reducedMotionToggle->IsOn());
+    EXPECT_TRUE(Settings().values.reducedMotion);
+    EXPECT_EQ(gf::Ui::TextScale(), GameSettings::kTextScales[2]);
+    Click("SettingsView.openBtn");
+    SetSlider("PlayerSettings.textSizeSlider", 0);
+    EXPECT_EQ(gf::Ui::TextScale(), 1.0f);
+    EXPECT_EQ(OnDisk()["textSize"], 0);
+}
+
+struct Muted {
+    const char* name;
+    const char* switchButton;
+    const char* sliderControl;
+    gf::Slider* PlayerSettings::*slider;
+    gf::Slider* PlayerSettings::*twin;
+};
+
+class MutedSlider : public PlayerSettingsTest, public testing::WithParamInterface<Muted> {
+protected:
+    /// What the frame draws of a slider: its lit part, 0 to 1.
+    float DrawnValue(const gf::Slider& slider) {
+        for (const gf::DrawList::Item& item : engine.BuildDrawList().ui)
+            if (const auto* s = std::get_if<gf::DrawList::Slider>(&item); s && s->track == slider.CanvasRect())
+                return s->value;
+        ADD_FAILURE() << slider.object().Name() << " is not drawn";
+        return -1;
+    }
+};
+
+// Muting switches the sources off, not the volume down: the volume's sliders show off meanwhile,
+// keep the volume, take no touches, and come back as they were once the sound is on again.
+TEST_P(MutedSlider, ShowsOffWhileMutedAndComesBackOnUnmute) {
+    gf::Slider& slider = *(Settings().*GetParam().slider);
+    gf::Slider& twin = *(Settings().*GetParam().twin);
+    SetSlider(GetParam().sliderControl, 0.6f);
+    Click(GetParam().switchButton);
+    Step();
+    EXPECT_FALSE(slider.interactable);
+    EXPECT_FALSE(twin.interactable);
+    EXPECT_EQ(DrawnValue(slider), 0.0f);
+    EXPECT_EQ(slider.Value(), 0.6f) << "the volume is kept for the unmute";
+    const gf::Rect track = slider.CanvasRect();
+    Touch(0, gf::TouchPhase::Began, track.x + 2, track.y + track.h / 2);
+    Step();
+    Touch(0, gf::TouchPhase::Ended, track.x + 2, track.y + track.h / 2);
+    Step();
+    EXPECT_EQ(slider.Value(), 0.6f) << "a touch on a slider shown off";
+    Click(GetParam().switchButton);
+    Step();
+    EXPECT_TRUE(slider.interactable);
+    EXPECT_TRUE(twin.interactable);
+    EXPECT_FLOAT_EQ(DrawnValue(slider), 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, MutedSlider,
+    testing::Values(Muted{"Music", "GameManager.changeMusic", "PlayerSettings.musicSlider", &PlayerSettings::musicSlider,
+                          &PlayerSettings::musicSliderPause},
+                    Muted{"Effects", "GameManager.changeSound", "PlayerSettings.effectsSlider",
+                          &PlayerSettings::effectsSlider, &PlayerSettings::effectsSliderPause}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using PlayerSettingsLaunch = ManagerLaunchFixture;
 

@@ -81,6 +81,29 @@ TEST_F(SaveSystemTest, SavedProfileLoadsBackUnchanged) {
     EXPECT_TRUE(Lines().empty());
 }
 
+// A player who keeps the profile on a synced folder, linked from the data directory: a save
+// must reach the folder, not cut the link.
+TEST_F(SaveSystemTest, ALinkedProfileIsSavedThroughTheLinkWhichStays) {
+    TempDir synced;
+    PlayerData first;
+    first.level = 4;
+    ASSERT_TRUE(gf::Files::WriteAtomic(synced / "player.dat", NrbfWriter::WritePlayerData(first)));
+    fs::create_symlink(synced / "player.dat", file);
+
+    const auto loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded);
+    PlayerData next = *loaded;
+    next.emeralds = 900;
+    ASSERT_TRUE(SaveSystem::SavePlayer(next));
+
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), synced / "player.dat");
+    const auto saved = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->level, 4);
+    EXPECT_EQ(saved->emeralds, 900);
+}
+
 TEST_F(SaveSystemTest, ReservedMembersSurviveALoadAndASave) {
     PlayerData data;
     data.missili = 0x5EED;

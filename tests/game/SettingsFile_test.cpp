@@ -125,6 +125,75 @@ TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndOneErrorLine
     EXPECT_EQ(ReadFile(file), before);
 }
 
+struct AtTheCap {
+    const char* name;
+    const char* head;  ///< the file's start, before a later version's long list
+    bool unknownKept;  ///< the list still fits beside the game's own keys
+};
+
+class SettingsFileAtTheCap : public SettingsFileTest, public testing::WithParamInterface<AtTheCap> {};
+
+// A list indented one item a line can triple: the game must never write a file it would refuse.
+TEST_P(SettingsFileAtTheCap, IsSavedAsAFileTheNextStartReads) {
+    const std::string head = GetParam().head, tail = "]}";
+    std::string text = head + "1";
+    while (text.size() + 2 + tail.size() <= SettingsFile::MaxFileBytes) text += ",1";
+    text += std::string(SettingsFile::MaxFileBytes - text.size() - tail.size(), ' ') + tail;
+    ASSERT_EQ(text.size(), SettingsFile::MaxFileBytes);
+    WriteFile(file, text);
+
+    SettingsFile::Loaded loaded = SettingsFile::Load();
+    ASSERT_TRUE(loaded.document.contains("later")) << "a file at the cap is read";
+    loaded.settings.effectsVolume = 0.5f;
+    const auto written = SettingsFile::Save(loaded.settings, loaded.document);
+    ASSERT_TRUE(written);
+    EXPECT_LE(fs::file_size(file), SettingsFile::MaxFileBytes);
+    EXPECT_EQ(written->contains("later"), GetParam().unknownKept);
+    EXPECT_EQ(gf::Log::Lines().size(), GetParam().unknownKept ? 0u : 1u) << "leaving keys out says so";
+
+    const SettingsFile::Loaded again = SettingsFile::Load();
+    EXPECT_FALSE(fs::exists(dir / "settings.json.unreadable")) << "the file the game wrote is not broken";
+    EXPECT_EQ(again.settings.effectsVolume, 0.5f);
+    EXPECT_EQ(again.document, *written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileAtTheCap,
+    testing::Values(AtTheCap{"EveryKeyThereTheListKeptOnOneLine",
+                             R"({"musicVolume": 0.25, "effectsVolume": 1, "shake": false, "vibration": true, )"
+                             R"("hintsDone": {"steering": false, "fire": false}, "later": [)",
+                             true},
+                    AtTheCap{"TheGamesKeysPushItPastTheListLeftOut", R"({"later": [)", false}),
+                    [](const auto& info) { return std::string(info.param.name); });
+
+// Copies of a deep document recurse; one written indented grows with the square of its depth.
+TEST_F(SettingsFileTest, ValuesNestedTooDeepAreLeftOutAndTheRestKept) {
+    constexpr int kDepth = 30000;
+    WriteFile(file, R"({"musicVolume": 0.25, "later": )" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}");
+    const SettingsFile::Loaded loaded = SettingsFile::Load();
+    EXPECT_EQ(loaded.settings.musicVolume, 0.25f);
+    ASSERT_EQ(gf::Log::Lines().size(), 1u);
+    EXPECT_NE(gf::Log::Lines()[0].text.find("nested deeper than"), std::string::npos) << gf::Log::Lines()[0].text;
+
+    ASSERT_TRUE(SettingsFile::Save(loaded.settings, loaded.document));
+    EXPECT_LE(fs::file_size(file), SettingsFile::MaxFileBytes);
+    EXPECT_EQ(SettingsFile::Load().settings.musicVolume, 0.25f);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.unreadable"));
+}
+
+// A player who keeps the settings in a synced folder, linked from the data directory.
+TEST_F(SettingsFileTest, ALinkedFileIsSavedThroughTheLink) {
+    TempDir synced;
+    WriteFile(synced / "settings.json", R"({"musicVolume": 0.25})");
+    fs::create_symlink(synced / "settings.json", file);
+    GameSettings changed = SettingsFile::Load().settings;
+    changed.shake = false;
+    ASSERT_TRUE(SettingsFile::Save(changed, nlohmann::json::object()));
+    EXPECT_TRUE(fs::is_symlink(file));
+    const nlohmann::json onDisk = nlohmann::json::parse(ReadFile(synced / "settings.json"));
+    EXPECT_EQ(onDisk["shake"], false);
+}
+
 // The game can be killed or lose power at any moment, a save of its settings included.
 TEST_F(SettingsFileTest, AKillDuringASaveNeverLeavesABrokenFile) {
     GameSettings first;

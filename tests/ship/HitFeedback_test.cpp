@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Toggle.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/ui/UiImage.h"
 #include "ship/ShipFixture.h"
 
@@ -75,6 +76,42 @@ INSTANTIATE_TEST_SUITE_P(Settings, HitFeedbackSwitches,
                          testing::Values(Switches{"Both", true, true}, Switches{"NoShake", false, true},
                                          Switches{"NoBuzz", true, false}, Switches{"Neither", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reduced motion takes away what shakes or lights up the whole screen; what a hit sounds and
+// feels like, the ship's sparks, blink and explosion stay.
+class HitFeedbackReducedMotion : public HitFeedbackTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        HitFeedbackTest::SetUp();
+        Get<PlayerSettings>().reducedMotionToggle->SetIsOn(true);
+        Ship().lifes = GetParam();
+    }
+};
+
+TEST_P(HitFeedbackReducedMotion, AHitNeitherShakesNorFlashesYetSoundsBuzzesAndSparks) {
+    const int hitSounds = Ship().hitSound->PlayCount();
+    StrikeShip();
+    if (Ship().gameOver) {
+        EXPECT_TRUE(Ship().explosion->IsPlaying());
+        EXPECT_FALSE(Feedback().blast->IsPlaying()) << "the white core of the blast lights the screen up";
+    } else {
+        bool sparks = false;
+        for (const auto& o : engine.scene().Objects()) sparks |= o->Name() == "Hit Sparks" && o->ActiveInHierarchy();
+        EXPECT_TRUE(sparks);
+    }
+    int flashed = 0;
+    for (int i = 0; i < 40; ++i) {
+        flashed += EdgesFlash() || Feedback().blastFlash->object().ActiveInHierarchy();
+        Step();
+    }
+    EXPECT_EQ(flashed, 0);
+    EXPECT_EQ(ShiftedFrames(30), 0);
+    EXPECT_EQ(Buzzes(), 1);
+    EXPECT_EQ(Ship().hitSound->PlayCount(), hitSounds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, HitFeedbackReducedMotion, testing::Values(3, 1),
+                         [](const auto& info) { return std::string(info.param == 1 ? "TheLastLife" : "ALifeLeft"); });
 
 TEST_F(HitFeedbackTest, TheLastLifeBlowsTheShipUpInABrightBlastWithALongerShakeAndBuzz) {
     Ship().lifes = 1;

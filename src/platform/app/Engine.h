@@ -79,7 +79,7 @@ public:
     /// is now (a resize since the frame began included): what the backend is shown.
     const DrawList& BuildDrawList() {
         camera_.SetScreenSize(backend_.ScreenSize());
-        return drawListBuilder_.Build(scene_, camera_);
+        return drawListBuilder_.Build(scene_, camera_, ui_.TextScale());
     }
 
     Backend& backend() { return backend_; }

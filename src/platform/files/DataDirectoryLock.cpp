@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,9 +34,19 @@ DataDirectoryLock::State DataDirectoryLock::Acquire(const fs::path& dir, std::st
         if (reason) *reason = std::move(why);
         return taken.state = state;
     };
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return give(State::Unavailable, "cannot open " + file.string() + ": " + std::generic_category().message(errno));
+    // Never through a link, which could make the file anywhere; never waiting on a pipe or a
+    // device in its place; never more than the owner's write bit.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP) return give(State::Unavailable, file.string() + " is a symbolic link");
+        return give(State::Unavailable, "cannot open " + file.string() + ": " + std::generic_category().message(err));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return give(State::Unavailable, file.string() + " is not a regular file");
+    }
     int err = 0;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;

@@ -16,7 +16,9 @@ public:
         NotTaken,       ///< nobody asked for this directory
         Held,           ///< this process holds it
         HeldByAnother,  ///< another running copy holds it: this one must not write there
-        Unavailable,    ///< no lock could be made (read-only directory, no locks on its file system)
+        /// No lock could be made: a read-only directory, no locks on its file system, a link or
+        /// something other than a file in the lock file's place.
+        Unavailable,
     };
 
     /// The lock file's name inside the directory.

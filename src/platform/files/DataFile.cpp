@@ -40,7 +40,7 @@ void DataFile::Broken(const std::string& reason) {
     const std::string path = Path();
     std::string why;
     if (const auto aside = Files::SetAside(path, &why))
-        Log::Info("Broken " + what_ + " " + path + " (" + reason + ") kept as " + aside->string());
+        Log::Notice("Broken " + what_ + " " + path + " (" + reason + ") kept as " + aside->string());
     else
         KeepOff("Broken " + what_ + " " + path + " (" + reason + ") could not be kept aside (" + why + ")");
 }

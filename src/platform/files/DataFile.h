@@ -16,7 +16,8 @@ namespace gf {
 /// - a broken one (bytes that are not what it should hold, no regular file, larger than any such
 ///   file) is renamed aside (Files::SetAside), or, when it cannot be, left as it is and never
 ///   saved over either;
-/// - a save writes a temporary file of its own and renames it over the file (Files::WriteAtomic);
+/// - a save writes a temporary file of its own and renames it over the file, or over a link's
+///   target, the link kept (Files::WriteAtomic);
 ///   none is made while another copy of the game holds the data directory (DataDirectoryLock),
 ///   and the copy that holds it first clears what earlier crashes left.
 /// Each of these says so in one log line, an error line when it keeps the file from being saved.

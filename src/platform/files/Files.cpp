@@ -1,7 +1,8 @@
 #include "platform/files/Files.h"
 
+#include "platform/files/OutputFile.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -40,29 +41,10 @@ public:
     }
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
-    /// Closes now and reports the result: a close can be the first to see a failed deferred write.
-    bool Close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
 };
-
-bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-constexpr const char* kTemporaryMark = ".tmp.";
 
 /// Whether `entry` is a temporary name of a save of `name`: `name`.tmp.PID.N, or `name`.tmp as
 /// saves named theirs before each had its own.
@@ -70,8 +52,8 @@ bool IsTemporaryName(std::string_view entry, std::string_view name) {
     if (!entry.starts_with(name)) return false;
     entry.remove_prefix(name.size());
     if (entry == ".tmp") return true;
-    if (!entry.starts_with(kTemporaryMark)) return false;
-    entry.remove_prefix(std::string_view(kTemporaryMark).size());
+    if (!entry.starts_with(OutputFile::TemporaryMark)) return false;
+    entry.remove_prefix(OutputFile::TemporaryMark.size());
     const auto digits = [&entry] {
         std::size_t n = 0;
         while (n < entry.size() && entry[n] >= '0' && entry[n] <= '9') ++n;
@@ -101,13 +83,6 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     if (errno != ENOENT) return errno;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 #endif
-}
-
-void SyncDirectory(const fs::path& file) {
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Best effort: the rename has happened, and some file systems refuse to flush a directory.
-    if (fd.Valid()) ::fsync(fd.Get());
 }
 
 }  // namespace
@@ -181,36 +156,33 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const fs::path& path, st
 }
 
 bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* reason) {
-    // A name of this save's own: two processes saving at once never share a temporary file, and
-    // whatever stands in a name (a leftover of a crash, a directory) is skipped, never removed.
-    constexpr int kNameTries = 100;
-    static std::atomic<unsigned> saves{0};
-    fs::path temp;
-    int created = -1;
-    for (int tries = 1; created < 0; ++tries) {
-        temp = path;
-        temp += kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(saves++);
-        created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (created < 0 && (errno != EEXIST || tries == kNameTries))
-            return FailErrno(reason, "cannot create", temp, errno);
-    }
-    FileDescriptor fd(created);
+    std::optional<OutputFile> file = OutputFile::Open(path, reason);
+    if (!file) return false;
+    file->Write(bytes);  // a failure is kept for the commit to report
+    return file->Commit(reason);
+}
 
-    const auto discard = [&](std::string_view what, int err) {
-        if (fd.Valid()) fd.Close();
-        ::unlink(temp.c_str());
-        return FailErrno(reason, what, temp, err);
-    };
-    if (!WriteFully(fd.Get(), bytes)) return discard("cannot write", errno);
-    if (::fsync(fd.Get()) != 0) return discard("cannot flush", errno);
-    if (!fd.Close()) return discard("cannot close", errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return FailErrno(reason, "cannot replace " + path.string() + " with", temp, err);
+bool Files::MakeDirectories(const fs::path& path, std::string* reason) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) return Fail(reason, std::generic_category().message(errno));
+        fs::path made;
+        for (const fs::path& part : path) {
+            made /= part;
+            // Never more than the owner's write bit, as the files in it.
+            if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST)
+                return FailErrno(reason, "cannot create", made, errno);
+        }
+        if (::stat(path.c_str(), &info) != 0) return Fail(reason, std::generic_category().message(errno));
     }
-    SyncDirectory(path);
+    if (!S_ISDIR(info.st_mode)) return Fail(reason, "not a directory");
     return true;
+}
+
+bool Files::SameDirectory(const fs::path& a, const fs::path& b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && S_ISDIR(first.st_mode) &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 void Files::ClearLeftovers(const fs::path& path) {

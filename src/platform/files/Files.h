@@ -40,12 +40,21 @@ public:
     static std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path, std::size_t maxBytes,
                                                             ReadError* error = nullptr);
 
-    /// Replaces the file at `path` with `bytes` so that the file always holds either the old or the
-    /// new content: writes a temporary file of this save's own beside it, flushes it to disk,
-    /// renames it over `path`, flushes the directory. On failure the old file is untouched and the
-    /// temporary file is gone. Saves from several processes at once do not disturb each other.
+    /// Writes `bytes` to `path` as OutputFile does: a regular file (a link's target included) always
+    /// holds either the old or the new content, since a temporary file of this save's own is
+    /// written beside it, flushed to disk and renamed over it; a device or a pipe is written in
+    /// place. On failure the old file is untouched and the temporary file is gone. Saves from
+    /// several processes at once do not disturb each other.
     static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                             std::string* reason = nullptr);
+
+    /// Makes the directory `path` and those above it that are missing (mode 0755 at most); false,
+    /// with the reason (the system's, or "cannot create" and the part that could not be made),
+    /// when it is not a directory or cannot be made or looked at.
+    static bool MakeDirectories(const std::filesystem::path& path, std::string* reason = nullptr);
+
+    /// Whether `a` and `b` are the same directory, however each is spelled (links, "..").
+    static bool SameDirectory(const std::filesystem::path& a, const std::filesystem::path& b);
 
     /// Removes what interrupted WriteAtomic(`path`) calls left beside it: their temporary files,
     /// and directories of their names when empty (a full one is never a save's, so it stays).

@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t KeptLines = 500;
 
     static void Info(std::string_view text);
+    /// An info line that also goes to standard error, echo or not: something done to the player's
+    /// files (a broken one set aside) must not pass unseen in a headless run either.
+    static void Notice(std::string_view text);
     /// An error line also goes to standard error, echo or not: a failure must not pass unseen
     /// in a headless run.
     static void Error(std::string_view text);

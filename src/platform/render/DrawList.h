@@ -92,7 +92,10 @@ struct DrawList {
     /// Text aligned in a canvas rectangle; its characters are `length` of `chars` from `first`.
     struct Text {
         uint32_t first = 0, length = 0;
-        float size = 0;  ///< font size, the object's vertical scale folded in
+        float size = 0;  ///< font size, the object's vertical scale and the text scale folded in
+        /// The size at the interface's own text scale: a larger text is drawn only as large as its
+        /// rect holds, and never smaller than this would be drawn.
+        float ownSize = 0;
         Rect rect{};
         Align align = Align::Center;
         bool bold = false;

@@ -164,7 +164,7 @@ std::optional<DrawList::Panel> PanelOf(const UiImage& img, const Look& look) {
 }
 
 // The label with its characters appended to `chars`.
-std::optional<DrawList::Text> TextOf(const TextLabel& label, const Look& look, std::string& chars) {
+std::optional<DrawList::Text> TextOf(const TextLabel& label, const Look& look, float textScale, std::string& chars) {
     const Color col = look.Apply(label.color);
     if (col.a <= 0 || label.text.empty()) return {};
     const Rect r = label.CanvasRect();
@@ -173,7 +173,8 @@ std::optional<DrawList::Text> TextOf(const TextLabel& label, const Look& look, s
     chars += label.text;
     return DrawList::Text{.first = first,
                           .length = uint32_t(label.text.size()),
-                          .size = label.fontSize * scaleY,
+                          .size = label.fontSize * scaleY * textScale,
+                          .ownSize = label.fontSize * scaleY,
                           .rect = r,
                           .align = AlignOf(label.align),
                           .bold = label.bold,
@@ -186,7 +187,8 @@ std::optional<DrawList::Slider> SliderOf(const Slider& slider, const Look& look)
     const Color col = look.Apply({});
     if (col.a <= 0 || (!PictureOf(slider.fillSprite) && !PictureOf(slider.handleSprite))) return {};
     const Rect r = slider.CanvasRect();
-    const float t = std::clamp(slider.Normalized(), 0.0f, 1.0f);
+    // A slider that takes no touches shows as switched off: unlit, its handle at the start.
+    const float t = slider.interactable ? std::clamp(slider.Normalized(), 0.0f, 1.0f) : 0.0f;
     const float sy = slider.size.y > 0 ? r.h / slider.size.y : 1.0f;  // the handle grows with the track's height
     const Vec2 hs = slider.handleSize * sy;
     return DrawList::Slider{PictureOf(slider.fillSprite), r, t, PictureOf(slider.handleSprite),
@@ -208,7 +210,7 @@ struct Shift {
 
 }  // namespace
 
-const DrawList& DrawListBuilder::Build(const Scene& scene, const Camera& camera) {
+const DrawList& DrawListBuilder::Build(const Scene& scene, const Camera& camera, float textScale) {
     list_.Clear();
     read_.clear();
     order_.clear();
@@ -260,7 +262,7 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, const Camera& camera)
             if (!look) look = LookOf(*o);
             if (look->alpha <= 0) continue;  // a group faded out shows none of its interface
             if (img) ui(PanelOf(*img, *look));
-            else if (label) ui(TextOf(*label, *look, list_.chars));
+            else if (label) ui(TextOf(*label, *look, textScale, list_.chars));
             else ui(SliderOf(*slider, *look));
         }
     }

@@ -22,8 +22,8 @@ class DrawListBuilder {
 public:
     /// Rebuilds the list from the scene as it stands, for the screen `camera` shows, and returns
     /// it; the world and the backdrop moved by the camera's world shift (a shake; the interface
-    /// stays).
-    const DrawList& Build(const Scene& scene, const Camera& camera);
+    /// stays). Every label's font is `textScale` times its own size.
+    const DrawList& Build(const Scene& scene, const Camera& camera, float textScale = 1);
     /// The list of the last Build.
     const DrawList& List() const { return list_; }
 

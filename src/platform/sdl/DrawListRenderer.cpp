@@ -253,6 +253,7 @@ bool DrawListRenderer::Draw(const DrawList& list, Vec2 out, bool onlyIfChanged) 
 void DrawListRenderer::DrawFrame(const DrawList& list, Vec2 out) {
     const Frame frame{list, Letterbox(out)};
     const Letterbox& box = frame.box;
+    drawnTexts_.clear();
     // Everything reaches the screen's edges, margins beyond the field included: the backdrop
     // fills them, and what of the world and the interface stands there shows.
     clip_ = {0, 0, int(out.x), int(out.y)};
@@ -506,22 +507,31 @@ void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, c
     Triangles(t, v.data(), n + 1, idx.data(), m);
 }
 
+namespace {
+// The part of its box's width a text grown beyond its own size may take.
+constexpr float kGrownTextWidth = 0.92f;
+}  // namespace
+
 void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const Letterbox& box = f.box;
-    int px = int(std::lround(label.size * box.scale));
+    int px = int(std::lround(label.ownSize * box.scale));
     const SDL_FRect area = PixelRect(box, label.rect);
     const std::string chars(f.list.TextOf(label));
     int wrap = int(std::floor(area.w));
-    if (label.shrinkToFit) {
-        px = text_.FittingSize(chars, px, label.bold, wrap);
-        wrap = 0;
-    }
+    if (label.shrinkToFit) px = text_.FittingSize(chars, px, label.bold, wrap);
+    // A larger text grows as far as its box holds it, short of the box's sides (a caption would
+    // touch its button's frame), and is never drawn smaller than its own.
+    if (label.size > label.ownSize)
+        px = text_.FittingBoxSize(chars, int(std::lround(label.size * box.scale)), px, label.bold, label.shrinkToFit,
+                                  {int(std::floor(area.w * kGrownTextWidth)), int(std::floor(area.h))});
+    if (label.shrinkToFit) wrap = 0;
     const auto align = label.align == DrawList::Align::Left    ? TextCache::Align::Left
                        : label.align == DrawList::Align::Right ? TextCache::Align::Right
                                                                : TextCache::Align::Center;
     const uint32_t rgb = uint32_t(Channel(label.color.r)) << 16 | uint32_t(Channel(label.color.g)) << 8 | Channel(label.color.b);
     const TextCache::Text text = text_.Get({chars, px, label.bold, rgb, align, wrap});
     if (!text.texture) return;
+    drawnTexts_.push_back({{area.x, area.y, area.w, area.h}, px, text.width, text.lines});
     // Drawn at its own size, pixel for pixel: crisp at any window size.
     float x = area.x + (area.w - float(text.width)) * 0.5f;
     if (label.align == DrawList::Align::Left) x = area.x;

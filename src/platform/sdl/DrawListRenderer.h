@@ -37,6 +37,9 @@ public:
 
     /// Whether text can be drawn (the font opened).
     bool HasFont() { return text_.HasFont(); }
+
+    /// The texts of the last frame drawn, in the order of the list's interface.
+    const std::vector<DrawnText>& DrawnTexts() const { return drawnTexts_; }
     /// The renderer lost its textures (a phone's graphics context taken while the app was
     /// away): every picture and text is uploaded again when next drawn, and the next frame is
     /// drawn even if unchanged.
@@ -118,6 +121,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> covers_;
+    std::vector<DrawnText> drawnTexts_;
     // The last frame drawn when asked only if changed, to tell an unchanged one.
     bool hasLast_ = false;
     DrawList last_;

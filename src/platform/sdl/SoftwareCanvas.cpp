@@ -26,6 +26,11 @@ SoftwareCanvas::~SoftwareCanvas() {
 
 bool SoftwareCanvas::HasFont() { return listRenderer_ && listRenderer_->HasFont(); }
 
+const std::vector<DrawnText>& SoftwareCanvas::DrawnTexts() const {
+    static const std::vector<DrawnText> none;
+    return listRenderer_ ? listRenderer_->DrawnTexts() : none;
+}
+
 void SoftwareCanvas::Draw(const DrawList& list) {
     if (!listRenderer_) return;
     listRenderer_->Draw(list, {float(width_), float(height_)});

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
@@ -31,6 +32,8 @@ public:
     bool HasFont();
 
     void Draw(const DrawList& list);
+    /// The texts of the last frame drawn (DrawListRenderer::DrawnTexts).
+    const std::vector<DrawnText>& DrawnTexts() const;
     /// The last drawn frame, opaque.
     Image Pixels() const;
     bool SavePng(const std::string& path, std::string& error) const;

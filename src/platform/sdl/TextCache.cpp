@@ -70,6 +70,7 @@ TextCache::Text TextCache::Get(const Key& key) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         t.width = s->w;
         t.height = s->h;
+        t.lines = std::max(1, s->h / std::max(1, TTF_FontLineSkip(font)));
         SDL_FreeSurface(s);
     }
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -100,16 +101,54 @@ int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, in
     return px;
 }
 
+int TextCache::FittingBoxSize(const std::string& text, int pixelSize, int floor, bool bold, bool oneLine, SDL_Point box) {
+    if (text.empty() || pixelSize <= floor || !HasFont()) return std::max(pixelSize, floor);
+    const auto key = std::make_tuple(text, pixelSize, floor, bold, oneLine, box.x, box.y);
+    if (auto it = boxFits_.find(key); it != boxFits_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.pixelSize;
+    }
+    TTF_Font* font = bold ? bold_ : regular_;
+    auto width = [&](int px) {
+        int w = 0, h = 0;
+        TTF_SetFontSize(font, px);
+        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : box.x + 1;
+    };
+    auto fits = [&](int px) {
+        if (oneLine) return px <= box.y && width(px) <= box.x;
+        TTF_SetFontSize(font, px);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, Uint32(std::max(0, box.x)));
+        if (!s) return false;
+        const int lines = std::max(1, s->h / std::max(1, TTF_FontLineSkip(font)));
+        const bool ok = s->w <= box.x && lines * px <= box.y;
+        SDL_FreeSurface(s);
+        return ok;
+    };
+    int px = pixelSize;
+    if (oneLine) {
+        // As in FittingSize: one proportional guess, then single steps.
+        px = std::max(floor, std::min(px, box.y));
+        if (const int w = width(px); w > box.x && w > 0) px = std::max(floor, px * std::max(0, box.x) / w);
+    }
+    while (px > floor && !fits(px)) --px;
+    boxFits_[key] = {px, frame_};
+    return px;
+}
+
 void TextCache::Clear() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
     entries_.clear();
 }
 
 void TextCache::EndFrame() {
-    for (auto it = fits_.begin(); it != fits_.end();) {
-        if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) it = fits_.erase(it);
-        else ++it;
-    }
+    auto dropUnused = [this](auto& fits) {
+        for (auto it = fits.begin(); it != fits.end();) {
+            if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) it = fits.erase(it);
+            else ++it;
+        }
+    };
+    dropUnused(fits_);
+    dropUnused(boxFits_);
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed >= uint64_t(kKeepFrames)) {
             SDL_DestroyTexture(it->second.text.texture);

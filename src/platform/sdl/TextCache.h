@@ -5,6 +5,9 @@
 #include <string>
 #include <tuple>
 
+#include "platform/core/Math.h"
+
+struct SDL_Point;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -15,6 +18,15 @@ namespace gf {
 struct FontFiles {
     std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+/// A text of a frame as it was drawn: its box in output pixels (y down), the pixel size it was
+/// drawn at, and how wide and in how many lines.
+struct DrawnText {
+    Rect box;
+    int pixelSize;
+    int width;
+    int lines;
 };
 
 /// Text drawn with DejaVu Sans into textures, kept while they are in use. A missing font is
@@ -35,6 +47,7 @@ public:
     struct Text {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int lines = 0;  ///< lines it was wrapped into
     };
 
     /// Frames a text may go undrawn before its texture is dropped.
@@ -51,6 +64,10 @@ public:
     /// The largest pixel size, up to `pixelSize`, at which `text` is at most `maxWidth` pixels
     /// wide on one line (never below 1). Remembered like the textures.
     int FittingSize(const std::string& text, int pixelSize, bool bold, int maxWidth);
+    /// The largest pixel size, from `pixelSize` down to `floor`, at which `text` fits a box of
+    /// `box` pixels: on one line (`oneLine`) or wrapped at the box's width, no wider than it and
+    /// its lines, a font size each, no taller. `floor` when none does. Remembered like the textures.
+    int FittingBoxSize(const std::string& text, int pixelSize, int floor, bool bold, bool oneLine, SDL_Point box);
     /// Ends a frame: drops the textures not drawn in the last kKeepFrames frames.
     void EndFrame();
     /// Drops every texture (the renderer lost them); each is made again when next drawn.
@@ -79,6 +96,7 @@ private:
         uint64_t lastUsed;
     };
     std::map<std::tuple<std::string, int, bool, int>, Fit> fits_;
+    std::map<std::tuple<std::string, int, int, bool, bool, int, int>, Fit> boxFits_;
 };
 
 }  // namespace gf

@@ -28,7 +28,11 @@ public:
     float Normalized() const;
 
     float minValue = 0, maxValue = 1;
+    /// A slider that is not interactable takes no touches and shows as switched off (dimmed,
+    /// unlit, its handle at the start), whatever its value.
     bool interactable = true;
+    /// Keeps the value to whole numbers, a slider of steps.
+    bool wholeNumbers = false;
     /// Drawn over the track from its left end to the handle (optional).
     SpritePtr fillSprite;
     /// Drawn at the value's place on the track (optional).

@@ -20,6 +20,10 @@ public:
     /// Whether the name belongs to a control the engine makes only at times (the ad card's
     /// close button), which scripts may name before it exists.
     static bool IsLateControl(const std::string& name);
+    /// Draws every label's text `scale` times its own size (1 by default), each only as large as
+    /// its box holds and never smaller than at 1; kept across scene loads.
+    static void SetTextScale(float scale);
+    static float TextScale();
 };
 
 }  // namespace gf

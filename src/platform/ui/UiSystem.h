@@ -32,6 +32,8 @@ public:
     bool IsLate(const std::string& name) const { return late_.contains(name); }
     /// Forgets the scene's controls (not the late names).
     void Clear();
+    void SetTextScale(float scale) { textScale_ = scale > 0 ? scale : 1.0f; }
+    float TextScale() const { return textScale_; }
 
 private:
     struct Named {
@@ -42,6 +44,7 @@ private:
     std::set<std::string> late_;
     std::map<int, ObjectHandle> pressed_;  // finger -> object whose control it pressed
     std::map<int, bool> over_;
+    float textScale_ = 1.0f;
 };
 
 }  // namespace gf

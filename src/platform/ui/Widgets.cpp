@@ -50,7 +50,10 @@ void Slider::SetValue(float v) {
     for (const auto& f : listeners) f(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+void Slider::SetValueWithoutNotify(float v) {
+    if (wholeNumbers) v = std::round(v);
+    value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
 
 float Slider::ValueAt(float canvasX) const {
     const Rect r = CanvasRect();

@@ -107,6 +107,9 @@ GameArt::GameArt() {
     picture(iconSlowMotion, 96, 96, [] { return art::MakeIcon(Icon::SlowMotion); });
     picture(iconGlide, 96, 96, [] { return art::MakeIcon(Icon::Glide); });
     picture(iconStopwatch, 96, 96, [] { return art::MakeIcon(Icon::Stopwatch); });
+    picture(iconSettings, 96, 96, [] { return art::MakeIcon(Icon::Settings); });
+    picture(iconCheck, 96, 96, [] { return art::MakeIcon(Icon::Check); });
+    picture(iconLock, 96, 96, [] { return art::MakeIcon(Icon::Lock); });
 
     // A sheet's size and stamps come out of its drawing: both are drawn now, side by side.
     RunShared({[this] { starsMid = std::make_shared<const gf::StampSheet>(art::StarsMid()); },
@@ -158,6 +161,8 @@ std::vector<GameArt::Named> GameArt::List() const {
         {"iconBoost", iconBoost.get()},           {"iconLaser", iconLaser.get()},
         {"iconLife", iconLife.get()},             {"iconSlowMotion", iconSlowMotion.get()},
         {"iconGlide", iconGlide.get()},           {"iconStopwatch", iconStopwatch.get()},
+        {"iconSettings", iconSettings.get()},     {"iconCheck", iconCheck.get()},
+        {"iconLock", iconLock.get()},
         {"backgroundFar", backgroundFar.get()},   {"starsMid", starsMid->picture.get()},
         {"starsNear", starsNear->picture.get()},  {"playerBulletHalo", playerBulletHalo.get()},
         {"enemyBulletHalo", enemyBulletHalo.get()}, {"edgeFlash", edgeFlash.get()},

@@ -89,6 +89,9 @@ struct GameArt {
     ImagePtr iconSlowMotion;
     ImagePtr iconGlide;
     ImagePtr iconStopwatch;  ///< gold on a dark disc, a badge over the shield or boost icon
+    ImagePtr iconSettings;   ///< a gear
+    ImagePtr iconCheck;      ///< a ticked ring: within reach
+    ImagePtr iconLock;       ///< a padlock: out of reach
 
     // Star field, each layer covering the 1950 x 1080 field, seamless when repeated
     ImagePtr backgroundFar;      ///< 975 x 540 (soft, so at half resolution), opaque: gradient, nebula, faint stars

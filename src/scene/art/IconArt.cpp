@@ -137,6 +137,29 @@ void Stopwatch(Canvas& c, const Paint& paint, float dy) {
     c.DrawLine({48, 54 + dy}, {60, 62 + dy}, 7, paint);
 }
 
+void Settings(Canvas& c, const Paint& paint, float dy) {
+    // Eight teeth round a ring, the hole left open.
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float a = float(i) * kPi * 2 / kTeeth;
+        c.DrawLine({48 + std::cos(a) * 24, 48 + dy + std::sin(a) * 24}, {48 + std::cos(a) * 38, 48 + dy + std::sin(a) * 38},
+                   13, paint);
+    }
+    c.StrokeCircle({48, 48 + dy}, 20, 14, paint);
+}
+
+void Check(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeCircle({48, 48 + dy}, 36, 7, paint);
+    c.StrokePolyline({{30, 50 + dy}, {43, 63 + dy}, {67, 35 + dy}}, 10, false, paint);
+}
+
+void Lock(Canvas& c, const Paint& paint, float dy) {
+    c.StrokeArc({48, 40 + dy}, 16, kPi, kPi * 2, 9, paint);
+    c.DrawLine({32, 40 + dy}, {32, 46 + dy}, 9, paint);
+    c.DrawLine({64, 40 + dy}, {64, 46 + dy}, 9, paint);
+    c.FillRoundedRect(22, 44 + dy, 52, 38, 7, paint);
+}
+
 }  // namespace
 
 gf::Image MakeIcon(Icon icon) {
@@ -168,6 +191,20 @@ gf::Image MakeIcon(Icon icon) {
         case Icon::Life: return WithShadow(Life);
         case Icon::SlowMotion: return WithShadow(SlowMotion);
         case Icon::Glide: return WithShadow(Glide);
+        case Icon::Settings: return WithShadow(Settings);
+        case Icon::Check: return WithShadow(Check);
+        case Icon::Lock: {
+            // The keyhole stays open, so the padlock reads as a lock on any face.
+            Canvas c(kIconSize, kIconSize);
+            c.SetFeather(6);
+            Lock(c, p::kPanelDeep.WithAlpha(0.6f), 3);
+            c.SetFeather(1);
+            Lock(c, p::kIcon, 0);
+            c.SetBlend(Blend::Erase);
+            c.FillCircle({48, 58}, 6, Color{0, 0, 0, 1});
+            c.FillRoundedRect(45, 58, 6, 14, 2, Color{0, 0, 0, 1});
+            return c.Take();
+        }
         case Icon::Stopwatch: {
             // A dark disc behind the glyph, so the badge reads over the icon it is laid on.
             Canvas c(kIconSize, kIconSize);

@@ -11,6 +11,9 @@ enum class Icon {
     SlowMotion,  ///< an hourglass
     Glide,       ///< a ship's arrow with speed lines: faster glides
     Stopwatch,   ///< laid small over the shield or boost icon: their durations
+    Settings,    ///< a gear: the settings panel
+    Check,       ///< a tick in a ring: a price the emeralds cover
+    Lock,        ///< a padlock: a price out of reach
 };
 
 /// The icon as a 96 x 96 picture.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "support/TempDir.h"
 
@@ -86,6 +90,25 @@ TEST_F(DataDirectoryLockTest, AMissingDirectoryIsUnavailableWithAReason) {
     std::string reason;
     EXPECT_EQ(DataDirectoryLock::Acquire(dir / "gone", &reason), State::Unavailable);
     EXPECT_NE(reason.find("gone"), std::string::npos) << reason;
+}
+
+// A lock file planted as a link must not make the game create a file wherever it points.
+TEST_F(DataDirectoryLockTest, ALockFileThatIsALinkIsNeverFollowed) {
+    TempDir elsewhere;
+    const std::filesystem::path made = elsewhere / "made-by-the-game";
+    std::filesystem::create_symlink(made, dir / DataDirectoryLock::FileName);
+    std::string reason;
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path(), &reason), State::Unavailable);
+    EXPECT_NE(reason.find("symbolic link"), std::string::npos) << reason;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(made)));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / DataDirectoryLock::FileName));
+}
+
+TEST_F(DataDirectoryLockTest, APipeInTheLockFilesPlaceIsNoLock) {
+    ASSERT_EQ(::mkfifo((dir / DataDirectoryLock::FileName).c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path(), &reason), State::Unavailable);
+    EXPECT_NE(reason.find("not a regular file"), std::string::npos) << reason;
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "support/FileSizeLimit.h"
 #include "support/FileText.h"
@@ -95,6 +98,154 @@ INSTANTIATE_TEST_SUITE_P(Files, FilesWriteFailureTest,
                                                             WriteFile(target / "inside", "x");
                                                         }}),
                          [](const auto& info) { return info.param.name; });
+
+constexpr std::string_view kContent = "{\"frame\": 3}\n";
+
+/// Whether anything in `dir` is a temporary file of a write.
+bool AnyTemporary(const fs::path& dir) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos) return true;
+    return false;
+}
+
+/// Holds a pipe open for reading, as a viewer started before the program would, and reads what
+/// came through (opened for writing too, so the open never waits).
+class PipeReader {
+public:
+    explicit PipeReader(const fs::path& fifo) : fd_(::open(fifo.c_str(), O_RDWR | O_NONBLOCK)) {}
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+    ~PipeReader() { ::close(fd_); }
+    std::string Text() {
+        std::string text(4096, '\0');
+        const ssize_t got = ::read(fd_, text.data(), text.size());
+        text.resize(got > 0 ? std::size_t(got) : 0);
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+/// What stands at the name written to, and what must be there after the write.
+struct Target {
+    const char* name;
+    std::function<void(const TempDir& dir, const fs::path& out)> arrange;
+    bool written;            ///< the write succeeds
+    const char* reason;      ///< part of the reason when it does not
+    std::function<void(const TempDir& dir, const fs::path& out)> check;
+    bool rootOnly = false;   ///< makes a device node, which only root may
+    friend void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
+};
+
+class FilesWriteTarget : public testing::TestWithParam<Target> {
+protected:
+    TempDir dir;
+    fs::path out = dir / "state.json";
+};
+
+TEST_P(FilesWriteTarget, NeverReplacesWhatIsNotARegularFile) {
+    const Target& t = GetParam();
+    if (t.rootOnly && ::geteuid() != 0) GTEST_SKIP() << "only root may make a device node";
+    t.arrange(dir, out);
+    std::unique_ptr<PipeReader> reader;
+    if (fs::is_fifo(fs::symlink_status(out)) && t.written) reader = std::make_unique<PipeReader>(out);
+
+    std::string reason;
+    const bool ok = Files::WriteAtomic(out, ToBytes(kContent), &reason);
+    EXPECT_EQ(ok, t.written) << reason;
+    if (!t.written) {
+        EXPECT_NE(reason.find(t.reason), std::string::npos) << reason;
+    }
+    if (reader) {
+        EXPECT_EQ(reader->Text(), kContent);
+    }
+    t.check(dir, out);
+    EXPECT_FALSE(AnyTemporary(dir.Path()));
+}
+
+void Nothing(const TempDir&, const fs::path&) {}
+
+void HoldsTheContent(const TempDir&, const fs::path& out) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+    EXPECT_EQ(ReadFile(out), kContent);
+}
+
+/// The link is still a link, to the same place.
+std::function<void(const TempDir&, const fs::path&)> StillLinksTo(std::string to) {
+    return [to](const TempDir&, const fs::path& out) {
+        ASSERT_TRUE(fs::is_symlink(out));
+        EXPECT_EQ(fs::read_symlink(out), to);
+    };
+}
+
+void IsACharacterDevice(const TempDir&, const fs::path& out) {
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status(out)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilesWriteTarget,
+    testing::Values(
+        Target{"NewName", Nothing, true, "", HoldsTheContent},
+        Target{"RegularFile", [](const TempDir&, const fs::path& out) { WriteFile(out, "an older, longer content"); },
+               true, "", HoldsTheContent},
+        Target{"LinkToARegularFile",
+               [](const TempDir& dir, const fs::path& out) {
+                   fs::create_directory(dir / "real");
+                   WriteFile(dir / "real" / "dump.json", "old");
+                   fs::create_symlink("real/dump.json", out);
+               },
+               true, "",
+               [](const TempDir& dir, const fs::path& out) {
+                   StillLinksTo("real/dump.json")(dir, out);
+                   EXPECT_EQ(ReadFile(dir / "real" / "dump.json"), kContent);
+               }},
+        Target{"ChainOfLinks",
+               [](const TempDir& dir, const fs::path& out) {
+                   fs::create_directory(dir / "a");
+                   fs::create_symlink(dir / "a" / "second", out);
+                   fs::create_symlink("../third", dir / "a" / "second");
+                   WriteFile(dir / "third", "old");
+               },
+               true, "",
+               [](const TempDir& dir, const fs::path& out) {
+                   EXPECT_TRUE(fs::is_symlink(out));
+                   EXPECT_TRUE(fs::is_symlink(dir / "a" / "second"));
+                   EXPECT_EQ(ReadFile(dir / "third"), kContent);
+               }},
+        Target{"LinkToAMissingFile", [](const TempDir&, const fs::path& out) { fs::create_symlink("made.json", out); },
+               true, "",
+               [](const TempDir& dir, const fs::path& out) {
+                   StillLinksTo("made.json")(dir, out);
+                   EXPECT_EQ(ReadFile(dir / "made.json"), kContent);
+               }},
+        Target{"LinkToTheNullDevice", [](const TempDir&, const fs::path& out) { fs::create_symlink("/dev/null", out); },
+               true, "", StillLinksTo("/dev/null")},
+        Target{"LinkToTheFullDevice", [](const TempDir&, const fs::path& out) { fs::create_symlink("/dev/full", out); },
+               false, "No space left on device", StillLinksTo("/dev/full")},
+        Target{"FullDeviceNode",
+               [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mknod(out.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0); },
+               false, "No space left on device", IsACharacterDevice, true},
+        Target{"PipeWithAReader", [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); },
+               true, "", [](const TempDir&, const fs::path& out) { EXPECT_TRUE(fs::is_fifo(out)); }},
+        Target{"PipeWithoutAReader", [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); },
+               false, "no process reads the pipe", [](const TempDir&, const fs::path& out) { EXPECT_TRUE(fs::is_fifo(out)); }},
+        Target{"LoopOfLinks",
+               [](const TempDir& dir, const fs::path& out) {
+                   fs::create_symlink("other", out);
+                   fs::create_symlink("state.json", dir / "other");
+               },
+               false, "Too many levels of symbolic links", StillLinksTo("other")},
+        Target{"Directory",
+               [](const TempDir&, const fs::path& out) {
+                   fs::create_directory(out);
+                   WriteFile(out / "inside", "x");
+               },
+               false, "is a directory",
+               [](const TempDir&, const fs::path& out) { EXPECT_EQ(ReadFile(out / "inside"), "x"); }},
+        Target{"LinkToADirectory", [](const TempDir&, const fs::path& out) { fs::create_symlink("/tmp", out); }, false,
+               "is a directory", StillLinksTo("/tmp")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesTest, WriteAtomicIntoAMissingDirectoryFailsWithAReason) {
     const fs::path nowhere = dir / "gone" / "player.dat";

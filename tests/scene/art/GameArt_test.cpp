@@ -68,7 +68,7 @@ std::vector<SizeCase> SizeCases() {
     };
     for (const char* icon : {"iconPause", "iconPlay", "iconHelp", "iconClose", "iconUpgrades", "iconReward", "iconMusic",
                              "iconSound", "iconMuteSlash", "iconFire", "iconShield", "iconBoost", "iconLaser", "iconLife",
-                             "iconSlowMotion", "iconGlide", "iconStopwatch"})
+                             "iconSlowMotion", "iconGlide", "iconStopwatch", "iconSettings", "iconCheck", "iconLock"})
         cases.push_back({icon, 96, 96});
     for (int k = 0; k < 10; ++k) cases.push_back({"asteroids[" + std::to_string(k) + "]", 128, 128});
     for (int k = 0; k < 3; ++k) cases.push_back({"powerUps[" + std::to_string(k) + "]", 60, 60});
