@@ -169,6 +169,8 @@ bool Files::MakeDirectories(const fs::path& path, std::string* reason) {
         fs::path made;
         for (const fs::path& part : path) {
             made /= part;
+            // The root is there (the web build's file system says otherwise to a mkdir of it).
+            if (made == made.root_path()) continue;
             // Never more than the owner's write bit, as the files in it.
             if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST)
                 return FailErrno(reason, "cannot create", made, errno);
