@@ -58,15 +58,31 @@ unpack() {
     fi
 }
 
+# Whether process $1 has ended within $2 seconds.
+wait_for() {
+    local waited=0
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$waited" -lt "$2" ] || return 1
+        sleep 1
+        waited=$((waited + 1))
+    done
+}
+
 cmake_for_wasm() {
     local name="$1" source="$2"
     shift 2
     rm -rf "$work/$name"
     mkdir -p "$work/$name" "$logs"
     web_log "  configuring (log: $logs/$name.log)"
-    if ! emcmake cmake -S "$source" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$web_prefix" -DCMAKE_PREFIX_PATH="$web_prefix" \
-            -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$logs/$name.log" 2>&1; then
+    # Emscripten links a program for each of a configure's checks: SDL's some 300 take minutes.
+    emcmake cmake -S "$source" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$web_prefix" -DCMAKE_PREFIX_PATH="$web_prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$logs/$name.log" 2>&1 &
+    local configuring=$!
+    while ! wait_for "$configuring" 20; do
+        web_log "    $(grep -c '^-- ' "$logs/$name.log") checks so far"
+    done
+    if ! wait "$configuring"; then
         tail -n 30 "$logs/$name.log" >&2
         return 1
     fi
