@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/random/Random.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"

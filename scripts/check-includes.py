@@ -8,7 +8,11 @@ A folder includes its own layer and the layers below it. compat/ (what one build
 library lacks, found by the standard headers' own names) includes only itself. Beyond that:
   - SDL headers only in platform/sdl/, Box2D headers only in platform/physics/;
   - headers that say "// Engine-internal:" are for the engine, the backends and the app,
-    never for the components or the scene.
+    never for the components or the scene;
+  - the frame loop's header, platform/app/Engine.h, only in platform/app/, the backends and
+    the app: the engine's lower floors (time, input, camera, physics, ...) reach the running
+    engine's parts through platform/app/EngineParts.h, so touching one part rebuilds only
+    what uses it.
 
 Usage: scripts/check-includes.py [--root DIR]   (DIR defaults to this checkout)
 Prints one line per upward include (file:line: what and why) and exits 1 if there is any.
@@ -42,6 +46,8 @@ LAYER_WORDS = {
     "compat": "the standard library's stand-ins",
 }
 
+ENGINE_HEADER = "platform/app/Engine.h"
+ENGINE_FOLDER = "platform/app"
 SDL_FOLDER = "platform/sdl"
 BOX2D_FOLDER = "platform/physics"
 INTERNAL_MARK = re.compile(r"^// Engine-internal:", re.MULTILINE)
@@ -125,6 +131,9 @@ class Checker:
         if layer in ("components", "scene") and self.is_internal(target):
             return (f"{LAYER_WORDS[layer]} may not include an engine-internal header{shown}; "
                     "use the engine's public headers, e.g. platform/app/EngineCalls.h")
+        if target == ENGINE_HEADER and layer == "engine" and not in_folder(rel, ENGINE_FOLDER):
+            return (f"the frame loop's header{shown} is only for src/{ENGINE_FOLDER}/, the backends and the app; "
+                    "the engine's lower floors reach its parts through platform/app/EngineParts.h")
         return None
 
     def check_file(self, path):

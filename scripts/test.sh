@@ -2,8 +2,8 @@
 # Installs what is missing, checks that every include points down the layers, builds
 # everything with warnings as errors and runs the tests, builds them for the web and runs them
 # there with the replay check against the native program, runs them again built with the
-# sanitizers, then a short bounded fuzzing run of the profile reader and the reliability
-# harness's short mode.
+# sanitizers, then short bounded fuzzing runs of the profile reader and the input script parser,
+# and the reliability harness's short mode.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -22,6 +22,7 @@ scripts/web/build.sh
 scripts/web/test.sh --native build/ci/glidefire | tee "$web_log" || status=$?
 scripts/test-sanitized.sh | tee "$sanitized_log" || status=$?
 scripts/fuzz-profile.sh "${FUZZ_SECONDS:-30}"
+scripts/fuzz-input.sh "${FUZZ_SECONDS:-30}"
 scripts/harness.sh --short || status=$?
 # The tests' tallies once more, last, so they are not lost above the fuzzer's report.
 tally() {

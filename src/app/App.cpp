@@ -159,7 +159,7 @@ int App::OpenScreen() {
     std::string error;
     backend_ = o.screen.x > 0 ? gf::SdlBackend::Create(error, o.screen) : gf::SdlBackend::Create(error);
     if (!backend_) {
-        std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", gf::Printable(error).c_str());
         return 1;
     }
     return 0;
@@ -202,6 +202,7 @@ int App::OpenEngine() {
     gf::StandInAdNetwork::Settings ads;
     ads.outcome = o.ads;
     engine.SetAdNetwork(std::make_unique<gf::StandInAdNetwork>(ads));
+    if (!o.languages.empty()) engine.SetPreferredLanguages(o.languages);
     // Said once the engine's log is there; the save system then holds every save back.
     if (lock == gf::DataDirectoryLock::State::HeldByAnother)
         gf::Log::Error("FILES: another copy of the game is using " + dataDir + ": this one plays without saving");

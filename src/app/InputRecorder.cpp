@@ -27,6 +27,11 @@ void InputRecorder::Record(uint64_t frame, double elapsed, gf::Vec2 screen, cons
         Write({.frame = frame, .kind = Kind::Screen, .size = screen});
         screen_ = screen;
     }
+    // The day the game dates its records by: a replay must read the same one.
+    if (!(date_ == input.date)) {
+        Write({.frame = frame, .kind = Kind::Date, .date = input.date});
+        date_ = input.date;
+    }
     Write({.frame = frame, .kind = Kind::Elapsed, .seconds = elapsed});
     // A replay lists a held finger as stationary by itself; recording it each frame anyway keeps
     // the order of the frame's touches exactly as the game saw it.

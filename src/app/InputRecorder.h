@@ -13,12 +13,13 @@
 
 /// `--record FILE`: writes, frame by frame, what reached the game as an input script that
 /// `--headless --input FILE` replays into the same run, bit for bit: each frame's real elapsed
-/// time, the screen's size whenever it changes, every touch (the mouse is finger 0), back-key
-/// press and leaving or coming back to the app as the game saw them, and the control events of a
-/// script played meanwhile. It is written as every output is (gf::OutputFile): into a temporary
-/// file beside FILE that takes FILE's place when the session ends, so an existing FILE holds its
-/// old content until then (a device or a pipe is written in place). Each frame is written out as
-/// it ends, so the temporary file of a session that crashes keeps what led up to it.
+/// time, the screen's size whenever it changes, the day whenever a replay would read another,
+/// every touch (the mouse is finger 0), back-key press and leaving or coming back to the app as
+/// the game saw them, and the control events of a script played meanwhile. It is written as every
+/// output is (gf::OutputFile): into a temporary file beside FILE that takes FILE's place when the
+/// session ends, so an existing FILE holds its old content until then (a device or a pipe is
+/// written in place). Each frame is written out as it ends, so the temporary file of a session
+/// that crashes keeps what led up to it.
 class InputRecorder {
 public:
     /// Opens `path` for the recording; nullptr with the reason when it cannot.
@@ -39,4 +40,5 @@ private:
     gf::OutputFile file_;
     std::string frame_;  // the lines of the frame being recorded
     std::optional<gf::Vec2> screen_;  // the size last written
+    gf::Date date_ = gf::Calendar::kHeadlessDay;  // the day a replay reads, the headless one until one is written
 };

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/ScreenLimits.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/log/Printable.h"
@@ -38,6 +39,11 @@ std::string Shortest(Number value) {
     std::array<char, 64> text{};
     const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
     return std::string(text.data(), ec == std::errc() ? end : text.data());
+}
+
+/// A screen's side as `--screen` takes it: whole pixels, from 1 to kMaxScreenSide.
+bool ParseScreenSide(const std::string& s, float& out) {
+    return ParseNumber(s, out) && out >= 1 && out <= float(kMaxScreenSide) && out == std::floor(out);
 }
 
 /// A word of the script quoted in a message: it may hold anything a file can.
@@ -118,13 +124,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, Error& er
                 return fail("usage: F elapsed SECONDS (0 or more)");
             e.kind = Kind::Elapsed;
         } else if (verb == "screen") {
-            if (w.size() != 4 || !ParseNumber(w[2], e.size.x) || !ParseNumber(w[3], e.size.y) || e.size.x <= 0 ||
-                e.size.y <= 0)
-                return fail("usage: F screen WIDTH HEIGHT (pixels, more than 0)");
+            if (w.size() != 4 || !ParseScreenSide(w[2], e.size.x) || !ParseScreenSide(w[3], e.size.y))
+                return fail("usage: F screen WIDTH HEIGHT (whole pixels, each from 1 to " +
+                            std::to_string(kMaxScreenSide) + ")");
             e.kind = Kind::Screen;
+        } else if (verb == "date") {
+            const auto date = w.size() == 3 ? gf::Date::FromIso(w[2]) : std::nullopt;
+            if (!date) return fail("usage: F date YYYY-MM-DD (a day that exists)");
+            e.kind = Kind::Date;
+            e.date = *date;
         } else {
             return fail("unknown event " + Quote(verb) +
-                        " (touch, click, toggle, slider, pointer, key, app, elapsed, screen)");
+                        " (touch, click, toggle, slider, pointer, key, app, elapsed, screen, date)");
         }
         script.events_.push_back(std::move(e));
     }
@@ -170,6 +181,7 @@ std::string InputScript::Line(const Event& e) {
         case Kind::AppReturn: return line + "app return";
         case Kind::Elapsed: return line + "elapsed " + Shortest(e.seconds);
         case Kind::Screen: return line + "screen " + Shortest(e.size.x) + " " + Shortest(e.size.y);
+        case Kind::Date: return line + "date " + e.date.IsoText();
     }
     return line;
 }
@@ -273,6 +285,7 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
             case Kind::AppReturn: frame.appReturned = true; break;
             case Kind::Elapsed: break;  // read before the frame begins (ElapsedAt)
             case Kind::Screen: screen_ = e.size; break;
+            case Kind::Date: date_ = e.date; break;
             case Kind::Click:
                 if (auto* b = dynamic_cast<gf::Button*>(c)) delivered = b->Click();
                 else delivered = false;
@@ -296,6 +309,7 @@ void InputScript::Apply(uint64_t frameNumber, gf::InputFrame& frame) {
             gf::Log::Info("INPUT: line " + std::to_string(e.line) + ": " + e.control + " is not active or not interactable; event ignored");
     }
     if (screen_) frame.screen = screen_;
+    if (date_) frame.date = *date_;
     const size_t endScripted = frame.touches.size();
 
     // Fingers held down without an event this frame are listed as stationary.

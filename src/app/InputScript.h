@@ -19,13 +19,14 @@ class Component;
 ///   F pointer down|up CONTROL | F key back
 ///   F app leave|return   (the player leaves the app, as by switching away, and comes back)
 ///   F elapsed SECONDS   (the frame's real time, in place of the clock's)
-///   F screen WIDTH HEIGHT   (the screen's size in pixels from this frame on)
+///   F screen WIDTH HEIGHT   (the screen's size from this frame on, whole pixels as --screen takes)
+///   F date YYYY-MM-DD   (today's date from this frame on, in place of the device's)
 class InputScript {
 public:
     /// Far above any script a person writes or a long session records; a larger file is refused.
     static constexpr std::size_t MaxFileBytes = 64u << 20;
 
-    enum class Kind { Touch, Click, Toggle, Slider, PointerDown, PointerUp, KeyBack, AppLeave, AppReturn, Elapsed, Screen };
+    enum class Kind { Touch, Click, Toggle, Slider, PointerDown, PointerUp, KeyBack, AppLeave, AppReturn, Elapsed, Screen, Date };
     struct Event {
         uint64_t frame = 0;
         Kind kind = Kind::Touch;
@@ -35,6 +36,7 @@ public:
         float value = 0;
         double seconds = 0;  // elapsed
         gf::Vec2 size{};     // screen
+        gf::Date date{};     // date
         int line = 0;
     };
     struct Error {
@@ -56,7 +58,7 @@ public:
     /// Every event must fall on one of the `frames` frames a run has (the first one past them,
     /// in file order, gives the error).
     bool CheckFrames(uint64_t frames, Error& error) const;
-    /// Adds this frame's touches, key presses, app changes and screen size to `frame` and performs
+    /// Adds this frame's touches, key presses, app changes, screen size and date to `frame` and performs
     /// its control events. Call it for every frame in order: a finger that began and has not yet
     /// ended or been cancelled stays down, listed as stationary where it stood, on the frames in
     /// between, as a real finger held on the screen is. Leaving the app cancels every finger held
@@ -78,4 +80,5 @@ private:
     std::vector<gf::Touch> held_;  // fingers down, in the order they went down
     std::unordered_map<int, std::size_t> heldAt_;  // finger -> its place in held_
     std::optional<gf::Vec2> screen_;
+    std::optional<gf::Date> date_;
 };

@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "app/ScreenLimits.h"
+#include "platform/log/Printable.h"
 
 namespace {
 
@@ -25,8 +29,6 @@ CLI::Validator WholeNumber(uint64_t min) {
 }
 
 // "WIDTHxHEIGHT" in whole pixels, each from 1 to kMaxScreenSide.
-constexpr int kMaxScreenSide = 16384;
-
 bool ParseScreen(const std::string& text, gf::Vec2& size) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -38,6 +40,30 @@ bool ParseScreen(const std::string& text, gf::Vec2& size) {
     if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
     size = {float(w), float(h)};
     return true;
+}
+
+// "CODE[,CODE...]", each a language as a system names it: two or three letters, then parts of
+// letters and digits after "-" or "_" ("de", "es-MX", "en_GB", "zh-Hant-TW").
+bool ParseLanguages(const std::string& text, std::vector<std::string>& codes) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string code = text.substr(start, end - start);
+        size_t lead = 0;
+        while (lead < code.size() && letter(code[lead])) ++lead;
+        if (lead < 2 || lead > 3 || code.size() > 35) return false;
+        for (size_t i = lead; i < code.size(); ++i) {
+            const bool separator = code[i] == '-' || code[i] == '_';
+            if (separator ? i + 1 == code.size() || code[i + 1] == '-' || code[i + 1] == '_'
+                          : !letter(code[i]) && !digit(code[i]))
+                return false;
+        }
+        codes.push_back(code);
+        if (end == text.size()) return true;
+        start = end + 1;
+    }
 }
 
 // An empty path is never what was meant: an empty --data-dir would quietly be the player's own.
@@ -65,11 +91,22 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_option("--screen", screen,
                    "Screen size in pixels, as WIDTHxHEIGHT: headless, the frames' and screenshots' size (default "
                    "1950x1080); in a window, the window's size at start (default 1300x720)");
+    std::string languages;
+    CLI::Option* language = app.add_option("--language", languages,
+                   "The device's preferred languages, most wanted first, in place of its own (headless: en), as "
+                   "CODE[,CODE...] such as de or es-MX,en; the first the game speaks (en, es, de) is taken unless the "
+                   "settings hold the player's choice");
     std::string ads = "reward";
     app.add_option("--ads", ads,
                    "What the stand-in ad network does: reward (an ad watched to the end, the default), close "
                    "(closed before the reward), fail (the load fails) or never (the load never ends)")
         ->check(CLI::IsMember({"reward", "close", "fail", "never"}));
+    // The library's messages quote what was typed (an unknown flag, a bad value), which may hold
+    // anything, a terminal's escapes included.
+    app.failure_message([](const CLI::App* a, const CLI::Error& e) {
+        const std::string what = e.what();
+        return gf::Printable(what) + CLI::FailureMessage::simple(a, e).substr(what.size());
+    });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -96,6 +133,11 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
     if (!screen.empty() && !ParseScreen(screen, o.screen)) {
         std::fprintf(stderr, "--screen needs WIDTHxHEIGHT in whole pixels, each from 1 to %d, such as 2400x1080\n",
                      kMaxScreenSide);
+        return 2;
+    }
+    if (language->count() > 0 && !ParseLanguages(languages, o.languages)) {
+        std::fprintf(stderr, "--language needs language codes separated by commas, such as de or es-MX,en; not %s\n",
+                     gf::Printable(languages).c_str());
         return 2;
     }
     if (!o.screenshot.empty() && !o.screenshot.ends_with(".png")) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/core/Math.h"
@@ -21,6 +22,8 @@ struct Options {
     /// What the stand-in ad network's ads do.
     gf::StandInAdNetwork::Outcome ads = gf::StandInAdNetwork::Outcome::Reward;
     std::string record;  // the window's input, written as a script a headless run replays
+    /// The device's preferred languages in its place, most wanted first; empty: the device's own.
+    std::vector<std::string> languages;
 };
 
 /// Parses argv. Returns -1 to go on and run, or the exit code to stop with (0 after --help,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "game/NrbfReader.h"
 #include "game/PlayerDataJson.h"

@@ -8,6 +8,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
 #include "ship/FollowWorld.h"
 
@@ -43,6 +45,13 @@ void FirstRunLesson::OnFrame() {
     // One thing at a time: the fire hint waits until the steering one has gone.
     const bool steeringGone = !steeringHint->object().ActiveSelf() || steeringHint->alpha <= 0;
     Fade(*fireHint, playing && !done.fireHintDone && done.steeringHintDone && steeringGone, done.fireHintDone, step);
+    const gf::Button& fire = *controls->openFireBtn;
+    fireRing->object().SetPosition(fire.object().Position());
+    fireRing->anchor = fire.anchor;
+    if (laserButton->ActiveSelf())
+        fireHeadline->SetText(std::string(Strings::Get(fireHeadlineBesideLaser)));
+    else
+        fireHeadline->SetText(std::string(Strings::Get(settings->values.leftHanded ? fireHeadlineLeftHanded : fireHeadlineText)));
 }
 
 void FirstRunLesson::Fade(gf::GroupAlpha& hint, bool shown, bool done, float step) {

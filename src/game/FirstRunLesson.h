@@ -1,9 +1,14 @@
 #pragma once
 
+#include "game/Strings.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace gf {
 class GroupAlpha;
+class SceneObject;
+class TextLabel;
+class UiImage;
 }  // namespace gf
 class Controls;
 class PlayerSettings;
@@ -19,6 +24,18 @@ public:
     /// Each hint's object with its fade.
     gf::GroupAlpha* steeringHint = nullptr;
     gf::GroupAlpha* fireHint = nullptr;
+    /// Part of the fire hint: a glow kept on the fire button wherever the layout puts it, so the
+    /// hint marks that button and no other (the laser's stands beside it once bought).
+    gf::UiImage* fireRing = nullptr;
+    /// The fire hint's headline. Its arrow runs along the button row to the fire button, so it
+    /// reads `fireHeadlineText` while that row is clear and `fireHeadlineBesideLaser` (no arrow:
+    /// the glow points alone) while the laser's button, `laserButton`, stands between; for the
+    /// left hand the row runs the other way, `fireHeadlineLeftHanded`.
+    gf::TextLabel* fireHeadline = nullptr;
+    TextId fireHeadlineText = TextId::FireHint;
+    TextId fireHeadlineBesideLaser = TextId::FireHintBesideLaser;
+    TextId fireHeadlineLeftHanded = TextId::FireHintLeftHanded;
+    gf::SceneObject* laserButton = nullptr;
     /// Real seconds a hint takes to appear or to fade.
     float fadeSeconds = 0.4f;
 
@@ -27,6 +44,8 @@ public:
     void Fields(Visitor& v) const {
         v("steeringHint", steeringHint);
         v("fireHint", fireHint);
+        v("fireRing", fireRing, gf::view::AsObject{});
+        v("fireHeadline", fireHeadline);
     }
 
     void OnCreate() override;

@@ -4,13 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/RewardedAdsManager.h"
 #include "game/NumberText.h"
 #include "game/PlayerData.h"
+#include "game/PlayerRecords.h"
 #include "game/SaveSystem.h"
 #include "game/ScoringRules.h"
 #include "game/ScorePopups.h"
+#include "game/Strings.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
@@ -34,6 +37,7 @@
 #include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
 #include "ship/Player.h"
+#include "ship/UpgradeEffects.h"
 
 namespace {
 
@@ -51,6 +55,7 @@ std::string BareNumber(float value) {
 }  // namespace
 
 GameManager* GameManager::Instance = nullptr;
+bool GameManager::startRunOnLoad_ = false;
 
 GameManager::~GameManager() {
     if (Instance == this) Instance = nullptr;
@@ -73,9 +78,11 @@ void GameManager::OnCreate() {
     changeSound->AddListener([this] { ChangeSoundState(); });
     pullToggle->AddListener([this](bool) { ChangeMovementMode(); });
     rewardAdButtonGameOver->AddListener([this] { StartRewardedAD(); });
+    playAgainBtn->AddListener([this] { PlayAgain(); });
 
     inGame = false;
     inPause = false;
+    startRunOnFirstFrame_ = std::exchange(startRunOnLoad_, false);
 }
 
 void GameManager::OnFirstFrame() {
@@ -103,6 +110,10 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::OnFrame() {
+    // Play again: the menu's START, pressed for the player once the reloaded scene has taken its
+    // first steps (the profile and the settings read again).
+    if (std::exchange(startRunOnFirstFrame_, false)) StartGame();
+
     minsLbl->SetText(NumberText::TwoDigits(std::floor(timeOfGame / 60)));
     secLbl->SetText(NumberText::TwoDigits(std::fmod(timeOfGame, 60.0f)));
     pointsIndicator->SetText(std::to_string(gamePoints));
@@ -122,20 +133,26 @@ void GameManager::OnFrame() {
     // A player called away mid-run comes back to the pause view, not to a lost life.
     if (gf::Input::AppLeft() && inGame && !inPause) OnPauseButtonClick();
 
-    if (gf::Input::BackKeyDown()) {
-        clickForCloseGame += 1;
-        // During a run the key only pauses; elsewhere two presses inside the window quit.
-        if (inGame && !inPause) OnPauseButtonClick();
-        if (clickForCloseGame >= 2 && !inGame) gf::QuitApplication();
-        Start(ResetCloseGameClick());
+    if (!gf::Input::BackKeyDown()) return;
+    if (gf::Button* close = BackKeyTarget()) {
+        // A phone's back key closes the view on top first; the count toward quitting starts
+        // afresh on the menu beneath.
+        close->Click();
+        clickForCloseGame = 0;
+        return;
     }
+    clickForCloseGame += 1;
+    // During a run the key only pauses; elsewhere two presses inside the window quit.
+    if (inGame && !inPause) OnPauseButtonClick();
+    if (clickForCloseGame >= 2 && !inGame) gf::QuitApplication();
+    Start(ResetCloseGameClick());
 }
 
 // Run life cycle
 
 void GameManager::StartGame() {
     rewTipe = kRunReward;
-    player->lifes = gf::ClampToInt32(std::int64_t{startLife} + 3);
+    player->lifes = UpgradeEffects::StartingLives(startLife);
     playerControls->RefrshUI();
     player->StartGame();
     RefreshLifesUI();
@@ -168,6 +185,7 @@ void GameManager::GameOver() {
     AddExperience();
     SaveSystem::SavePlayer(*this);
     RefreshMainView();
+    playerRecords->BookRun(*this);
     runResults->AfterBooking(*this);
     // The indicator would otherwise stay up over the wreck.
     playerControls->EndSteering();
@@ -195,6 +213,19 @@ void GameManager::OnPauseButtonClick() {
 }
 
 void GameManager::BackToMainMenu() { gf::ReloadScene(); }
+
+void GameManager::PlayAgain() {
+    startRunOnLoad_ = true;
+    BackToMainMenu();
+}
+
+gf::Button* GameManager::BackKeyTarget() const {
+    // A run's views (the pause view and what opens over it) stay: there the key only pauses.
+    if (inGame) return nullptr;
+    for (auto it = backKeyCloses.rbegin(); it != backKeyCloses.rend(); ++it)
+        if ((*it)->object().ActiveInHierarchy()) return *it;
+    return nullptr;
+}
 
 void GameManager::DestroyAllEnemys() {
     for (gf::SceneObject* ship : object().scene().FindAllWithTag("Enemy"))
@@ -355,6 +386,12 @@ void GameManager::RefreshMainViewAfterAD() {
     FillRewardAmount();
 }
 
+void GameManager::RewriteTexts() {
+    FillMainView();
+    FillRewardAmount();
+    upgradesView->RefreshUI();
+}
+
 void GameManager::FillMainView() {
     levelLbl->SetText(std::to_string(level));
 
@@ -363,7 +400,7 @@ void GameManager::FillMainView() {
     } else {
         // Nothing switches the frame back on: the top level is final.
         expBar->object().Parent()->SetActive(false);
-        explbl->SetText("Exp: MAX");
+        explbl->SetText(std::string(Strings::Get(TextId::ExpMax)));
     }
 
     pointsRecordTxt->SetText(std::to_string(pointRecord));
@@ -376,7 +413,7 @@ void GameManager::FillMainView() {
 void GameManager::FillRewardAmount() {
     emeraldsForAd = ScoringRules::EmeraldsForAd(level);
     emeraldsRewardTxt->SetText(std::to_string(emeraldsForAd));
-    emeraldsRewardGOTxt->SetText("+ " + std::to_string(emeraldsForAd) + " emeralds");
+    emeraldsRewardGOTxt->SetText(Strings::Format(TextId::RewardEmeralds, {std::to_string(emeraldsForAd)}));
 }
 
 void GameManager::RefreshLifesUI() {

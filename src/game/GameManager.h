@@ -20,6 +20,7 @@ class Controls;
 class Generator;
 class PauseView;
 class Player;
+class PlayerRecords;
 class RewardedAdsManager;
 class RunResults;
 class ScorePopups;
@@ -219,6 +220,8 @@ public:
         v("asteroidExpSound", asteroidExpSound);
         v("dropSound", dropSound);
         v("helpViewObj", helpViewObj);
+        // Beyond the rules
+        v("playAgainBtn", playAgainBtn);
     }
 
     // Beyond the rules: what a player sees of a run's gains and of its end
@@ -226,6 +229,14 @@ public:
     ScorePopups* scorePopups = nullptr;
     /// The game-over view's account of the run.
     RunResults* runResults = nullptr;
+    /// The player's best runs and milestones, beside the profile.
+    PlayerRecords* playerRecords = nullptr;
+    /// Game-over view: straight into a new run, as the main menu's start would after a reload.
+    gf::Button* playAgainBtn = nullptr;
+    /// The close buttons of the views over the main menu (the shop, the help view), in the order
+    /// they lie on top of each other: the back key presses the one of the top open view before it
+    /// counts toward quitting, as a phone's back key closes what is on top.
+    std::vector<gf::Button*> backKeyCloses;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -242,6 +253,10 @@ public:
     void OnPauseButtonClick();
     /// Back to the main menu by reloading the scene.
     void BackToMainMenu();
+    /// Reloads the scene as BackToMainMenu does, and the new scene starts a run at once.
+    void PlayAgain();
+    /// The close button of the open view on top that the back key presses, or none.
+    gf::Button* BackKeyTarget() const;
     void DestroyAllEnemys();
     /// Applies a collected power-up by its code (kExtraLifeCode, ...) with the pickup sound.
     void GetBoost(int boostCode);
@@ -273,6 +288,8 @@ public:
     void RefreshMainView();
     /// RefreshMainView with a fresh ad manager, after an ad has been shown.
     void RefreshMainViewAfterAD();
+    /// Writes the texts the manager and the shop put together again, in a newly chosen language.
+    void RewriteTexts();
     /// Caps the ship's lives at its maximum and shows them on the HUD.
     void RefreshLifesUI();
     void CheckForMusicOn();
@@ -302,6 +319,12 @@ public:
     void SetActiveRewardButtons(bool active);
 
 private:
+    /// Set by PlayAgain for the manager the reload makes, which takes it over when it is created.
+    static bool startRunOnLoad_;
+    /// This manager starts a run in its first per-frame step, once every component's first-frame
+    /// step has run.
+    bool startRunOnFirstFrame_ = false;
+
     gf::Sequence AddPointsEverySec();
     gf::Sequence GetSecNotScaled();
     gf::Sequence ResetCloseGameClick();

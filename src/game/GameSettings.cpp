@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 void Take(const nlohmann::json& document, const char* key, bool& value) {
@@ -23,6 +25,10 @@ void Take(const nlohmann::json& document, const char* key, int& step, int larges
     }
 }
 
+void Take(const nlohmann::json& document, const char* key, std::string& value) {
+    if (const auto it = document.find(key); it != document.end() && it->is_string()) value = it->get<std::string>();
+}
+
 // A setting a file has never held goes in only once it differs from its default, so a player who
 // never changes it keeps the file as it was, and a file at its size cap has no more to hold.
 template <class T>
@@ -34,6 +40,8 @@ void PutIfChosen(nlohmann::json& document, const char* key, T value, T byDefault
 double Rounded(float volume) { return std::round(double(volume) * 1000.0) / 1000.0; }
 
 }  // namespace
+
+nlohmann::json GameSettings::ToJson() const { return ToJson(nlohmann::json::object()); }
 
 nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     if (!document.is_object()) document = nlohmann::json::object();
@@ -49,6 +57,7 @@ nlohmann::json GameSettings::ToJson(nlohmann::json document) const {
     PutIfChosen(document, "leftHanded", leftHanded, defaults.leftHanded);
     PutIfChosen(document, "textSize", textSize, defaults.textSize);
     PutIfChosen(document, "reducedMotion", reducedMotion, defaults.reducedMotion);
+    PutIfChosen(document, "language", language, defaults.language);
     return document;
 }
 
@@ -62,6 +71,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& document) {
     Take(document, "leftHanded", s.leftHanded);
     Take(document, "textSize", s.textSize, kLargestTextSize);
     Take(document, "reducedMotion", s.reducedMotion);
+    Take(document, "language", s.language);
     if (const auto hints = document.find("hintsDone"); hints != document.end() && hints->is_object()) {
         Take(*hints, "steering", s.steeringHintDone);
         Take(*hints, "fire", s.fireHintDone);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 /// What the game keeps beyond the profile, in its own small file beside it: the player's
 /// volumes, the shake and vibration switches, which first-run hints are done with, and the
-/// layout and look the player chose (hand, text size, motion). The profile's music and sound
+/// layout, look and language the player chose (hand, text size, motion, language). The profile's music and sound
 /// switches stay in the profile.
 struct GameSettings {
     /// The text sizes a player can choose, as factors over the interface's own; step 0 is the
@@ -34,6 +35,10 @@ struct GameSettings {
     int textSize = 0;
     /// No shake of the field and no flashes over the screen on a hit.
     bool reducedMotion = false;
+    /// The code of the language the player chose ("en", "es", "de"); empty while the device's
+    /// preferred languages decide. A code this game does not speak (a later version's) is kept
+    /// and, until the player chooses, the device decides.
+    std::string language;
 
     /// The factor of the chosen text size (the nearest step to one out of range).
     float TextScale() const { return kTextScales[std::clamp(textSize, 0, kLargestTextSize)]; }
@@ -50,12 +55,15 @@ struct GameSettings {
         v("leftHanded", leftHanded);
         v("textSize", textSize);
         v("reducedMotion", reducedMotion);
+        v("language", language);
     }
 
+    /// The settings as a JSON object of their own.
+    nlohmann::json ToJson() const;
     /// The settings written over `document`, so keys this game does not know (a later version's)
-    /// are kept. The hand, the text size and the motion go in once chosen: at their defaults they
-    /// are written only over a document that holds them already.
-    nlohmann::json ToJson(nlohmann::json document = nlohmann::json::object()) const;
+    /// are kept. The hand, the text size, the motion and the language go in once chosen: at their
+    /// defaults they are written only over a document that holds them already.
+    nlohmann::json ToJson(nlohmann::json document) const;
     /// The settings of a JSON object: each known key of the right kind is taken (a volume clamped
     /// to 0..1, a text size that is no whole step of it kept to the nearest one); anything else
     /// keeps its default. A value that is not an object gives the defaults.

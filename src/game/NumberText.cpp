@@ -20,3 +20,14 @@ std::string NumberText::Gain(long long amount) {
     text += std::to_string(amount);
     return text;
 }
+
+std::string NumberText::Short(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string out = text;
+    if (out.find('.') == std::string::npos) return out;  // inf, nan
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    // A tiny negative rounds to "-0"; nothing the player reads is below zero by a hair.
+    return out == "-0" ? "0" : out;
+}

@@ -16,4 +16,7 @@ public:
     static std::string MinutesSeconds(double seconds);
     /// A gain as a popup or a result shows it: "+" and the plain decimal amount.
     static std::string Gain(long long amount);
+    /// A measure the player reads (seconds, a percentage): rounded to two decimals, without
+    /// trailing zeros, so 5.77f reads "5.77", 0.5f "0.5" and 12 "12".
+    static std::string Short(double value);
 };

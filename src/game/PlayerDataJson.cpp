@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 nlohmann::ordered_json FloatJson(float value) {

@@ -1,12 +1,17 @@
 #include "game/PlayerSettings.h"
 
 #include "game/GameManager.h"
+#include "game/TranslatedText.h"
+#include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiImage.h"
 
 namespace {
 // Real seconds a slider must rest before its value is written: a drag moves it every frame.
@@ -23,6 +28,7 @@ void PlayerSettings::OnCreate() {
     ShowValues();
     ApplyVolumes();
     gf::Ui::SetTextScale(values.TextScale());
+    ApplyLanguage();
 
     musicSlider->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSliderPause); });
     musicSliderPause->AddListener([this](float v) { VolumeChanged(values.musicVolume, v, musicSlider); });
@@ -36,6 +42,8 @@ void PlayerSettings::OnCreate() {
     leftHandedToggle->AddListener([this](bool on) { SwitchChanged(values.leftHanded, on, nullptr); });
     reducedMotionToggle->AddListener([this](bool on) { SwitchChanged(values.reducedMotion, on, nullptr); });
     textSizeSlider->AddListener([this](float step) { TextSizeChanged(step); });
+    for (size_t i = 0; i < languageButtons.size() && i < Strings::kLanguages.size(); ++i)
+        languageButtons[i]->AddListener([this, i] { ChooseLanguage(Strings::kLanguages[i]); });
 }
 
 void PlayerSettings::OnFirstFrame() {
@@ -80,6 +88,31 @@ void PlayerSettings::TextSizeChanged(float step) {
     values.textSize = int(step);
     gf::Ui::SetTextScale(values.TextScale());
     Save();
+}
+
+Language PlayerSettings::LanguageInUse() const {
+    if (const auto chosen = Strings::FromCode(values.language)) return *chosen;
+    return Strings::FirstSpoken(gf::PreferredLanguages());
+}
+
+void PlayerSettings::ChooseLanguage(Language language) {
+    values.language = Strings::Code(language);
+    Save();
+    ApplyLanguage();
+    // What the manager and the shop put together from numbers and texts, written again.
+    GameManager::Instance->RewriteTexts();
+}
+
+void PlayerSettings::ApplyLanguage() {
+    const Language language = LanguageInUse();
+    Strings::Use(language);
+    TranslatedText::RewriteAll(object().scene());
+    for (size_t i = 0; i < languageButtons.size() && i < Strings::kLanguages.size(); ++i) {
+        gf::SceneObject& button = languageButtons[i]->object();
+        const bool inUse = Strings::kLanguages[i] == language;
+        button.GetComponent<gf::UiImage>()->color = inUse ? chosenColor : otherColor;
+        if (inUse) languageMark->object().SetPosition(button.Position() + gf::Vec3{languageMarkOffset.x, languageMarkOffset.y, 0});
+    }
 }
 
 void PlayerSettings::ApplyVolumes() {

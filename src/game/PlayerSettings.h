@@ -1,18 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "game/GameSettings.h"
 #include "game/SettingsFile.h"
+#include "game/Strings.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace gf {
+class Button;
 class Slider;
 class Toggle;
+class UiImage;
 }  // namespace gf
 
 /// The game's own settings while it runs (volumes, shake, vibration, first-run hints, hand, text
-/// size, motion): read from the settings file when created, shown on the main menu's and the
-/// pause view's controls (each pair kept alike) and on the settings panel's, applied to the sound
-/// and the text, and saved on every change; a slider being dragged is saved once it has rested a
+/// size, motion, language): read from the settings file when created, shown on the main menu's
+/// and the pause view's controls (each pair kept alike) and on the settings panel's, applied to
+/// the sound and the text, and saved on every change; a slider being dragged is saved once it has rested a
 /// moment, or at once when the player leaves the app. A volume whose sound is muted shows its
 /// sliders switched off until the sound is on again.
 class PlayerSettings : public gf::Component {
@@ -31,6 +37,14 @@ public:
     gf::Toggle* leftHandedToggle = nullptr;  ///< the settings panel's
     gf::Slider* textSizeSlider = nullptr;    ///< steps 0..GameSettings::kLargestTextSize
     gf::Toggle* reducedMotionToggle = nullptr;
+    /// The settings panel's language buttons, one for each of Strings::kLanguages in its order;
+    /// the one in use wears `chosenColor`, the others `otherColor`, and `languageMark` stands by
+    /// it, `languageMarkOffset` from its centre, so the choice shows without colour too.
+    std::vector<gf::Button*> languageButtons;
+    gf::Color chosenColor{};
+    gf::Color otherColor{};
+    gf::UiImage* languageMark = nullptr;
+    gf::Vec2 languageMarkOffset{};
 
     /// The values, each by its own name, and the controls, for the state dump and the scripts
     /// (platform/scene/Fields.h).
@@ -48,6 +62,7 @@ public:
         v("leftHandedToggle", leftHandedToggle);
         v("textSizeSlider", textSizeSlider);
         v("reducedMotionToggle", reducedMotionToggle);
+        v("languageButtons", languageButtons);
     }
 
     /// Saves a change that is still waiting for its slider to rest.
@@ -62,12 +77,19 @@ public:
     void Save();
     /// Whether changes reach the file this time.
     bool Writable() const { return file_.writable; }
+    /// The player's choice when it is a language the game speaks; else the first of the device's
+    /// preferred languages that it speaks; else English.
+    Language LanguageInUse() const;
+    /// Takes `language` as the player's choice: every text reads in it at once, in a run too.
+    void ChooseLanguage(Language language);
 
 private:
     void ShowValues();
     void ApplyVolumes();
     void ShowMuted();
     void TextSizeChanged(float step);
+    /// Reads every text in the language in use and marks its button.
+    void ApplyLanguage();
     void VolumeChanged(float& volume, float value, gf::Slider* twin);
     void SwitchChanged(bool& setting, bool value, gf::Toggle* twin);
 

@@ -7,9 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameSettings.h"
+#include "game/JsonDataFile.h"
 
 /// Keeps the game's own settings in "settings.json" beside the profile, read and saved as the
-/// profile is (a gf::DataFile). No instances; the only state is what the last load learnt.
+/// profile is (a JsonDataFile). No instances; the only state is what the last load learnt.
 class SettingsFile {
 public:
     SettingsFile() = delete;
@@ -26,12 +27,10 @@ public:
         /// There was no file yet: a first start, or a player from before the file existed.
         bool missing = false;
     };
-    /// Far above any settings file (a few hundred bytes, whatever a later version adds): a
-    /// longer file is broken, and no save writes one.
-    static constexpr std::size_t MaxFileBytes = 64 * 1024;
-    /// Values nested deeper than this in the file are left out as it is read, so no copy of the
-    /// document can run out of stack.
-    static constexpr int MaxDepth = 64;
+    /// A longer file is broken, and no save writes one.
+    static constexpr std::size_t MaxFileBytes = JsonDataFile::MaxFileBytes;
+    /// Values nested deeper than this in the file are left out as it is read.
+    static constexpr int MaxDepth = JsonDataFile::MaxDepth;
 
     /// The settings from the file, or the defaults. A broken file (not a JSON object, no regular
     /// file) is set aside and the defaults are used; one that cannot be read, or cannot be set

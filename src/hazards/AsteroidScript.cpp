@@ -2,6 +2,7 @@
 
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "hazards/PowerUp.h"
 #include "platform/app/EngineCalls.h"
 #include "platform/physics/Collider.h"
@@ -112,6 +113,7 @@ Sequence AsteroidScript::HitEffect() {
 }
 
 Sequence AsteroidScript::WaitEffectAndDestroy() {
+    PlayerRecords::Note(PlayerRecords::RunEvent::AsteroidBroken);
     GameManager& manager = *GameManager::Instance;
     if (!CarriesEmerald(asteroidType)) {
         int code = -1;

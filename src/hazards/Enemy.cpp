@@ -4,6 +4,7 @@
 
 #include "game/CollisionLayers.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "hazards/EnemyAI.h"
 #include "platform/app/EngineCalls.h"
 #include "platform/audio/SoundSource.h"
@@ -49,7 +50,10 @@ void Enemy::OnContact(const gf::Contact& other) {
         return;
     }
     // Only a player's bullet scores; a fatal impact gives nothing.
-    if (other.layer == layers::kPlayerBullet) GameManager::Instance->AddPoints(pointsToAdd, object().Position());
+    if (other.layer == layers::kPlayerBullet) {
+        GameManager::Instance->AddPoints(pointsToAdd, object().Position());
+        PlayerRecords::Note(PlayerRecords::RunEvent::EnemyDestroyed);
+    }
     DestroySteps();
 }
 
@@ -59,6 +63,7 @@ void Enemy::InstaDestroy() {
     // A wreck keeps its tag until it is removed; it is neither scored nor destroyed again.
     if (destroyed) return;
     GameManager::Instance->AddPoints(pointsToAdd, object().Position());
+    PlayerRecords::Note(PlayerRecords::RunEvent::EnemyDestroyed);
     DestroySteps();
 }
 

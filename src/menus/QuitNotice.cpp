@@ -6,7 +6,8 @@
 void QuitNotice::OnCreate() { notice->SetActive(false); }
 
 void QuitNotice::OnFrame() {
-    // During a run the key pauses instead; the count drops back to 0 when the quit window closes.
+    // During a run the key pauses instead, and over an open view it closes the view: neither
+    // quits. The count drops back to 0 when the quit window closes.
     const GameManager& gm = *GameManager::Instance;
-    notice->SetActive(!gm.inGame && gm.clickForCloseGame == 1);
+    notice->SetActive(!gm.inGame && gm.clickForCloseGame == 1 && !gm.BackKeyTarget());
 }

@@ -6,7 +6,10 @@
 
 #include "game/GameManager.h"
 #include "game/NumberText.h"
+#include "game/PlayerRecords.h"
+#include "game/RecordsText.h"
 #include "game/ScoringRules.h"
+#include "game/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 
@@ -36,5 +39,14 @@ void RunResults::AfterBooking(const GameManager& gm) {
     timeRecordMark->SetActive(!std::isnan(gm.timeRecord) && gm.timeRecord != timeRecord_);
     experienceTxt->SetText(NumberText::Gain(TotalExperience(gm.level, gm.experience) - experience_));
     levelUpTxt->object().SetActive(gm.level > level_);
-    levelUpTxt->SetText("LEVEL UP!  NOW LEVEL " + std::to_string(gm.level));
+    levelUpTxt->SetText(Strings::Format(TextId::LevelUpNow, {std::to_string(gm.level)}));
+    const PlayerRecords::Booking& booking = gm.playerRecords->LastBooking();
+    entryTxt->object().SetActive(booking.immortal || booking.place);
+    if (booking.immortal) {
+        entryTxt->SetText(std::string(Strings::Get(TextId::ImmortalRun)));
+        entryTxt->color = immortalColor;
+    } else if (booking.place) {
+        entryTxt->SetText(recordsText::NewEntry(*booking.place));
+        entryTxt->color = entryColor;
+    }
 }

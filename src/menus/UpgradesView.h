@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -13,8 +15,11 @@ class TextLabel;
 class UiImage;
 }  // namespace gf
 
-/// The upgrade shop on its view's object: an item is selected by its button and bought with
-/// emeralds by the buy button. Every value it reads and changes lives on the game manager.
+/// The upgrade shop on its view's object: an item is selected by its button (or anywhere on its
+/// card) and bought with emeralds by the buy button. Every value it reads and changes lives on
+/// the game manager. Beyond the rules, it explains itself: the selected item's line says what it
+/// does and what the next level gives, a price out of reach is dimmed, and the buy button's
+/// caption says what stands in the way of a purchase.
 class UpgradesView : public gf::Component {
 public:
     /// Item indices: positions in `upgradesButtons` and values of `selectedUpgrade`.
@@ -28,6 +33,9 @@ public:
     static constexpr int kLaser = 7;
     static constexpr int kItemCount = 8;
     static constexpr int kNoSelection = 99;
+    /// Caps: a levelled item is bought only while its value is below them.
+    static constexpr int kMaxStartLife = 5;
+    static constexpr int kMaxLevel = 9;
 
     gf::Button* backBtn = nullptr;
     /// Not interactable until the first item is selected.
@@ -63,6 +71,21 @@ public:
     /// Shown only while the laser is owned (the laser button and its indicators).
     std::vector<gf::SceneObject*> laserObjs;
 
+    // Beyond the rules: a shop that explains itself
+    /// The item cards, by item index: a tap anywhere on one selects its item, as its button does.
+    std::vector<gf::Button*> itemCards;
+    /// One line under the cards: what the selected item does and what its next level gives, or
+    /// that it is at its cap; after a press of buy that bought nothing, why.
+    gf::TextLabel* txtItemInfo = nullptr;
+    /// The buy button's caption: "BUY", the emeralds the selected item still needs, or that it is
+    /// at its cap.
+    gf::TextLabel* txtBuy = nullptr;
+    /// Every item's price label, by item index (the charges' and the laser's keep the scene's
+    /// text): drawn in `priceColor`, or `priceDimmedColor` while the emeralds do not reach.
+    std::vector<gf::TextLabel*> priceLabels;
+    gf::Color priceColor{};
+    gf::Color priceDimmedColor{};
+
     /// Every field above, for the state dump and the scripts (platform/scene/Fields.h).
     template <class Visitor>
     void Fields(Visitor& v) const {
@@ -94,6 +117,10 @@ public:
         v("emptyLvl", emptyLvl);
         v("fullLvl", fullLvl);
         v("laserObjs", laserObjs);
+        // Beyond the rules
+        v("itemCards", itemCards);
+        v("txtItemInfo", txtItemInfo);
+        v("txtBuy", txtBuy);
     }
 
     void OnCreate() override;
@@ -108,4 +135,17 @@ public:
     void RefreshUI();
     /// Closes the shop; the selection stays for the next opening.
     void CloseView();
+
+    /// What buying `item` costs now, by the prices of the last refresh.
+    int Price(int item) const;
+    /// Whether `item` can be bought no more: a levelled item at its cap, the laser once owned.
+    bool AtCap(int item) const;
+    /// The selected item's line: what it does, by the rules' values, and what the next level gives.
+    std::string ItemInfo(int item) const;
+
+private:
+    /// The selected item's line, or the prompt to select one.
+    void ShowSelection();
+    /// The prices' dimming and the buy button's caption, from the emeralds owned now.
+    void ShowReach();
 };

@@ -36,11 +36,11 @@ void BuildAdsScene(gf::Scene& scene, SceneRefs& refs) {
                       .size = layout::kIconSize, .sprite = gf::MakeSprite("iconReward", art.iconReward),
                       .raycastTarget = false});
     ui::Label(scene, {.name = "Ads Not Ready Title", .parent = &notice, .pos = {layout::kTextX, layout::kPos.y + 18},
-                      .size = layout::kTextSize, .text = "NO VIDEO READY YET", .fontSize = ui::font::kSmallCaption,
-                      .color = style::kCaption, .bold = true});
+                      .size = layout::kTextSize, .text = TextId::NoVideo, .fontSize = ui::font::kSmallCaption,
+                      .color = style::kCaption, .bold = true, .shrinkToFit = true});
     ui::Label(scene, {.name = "Ads Not Ready Text", .parent = &notice, .pos = {layout::kTextX, layout::kPos.y - 22},
-                      .size = layout::kTextSize, .text = "Try again in a moment.", .fontSize = ui::font::kSmallPrint,
-                      .color = style::kText});
+                      .size = layout::kTextSize, .text = TextId::NoVideoLine, .fontSize = ui::font::kSmallPrint,
+                      .color = style::kText, .shrinkToFit = true});
     manager.adsNotReadyMsg = &notice;
     notice.SetActive(false);
 }

@@ -7,8 +7,8 @@
 #include "platform/render/StampRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scene/SceneRefs.h"
-#include "scene/StarLayer.h"
 #include "scene/art/GameArt.h"
+#include "scene/components/StarLayer.h"
 
 namespace {
 

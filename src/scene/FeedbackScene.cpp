@@ -6,11 +6,14 @@
 #include "game/GameManager.h"
 #include "game/ScorePopups.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
+#include "ship/Controls.h"
 #include "ship/HitFeedback.h"
+#include "ship/LaserBtnScript.h"
 
 using gf::TextLabel;
 using gf::Vec2;
@@ -51,8 +54,13 @@ void BuildScorePopups(gf::Scene& scene, SceneRefs& refs) {
 
 // A hint: a panel with an icon on its left and two lines, the first in gold, faded in and out
 // as a whole, all of it keeping to the same edges of the screen.
-gf::GroupAlpha& Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size, gf::Anchor anchor,
-                     const GameArt::ImagePtr& icon, const char* iconName, const char* first, const char* second) {
+struct HintParts {
+    gf::GroupAlpha* fade;
+    gf::TextLabel* headline;
+};
+
+HintParts Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name, Vec2 at, Vec2 size, gf::Anchor anchor,
+                     const GameArt::ImagePtr& icon, const char* iconName, TextId first, TextId second) {
     const GameArt& art = GameArt::Get();
     gf::SceneObject& hint = ui::Group(scene, {.name = name, .parent = &parent, .pos = at});
     auto& fade = hint.AddComponent<gf::GroupAlpha>(0.0f);
@@ -63,13 +71,13 @@ gf::GroupAlpha& Hint(gf::Scene& scene, gf::SceneObject& parent, const char* name
                       .size = lesson::kIconSize, .sprite = gf::MakeSprite(iconName, icon), .raycastTarget = false});
     const float textX = at.x + lesson::kIconSize.x * 0.5f + 12;
     const Vec2 line{size.x - lesson::kIconSize.x - 72, size.y * 0.36f};
-    ui::Label(scene, {.name = std::string(name) + " Line 1", .parent = &hint, .pos = {textX, at.y + size.y * 0.2f},
+    gf::TextLabel& headline = ui::Label(scene, {.name = std::string(name) + " Line 1", .parent = &hint, .pos = {textX, at.y + size.y * 0.2f},
                       .anchor = anchor, .size = line, .text = first, .fontSize = font::kCaption, .color = style::kTitle, .bold = true,
                       .shrinkToFit = true});
     ui::Label(scene, {.name = std::string(name) + " Line 2", .parent = &hint, .pos = {textX, at.y - size.y * 0.2f},
                       .anchor = anchor, .size = line, .text = second, .fontSize = font::kBody, .color = style::kText,
                       .shrinkToFit = true});
-    return fade;
+    return {&fade, &headline};
 }
 
 void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
@@ -78,17 +86,28 @@ void BuildLesson(gf::Scene& scene, SceneRefs& refs) {
     auto& lessonHints = root.AddComponent<FirstRunLesson>();
     lessonHints.settings = refs.playerSettings;
     lessonHints.controls = refs.playerControls;
-    lessonHints.steeringHint = &Hint(scene, root, "Steering Hint", lesson::kSteeringPos, lesson::kSteeringSize,
-                                     lesson::kSteeringAnchor, art.iconSlowMotion, "iconSlowMotion", "HOLD TO SLOW TIME AND AIM",
-                                     "lift your finger to glide there");
-    lessonHints.fireHint = &Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
-                                 art.iconFire, "iconFire", "TAP TO FIRE \u2192", "shots fly at full speed only");
-    gf::SceneObject& fireHint = lessonHints.fireHint->object();
-    refs.handedParts.push_back(&fireHint);
-    // The line with the arrow points at the fire button, and turns with it.
-    for (gf::SceneObject* part : fireHint.Children())
-        if (auto* line = part->GetComponent<TextLabel>(); line && line->text.find("\u2192") != std::string::npos)
-            refs.fireHintPointer = line;
+    lessonHints.steeringHint = Hint(scene, root, "Steering Hint", lesson::kSteeringPos, lesson::kSteeringSize,
+                                    lesson::kSteeringAnchor, art.iconSlowMotion, "iconSlowMotion", TextId::SteeringHint,
+                                    TextId::SteeringHintLine)
+                                   .fade;
+    const HintParts fireHint = Hint(scene, root, "Fire Hint", lesson::kFirePos, lesson::kFireSize, lesson::kFireAnchor,
+                                    art.iconFire, "iconFire", TextId::FireHint, TextId::FireHintLine);
+    lessonHints.fireHint = fireHint.fade;
+    lessonHints.fireHeadline = fireHint.headline;
+    // The fire hint's headline, with its arrow along the button row while nothing stands between.
+    lessonHints.fireHeadlineText = TextId::FireHint;
+    lessonHints.fireHeadlineBesideLaser = TextId::FireHintBesideLaser;
+    lessonHints.fireHeadlineLeftHanded = TextId::FireHintLeftHanded;
+    lessonHints.laserButton = &refs.laser->object();
+    refs.handedParts.push_back(&lessonHints.fireHint->object());
+    // The glow the shop keeps on a selected item, here on the fire button, fading with the hint: the
+    // arrow's row may hold the laser's button too, the glow marks the fire button alone.
+    const gf::Button& fire = *refs.playerControls->openFireBtn;
+    lessonHints.fireRing = &ui::Image(scene, {.name = "Fire Hint Ring", .parent = &lessonHints.fireHint->object(),
+                                              .pos = fire.object().Position().xy(), .anchor = fire.anchor,
+                                              .size = lesson::kRingSize,
+                                              .sprite = gf::MakeSprite("selectionFrame", art.selectionFrame),
+                                              .raycastTarget = false});
 }
 
 }  // namespace

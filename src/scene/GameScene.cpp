@@ -10,6 +10,7 @@
 #include "scene/ManagerScene.h"
 #include "scene/MenuScene.h"
 #include "scene/PauseScene.h"
+#include "scene/RecordsScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/ScriptControls.h"
 #include "scene/SettingsScene.h"
@@ -30,14 +31,15 @@ void BuildGameScene(gf::Scene& scene) {
     BuildShipPowers(scene, refs);
     BuildHazards(scene, refs);
     // The interface over the playfield with the run's feedback, the pause view over the run's,
-    // the main menu and its shop on top of it all, the settings panel over either, and the quit
-    // notice over everything.
+    // the main menu with its shop and records on top of it all, the settings panel over them, a
+    // milestone's notice over every view, and the quit notice over everything.
     BuildHudScene(scene, refs);
     BuildFeedbackScene(scene, refs);
     BuildPauseScene(scene, refs);
     BuildMenuScene(scene, refs);
     BuildShopScene(scene, refs);
     BuildSettingsScene(scene, refs);
+    BuildRecordsScene(scene, refs);
     BuildAdsScene(scene, refs);
     BuildQuitNotice(scene);
     LinkManagerScene(scene, refs);

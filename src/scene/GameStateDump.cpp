@@ -3,11 +3,15 @@
 #include "ads/RewardedAdsManager.h"
 #include "game/FirstRunLesson.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "game/ScorePopups.h"
+#include "game/Strings.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
+#include "menus/MilestoneNotice.h"
 #include "menus/QuitNotice.h"
+#include "menus/RecordsView.h"
 #include "menus/RunResults.h"
 #include "menus/SettingsView.h"
 #include "menus/UpgradesView.h"
@@ -15,7 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/FieldJson.h"
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 #include "ship/AimBand.h"
 #include "ship/Controls.h"
 #include "ship/HitFeedback.h"
@@ -70,11 +74,18 @@ nlohmann::json DumpGameState() {
     // The latest ad manager, the one the reward buttons reach.
     Put(state, "RewardedAdsManager", manager->adsManager.Get());
     const auto* settings = FindComponent<PlayerSettings>(scene);
-    if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) (*values)["writable"] = settings->Writable();
+    if (nlohmann::json* values = Put(state, "PlayerSettings", settings)) {
+        (*values)["writable"] = settings->Writable();
+        (*values)["languageInUse"] = Strings::Code(Strings::Current());
+    }
     Put(state, "FirstRunLesson", FindComponent<FirstRunLesson>(scene));
     Put(state, "SettingsView", FindComponent<SettingsView>(scene));
     Put(state, "LeftHandedLayout", FindComponent<LeftHandedLayout>(scene));
     Put(state, "RunResults", manager->runResults);
+    if (nlohmann::json* records = Put(state, "PlayerRecords", manager->playerRecords))
+        (*records)["writable"] = manager->playerRecords->Writable();
+    Put(state, "RecordsView", FindComponent<RecordsView>(scene));
+    Put(state, "MilestoneNotice", FindComponent<MilestoneNotice>(scene));
     if (nlohmann::json* feel = Put(state, "HitFeedback", FindComponent<HitFeedback>(scene))) {
         const gf::Vec2 shift = gf::Camera::Main().WorldShift();
         (*feel)["worldShift"] = {shift.x, shift.y};

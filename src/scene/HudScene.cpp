@@ -76,30 +76,37 @@ void BuildHud(gf::Scene& scene, GameManager& manager, int lifeIcons, SceneRefs& 
 // The run's results in rows: a caption, the value, and on the right a record's mark.
 void BuildRunResults(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     auto& results = view.AddComponent<RunResults>();
-    auto row = [&](const char* caption, float y, const char* value) -> gf::TextLabel& {
-        ui::Label(scene, {.name = std::string(caption) + " Caption", .parent = &view, .pos = {gameOver::kCaptionX, y},
+    auto row = [&](TextId caption, float y, const char* value) -> gf::TextLabel& {
+        const std::string name(Strings::Get(caption, Language::English));
+        ui::Label(scene, {.name = name + " Caption", .parent = &view, .pos = {gameOver::kCaptionX, y},
                           .size = gameOver::kCaptionSize, .text = caption, .fontSize = font::kRecordCaption,
                           .align = TextLabel::Align::Left, .color = style::kCaption});
-        return ui::Label(scene, {.name = std::string(caption) + " Result", .parent = &view, .pos = {gameOver::kValueX, y},
+        return ui::Label(scene, {.name = name + " Result", .parent = &view, .pos = {gameOver::kValueX, y},
                                  .size = gameOver::kValueSize, .text = value, .fontSize = font::kRecord,
                                  .color = style::kText, .bold = true, .shrinkToFit = true});
     };
     auto mark = [&](const char* name, float y) -> gf::SceneObject& {
         return ui::Label(scene, {.name = name, .parent = &view, .pos = {gameOver::kMarkX, y}, .size = gameOver::kMarkSize,
-                                 .text = "NEW RECORD", .fontSize = font::kBody, .align = TextLabel::Align::Right,
+                                 .text = TextId::NewRecord, .fontSize = font::kBody, .align = TextLabel::Align::Right,
                                  .color = style::kTitle, .bold = true, .shrinkToFit = true})
             .object();
     };
-    results.pointsTxt = &row("POINTS", gameOver::kPointsRowY, "0");
+    results.pointsTxt = &row(TextId::Points, gameOver::kPointsRowY, "0");
     results.pointsRecordMark = &mark("Points Record Mark", gameOver::kPointsRowY);
-    results.timeTxt = &row("TIME", gameOver::kTimeRowY, "00:00");
+    results.timeTxt = &row(TextId::Time, gameOver::kTimeRowY, "00:00");
     results.timeRecordMark = &mark("Time Record Mark", gameOver::kTimeRowY);
-    results.experienceTxt = &row("EXPERIENCE", gameOver::kExperienceRowY, "+0");
+    results.experienceTxt = &row(TextId::Experience, gameOver::kExperienceRowY, "+0");
     results.experienceTxt->color = style::kCaption;
+    results.entryTxt = &ui::Label(scene, {.name = "Best Runs Entry", .parent = &view, .pos = {gameOver::kValueX, gameOver::kEntryY},
+                                          .size = gameOver::kEntrySize, .text = "", .fontSize = font::kBody,
+                                          .color = style::kTitle, .bold = true, .shrinkToFit = true});
+    results.entryColor = style::kTitle;
+    results.immortalColor = style::kSmallPrint;
     results.levelUpTxt = &ui::Label(scene, {.name = "Level Up", .parent = &view, .pos = {gameOver::kValueX, gameOver::kLevelUpY},
-                                            .size = gameOver::kLevelUpSize, .text = "LEVEL UP!", .fontSize = font::kCaption,
+                                            .size = gameOver::kLevelUpSize, .text = TextId::LevelUp, .fontSize = font::kCaption,
                                             .color = style::kEmeralds, .bold = true, .shrinkToFit = true});
-    for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.levelUpTxt->object()})
+    for (gf::SceneObject* hidden : {results.pointsRecordMark, results.timeRecordMark, &results.entryTxt->object(),
+                                    &results.levelUpTxt->object()})
         hidden->SetActive(false);
     manager.runResults = &results;
 }
@@ -116,7 +123,8 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .size = overRun::kPanelSize, .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Game Over Title", .parent = &view, .pos = overRun::kTitlePos,
                       .size = overRun::kTitleSize,
-                      .text = "GAME OVER", .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true});
+                      .text = TextId::GameOver, .fontSize = font::kViewTitle, .color = style::kWarning, .bold = true,
+                      .shrinkToFit = true});
 
     BuildRunResults(scene, view, manager);
 
@@ -129,16 +137,20 @@ void BuildGameOverView(gf::Scene& scene, GameManager& manager) {
                       .raycastTarget = false});
     ui::Label(scene, {.name = "Extra Life Caption", .parent = b, .pos = {reward.x + 50, reward.y + 30},
                       .size = {400, 56},
-                      .text = "EXTRA LIFE", .fontSize = font::kOffer, .color = style::kText, .bold = true});
+                      .text = TextId::ExtraLife, .fontSize = font::kOffer, .color = style::kText, .bold = true});
     manager.emeraldsRewardGOTxt = &ui::Label(scene, {.name = "Extra Life Reward", .parent = b,
                                                      .pos = {reward.x + 50, reward.y - 35}, .size = {400, 44},
-                                                     .text = "+ 15000 emeralds", .fontSize = font::kBody,
+                                                     .text = ui::Words(TextId::RewardEmeralds, {"15000"}), .fontSize = font::kBody,
                                                      .color = style::kEmeralds, .shrinkToFit = true});
 
     manager.restartGameBtn = &ui::Button(scene, {.name = "Main Menu Button", .parent = &view,
                                                  .pos = gameOver::kRestartPos, .size = gameOver::kRestartSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = "MAIN MENU"});
+                                                 .caption = TextId::MainMenu, .captionShrinkToFit = true});
+    manager.playAgainBtn = &ui::Button(scene, {.name = "Play Again Button", .parent = &view,
+                                               .pos = gameOver::kPlayAgainPos, .size = gameOver::kPlayAgainSize,
+                                               .background = gf::MakeSprite("buttonWide", art.buttonWide),
+                                               .caption = TextId::PlayAgain, .captionShrinkToFit = true});
 
     manager.gameOverView = &view;
     view.SetActive(false);

@@ -4,10 +4,11 @@
 
 #include "game/ApplicationSet.h"
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
+#include "platform/audio/PlayWhileActive.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
-#include "scene/PlayWhileActive.h"
 #include "scene/SceneRefs.h"
 #include "scene/audio/GameSounds.h"
 #include "ship/Player.h"
@@ -32,6 +33,8 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     scene.CreateObject("ApplicationSet").AddComponent<ApplicationSet>();
     // After the manager, so its first frame finds the profile loaded.
     refs.playerSettings = &scene.CreateObject("Player Settings").AddComponent<PlayerSettings>();
+    refs.playerRecords = &scene.CreateObject("Player Records").AddComponent<PlayerRecords>();
+    manager.playerRecords = refs.playerRecords;
 
     const GameSounds& sounds = GameSounds::Get();
     // Each source on its own object: muting switches the objects off.
@@ -44,7 +47,7 @@ void BuildManagerScene(gf::Scene& scene, SceneRefs& refs) {
     music.volume = kMusicVolume;
     music.bus = gf::SoundBus::Music;
     // The game never starts the music itself: it plays whenever its object is on.
-    music.object().AddComponent<PlayWhileActive>();
+    music.object().AddComponent<gf::PlayWhileActive>();
     manager.musicBG = &music;
 
     manager.laserSound = &source("Laser Sound", sounds.laserHum);

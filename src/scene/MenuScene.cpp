@@ -6,8 +6,9 @@
 #include "game/GameManager.h"
 #include "game/PlayerSettings.h"
 #include "menus/QuitNotice.h"
+#include "platform/scene/HideWhileActive.h"
 #include "platform/scene/Scene.h"
-#include "scene/HideWhileActive.h"
+#include "scene/RecordsScene.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -23,16 +24,49 @@ namespace font = ui::font;
 
 namespace {
 
-constexpr std::array<const char*, 8> kHelpLines{
-    "Hold a finger down: time slows, the target follows it.",
-    "Lift the finger and the ship glides to the target.",
-    "Fire button: shoot with both guns.",
-    "Break asteroids for emeralds and power-ups.",
-    "Heart: one more life. Shield: no hits. Boost: full speed.",
-    "Enemy ships fire back, and every hit costs a life.",
-    "Slingshot steering: drag back from the ship and let go.",
-    "Spend emeralds on lasting upgrades between runs.",
+// The help view's topics: the controls down the left column, what a run holds down the right,
+// each a picture of the game's own beside a heading and a short line.
+struct HelpTopic {
+    TextId heading;
+    TextId line;
+    const char* picture;  // the sprite's name
+    GameArt::ImagePtr (*image)(const GameArt&);
+    Vec2 size;  // the picture's box, in its own proportions
+    gf::Color tint{};
 };
+
+const std::array<HelpTopic, help::kRows> kControls{{
+    {TextId::HelpSteer, TextId::HelpSteerLine, "iconSlowMotion",
+     [](const GameArt& a) { return a.iconSlowMotion; }, {84, 84}},
+    {TextId::HelpModes, TextId::HelpModesLine, "iconGlide",
+     [](const GameArt& a) { return a.iconGlide; }, {84, 84}},
+    {TextId::HelpFire, TextId::HelpFireLine, "iconFire", [](const GameArt& a) { return a.iconFire; }, {84, 84}},
+    {TextId::HelpShield, TextId::HelpShieldLine, "iconShield",
+     [](const GameArt& a) { return a.iconShield; }, {84, 84}},
+    {TextId::HelpBoost, TextId::HelpBoostLine, "iconBoost", [](const GameArt& a) { return a.iconBoost; },
+     {84, 84}},
+    {TextId::HelpLaser, TextId::HelpLaserLine, "iconLaser",
+     [](const GameArt& a) { return a.iconLaser; }, {84, 84}},
+    {TextId::HelpMeter, TextId::HelpMeterLine, "meterFill",
+     [](const GameArt& a) { return a.meterFill; }, {84, 20}, {0, 1, 0, 1}},
+}};
+
+const std::array<HelpTopic, help::kRows> kTheRun{{
+    {TextId::HelpAsteroids, TextId::HelpAsteroidsLine, "asteroids[0]",
+     [](const GameArt& a) { return a.asteroids[0]; }, {84, 84}},
+    {TextId::HelpGray, TextId::HelpGrayLine, "asteroids[4]",
+     [](const GameArt& a) { return a.asteroids[4]; }, {84, 84}},
+    {TextId::HelpPowerUps, TextId::HelpPowerUpsLine, "powerUps[0]",
+     [](const GameArt& a) { return a.powerUps[0]; }, {72, 72}},
+    {TextId::HelpEmeralds, TextId::HelpEmeraldsLine, "emerald", [](const GameArt& a) { return a.emerald; },
+     {64, 64}},
+    {TextId::HelpEnemies, TextId::HelpEnemiesLine, "enemyShip", [](const GameArt& a) { return a.enemyShip; },
+     {84, 47}},
+    {TextId::HelpLives, TextId::HelpLivesLine, "lifeFull", [](const GameArt& a) { return a.lifeFull; },
+     {64, 64}},
+    {TextId::HelpPause, TextId::HelpPauseLine, "iconPause",
+     [](const GameArt& a) { return a.iconPause; }, {84, 84}},
+}};
 
 void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& manager) {
     const GameArt& art = GameArt::Get();
@@ -41,14 +75,14 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                             .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
                               .object();
 
-    ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "LEVEL",
+    ui::Label(scene, {.name = "Level Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = TextId::Level,
                       .fontSize = font::kCaption, .color = style::kCaption});
     manager.levelLbl = &ui::Label(scene, {.name = "Level", .parent = c, .pos = {x, 690}, .size = {400, 120},
                                           .text = "1", .fontSize = font::kLevel, .color = style::kText, .bold = true,
                                           .shrinkToFit = true});
 
     manager.explbl = &ui::Label(scene, {.name = "Exp Caption", .parent = c, .pos = {x, 612}, .size = {520, 40},
-                                        .text = "EXPERIENCE", .fontSize = font::kSmallCaption,
+                                        .text = TextId::Experience, .fontSize = font::kSmallCaption,
                                         .color = style::kCaption});
     gf::UiImage& frame = ui::Image(scene, {.name = "Exp Bar Frame", .parent = c, .pos = {x, 565},
                                            .size = menu::kExpBarSize,
@@ -60,14 +94,14 @@ void BuildProfileCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                         .fillAmount = 0});
 
     ui::Label(scene, {.name = "Points Record Caption", .parent = c, .pos = {x, 490}, .size = {520, 40},
-                      .text = "BEST POINTS", .fontSize = font::kRecordCaption, .color = style::kCaption});
+                      .text = TextId::BestPoints, .fontSize = font::kRecordCaption, .color = style::kCaption});
     manager.pointsRecordTxt = &ui::Label(scene, {.name = "Points Record", .parent = c, .pos = {x, 435},
                                                  .size = {520, 70},
                                                  .text = "0", .fontSize = font::kRecord, .color = style::kText,
                                                  .bold = true, .shrinkToFit = true});
 
     ui::Label(scene, {.name = "Time Record Caption", .parent = c, .pos = {x, 370}, .size = {520, 40},
-                      .text = "BEST TIME", .fontSize = font::kRecordCaption, .color = style::kCaption});
+                      .text = TextId::BestTime, .fontSize = font::kRecordCaption, .color = style::kCaption});
     // Minutes and seconds hug the colon from either side, however many digits they grow to.
     manager.minRecordTxt = &ui::Label(scene, {.name = "Min Record", .parent = c, .pos = {x - 100, 315},
                                               .size = {160, 70},
@@ -89,7 +123,7 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                             .size = menu::kCardSize, .sprite = gf::MakeSprite("panel", art.panel)})
                               .object();
 
-    ui::Label(scene, {.name = "Emeralds Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = "EMERALDS",
+    ui::Label(scene, {.name = "Emeralds Caption", .parent = c, .pos = {x, 770}, .size = {400, 50}, .text = TextId::Emeralds,
                       .fontSize = font::kCaption, .color = style::kCaption});
     ui::Image(scene, {.name = "Emeralds Icon", .parent = c, .pos = {x - 90, 680}, .size = {80, 80},
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
@@ -105,7 +139,7 @@ void BuildEmeraldCard(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     ui::Image(scene, {.name = "Reward Icon", .parent = b, .pos = {x - 170, reward.y}, .size = {110, 110},
                       .sprite = gf::MakeSprite("iconReward", art.iconReward), .raycastTarget = false});
     ui::Label(scene, {.name = "Reward Caption", .parent = b, .pos = {x + 60, reward.y + 40}, .size = {340, 50},
-                      .text = "WATCH A VIDEO", .fontSize = font::kIconCaption, .color = style::kText});
+                      .text = TextId::WatchVideo, .fontSize = font::kIconCaption, .color = style::kText});
     ui::Image(scene, {.name = "Reward Emerald", .parent = b, .pos = {x - 30, reward.y - 35}, .size = {56, 56},
                       .sprite = gf::MakeSprite("emeraldIcon", art.emeraldIcon), .raycastTarget = false});
     manager.emeraldsRewardTxt = &ui::Label(scene, {.name = "Reward Amount", .parent = b,
@@ -122,8 +156,8 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
                                   .size = menu::kVolumeSize, .track = gf::MakeSprite("sliderTrack", art.sliderTrack),
                                   .minValue = 0, .maxValue = 1, .value = 1});
     };
-    auto name = [&](const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align, gf::Anchor anchor) {
-        ui::Label(scene, {.name = std::string(text) + " Caption", .parent = &view, .pos = at, .anchor = anchor,
+    auto name = [&](TextId text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align, gf::Anchor anchor) {
+        ui::Label(scene, {.name = std::string(Strings::Get(text, Language::English)) + " Caption", .parent = &view, .pos = at, .anchor = anchor,
                           .size = size, .text = text, .fontSize = font::kItemName, .align = align,
                           .color = style::kText, .shrinkToFit = true});
     };
@@ -145,14 +179,14 @@ void BuildSettingsRow(gf::Scene& scene, gf::SceneObject& view, GameManager& mana
     settings.effectsSlider = &volume("Sound Volume", menu::kSoundVolumePos);
 
     // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
-    name("SLINGSHOT", menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right,
+    name(TextId::Slingshot, menu::kSlingshotCaptionPos, menu::kSlingshotCaptionSize, TextLabel::Align::Right,
          menu::kSteeringAnchor);
     manager.pullToggle = &toggle("Pull Toggle", menu::kPullTogglePos, true, menu::kSteeringAnchor);
-    name("PULL", menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left, menu::kSteeringAnchor);
+    name(TextId::Pull, menu::kPullCaptionPos, menu::kPullCaptionSize, TextLabel::Align::Left, menu::kSteeringAnchor);
 
-    name("SHAKE", menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right, menu::kSwitchesAnchor);
+    name(TextId::Shake, menu::kShakeCaptionPos, menu::kShakeCaptionSize, TextLabel::Align::Right, menu::kSwitchesAnchor);
     settings.shakeToggle = &toggle("Shake Toggle", menu::kShakeTogglePos, true, menu::kSwitchesAnchor);
-    name("VIBRATION", menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right,
+    name(TextId::Vibration, menu::kVibrationCaptionPos, menu::kVibrationCaptionSize, TextLabel::Align::Right,
          menu::kSwitchesAnchor);
     settings.vibrationToggle = &toggle("Vibration Toggle", menu::kVibrationTogglePos, true, menu::kSwitchesAnchor);
 
@@ -170,18 +204,33 @@ void BuildHelpView(gf::Scene& scene, GameManager& manager) {
     ui::Image(scene, {.name = "Help Panel", .parent = &view, .size = help::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Help Title", .parent = &view, .pos = help::kTitlePos, .size = help::kTitleSize,
-                      .text = "HOW TO PLAY", .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
-    float y = help::kFirstLineY;
-    for (const char* line : kHelpLines) {
-        ui::Label(scene, {.name = "Help Line", .parent = &view, .pos = {layout::kCentre.x, y}, .size = help::kLineSize,
-                          .text = line, .fontSize = font::kBody, .align = TextLabel::Align::Left,
-                          .color = style::kText});
-        y -= help::kLineSpacing;
-    }
+                      .text = TextId::HowToPlay, .fontSize = font::kPanelTitle, .color = style::kTitle, .bold = true});
+    auto column = [&](const std::array<HelpTopic, help::kRows>& topics, float left) {
+        float y = help::kFirstRowY;
+        for (const HelpTopic& topic : topics) {
+            const std::string name = "Help " + std::string(Strings::Get(topic.heading, Language::English));
+            ui::Image(scene, {.name = name + " Picture", .parent = &view, .pos = {left + help::kPictureDx, y},
+                              .size = topic.size, .sprite = gf::MakeSprite(topic.picture, topic.image(art)),
+                              .color = topic.tint, .raycastTarget = false});
+            // Each on one line in its box: a longer wording shrinks rather than spill over the next row.
+            const float textX = left + help::kTextDx + help::kTextSize.x / 2;
+            ui::Label(scene, {.name = name + " Heading", .parent = &view, .pos = {textX, y + help::kHeadingDy},
+                              .size = help::kTextSize, .text = topic.heading, .fontSize = font::kBody,
+                              .align = TextLabel::Align::Left, .color = style::kTitle, .bold = true,
+                              .shrinkToFit = true});
+            ui::Label(scene, {.name = name + " Line", .parent = &view, .pos = {textX, y + help::kLineDy},
+                              .size = help::kTextSize, .text = topic.line, .fontSize = font::kBody,
+                              .align = TextLabel::Align::Left, .color = style::kText, .shrinkToFit = true});
+            y -= help::kRowStep;
+        }
+    };
+    column(kControls, help::kColumnX[0]);
+    column(kTheRun, help::kColumnX[1]);
     manager.closeHelpButton = &ui::IconButton(scene, {.name = "Close Help Button", .parent = &view,
                                                       .pos = help::kClosePos,
                                                       .icon = gf::MakeSprite("iconClose", art.iconClose)});
     manager.helpViewObj = &view;
+    manager.backKeyCloses.push_back(manager.closeHelpButton);
     view.SetActive(false);
 }
 
@@ -193,23 +242,24 @@ void BuildMenuScene(gf::Scene& scene, SceneRefs& refs) {
 
     gf::SceneObject& view = ui::Group(scene, {.name = "Main View"});
     // The run's controls would show through the veil and sit under the menu's own buttons.
-    view.AddComponent<HideWhileActive>().hidden = refs.inRunControls;
+    view.AddComponent<gf::HideWhileActive>().hidden = refs.inRunControls;
     // The veil takes every touch, so the run's controls beneath stay out of reach.
     ui::Image(scene, {.name = "Main Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Title", .parent = &view, .pos = menu::kTitlePos, .size = menu::kTitleSize,
-                      .text = "GLIDEFIRE", .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});
+                      .text = TextId::GameTitle, .fontSize = font::kGameTitle, .color = style::kTitle, .bold = true});
 
     BuildProfileCard(scene, view, manager);
 
     manager.startGame = &ui::Button(scene, {.name = "Start Button", .parent = &view, .pos = menu::kStartPos,
                                             .size = menu::kStartSize,
                                             .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                            .caption = "START", .captionSize = font::kHeadline});
+                                            .caption = TextId::Start, .captionSize = font::kHeadline, .captionShrinkToFit = true});
     manager.upgradesButton = &ui::Button(scene, {.name = "Upgrades Button", .parent = &view, .pos = menu::kUpgradesPos,
                                                  .size = menu::kUpgradesSize,
                                                  .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                 .caption = "UPGRADES"});
+                                                 .caption = TextId::Upgrades, .captionShrinkToFit = true});
+    refs.recordsButton = &BuildRecordsButton(scene, view);
 
     BuildEmeraldCard(scene, view, manager);
     BuildSettingsRow(scene, view, manager, *refs.playerSettings);
@@ -229,6 +279,6 @@ void BuildQuitNotice(gf::Scene& scene) {
                                                 .raycastTarget = false})
                                   .object();
     ui::Label(scene, {.name = "Quit Notice Text", .parent = &notice, .pos = quit::kPos, .size = quit::kSize,
-                      .text = "PRESS AGAIN TO QUIT", .fontSize = font::kBody, .color = style::kText, .bold = true});
+                      .text = TextId::PressAgainToQuit, .fontSize = font::kBody, .color = style::kText, .bold = true});
     root.AddComponent<QuitNotice>().notice = &notice;
 }

@@ -6,7 +6,7 @@ class Scene;
 struct SceneRefs;
 
 /// The main menu (level, experience, records, emeralds, the reward amount, start, reward,
-/// upgrades, help, music and sound with their volumes, steering, shake and vibration controls)
+/// upgrades, records, help, music and sound with their volumes, steering, shake and vibration controls)
 /// and the help view, handed to the manager and the player's settings.
 /// Built after the playfield's interface so the menu lies on top of it.
 void BuildMenuScene(gf::Scene& scene, SceneRefs& refs);

@@ -23,14 +23,14 @@ constexpr float kMinSpeed = 1;
 constexpr float kMaxSpeed = 4;
 constexpr float kStartSpeed = 2.5f;
 
-void Caption(gf::Scene& scene, gf::SceneObject& view, float y, const char* text) {
+void Caption(gf::Scene& scene, gf::SceneObject& view, float y, TextId text) {
     ui::Label(scene, {.name = "Setting Caption", .parent = &view, .pos = {paused::kCaptionX, y},
                       .size = paused::kCaptionSize, .text = text, .fontSize = font::kBody,
                       .align = TextLabel::Align::Left, .color = style::kText, .shrinkToFit = true});
 }
 
-void ModeName(gf::Scene& scene, gf::SceneObject& view, const char* text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {
-    ui::Label(scene, {.name = std::string("Pause ") + text + " Caption", .parent = &view, .pos = at, .size = size,
+void ModeName(gf::Scene& scene, gf::SceneObject& view, TextId text, gf::Vec2 at, gf::Vec2 size, TextLabel::Align align) {
+    ui::Label(scene, {.name = "Pause " + std::string(Strings::Get(text, Language::English)) + " Caption", .parent = &view, .pos = at, .size = size,
                       .text = text, .fontSize = font::kItemName, .align = align, .color = style::kText,
                       .shrinkToFit = true});
 }
@@ -56,17 +56,17 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Image(scene, {.name = "Pause Panel", .parent = &view, .size = paused::kPanelSize,
                       .sprite = gf::MakeSprite("panel", art.panel)});
     ui::Label(scene, {.name = "Pause Title", .parent = &view, .pos = paused::kTitlePos, .size = paused::kTitleSize,
-                      .text = "PAUSED", .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
+                      .text = TextId::Paused, .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
 
     auto& pauseView = view.AddComponent<PauseView>();
     pauseView.resumeBtn = &ui::Button(scene, {.name = "Resume Button", .parent = &view, .pos = paused::kResumePos,
                                               .size = paused::kResumeSize,
                                               .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                              .caption = "RESUME", .captionSize = font::kHeadline});
+                                              .caption = TextId::Resume, .captionSize = font::kHeadline, .captionShrinkToFit = true});
     pauseView.backToMainMenuBtn = &ui::Button(scene, {.name = "Leave Button", .parent = &view, .pos = paused::kMenuPos,
                                                       .size = paused::kMenuSize,
                                                       .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                                      .color = style::kCaption, .caption = "MAIN MENU"});
+                                                      .color = style::kCaption, .caption = TextId::MainMenu, .captionShrinkToFit = true});
     ui::Image(scene, {.name = "Pause Divider", .parent = &view, .pos = paused::kDividerPos,
                       .size = paused::kDividerSize,
                       .color = style::kDivider, .raycastTarget = false});
@@ -83,38 +83,38 @@ void BuildPauseScene(gf::Scene& scene, SceneRefs& refs) {
     };
     PlayerSettings& settings = *refs.playerSettings;
 
-    Caption(scene, view, paused::kMusicRowY, "MUSIC");
+    Caption(scene, view, paused::kMusicRowY, TextId::Music);
     pauseView.changeMusic = &soundButton("Pause Music Button", paused::kMusicRowY, art.iconMusic, "iconMusic");
     manager.mutedMusicImgPause = &ui::MuteSlash(scene, "Pause Music Muted", *pauseView.changeMusic, paused::kSoundIconSize);
     settings.musicSliderPause = &volume("Pause Music Volume", paused::kMusicRowY);
 
-    Caption(scene, view, paused::kSoundRowY, "SOUND");
+    Caption(scene, view, paused::kSoundRowY, TextId::Sound);
     pauseView.changeSound = &soundButton("Pause Sound Button", paused::kSoundRowY, art.iconSound, "iconSound");
     manager.mutedSoundImgPause = &ui::MuteSlash(scene, "Pause Sound Muted", *pauseView.changeSound, paused::kSoundIconSize);
     settings.effectsSliderPause = &volume("Pause Sound Volume", paused::kSoundRowY);
 
     // Off is the slingshot, on the pull: each mode's name on its own side of the switch.
-    Caption(scene, view, paused::kPullRowY, "STEERING");
-    ModeName(scene, view, "SLINGSHOT", paused::kSlingshotCaptionPos, paused::kSlingshotCaptionSize, TextLabel::Align::Right);
+    Caption(scene, view, paused::kPullRowY, TextId::Steering);
+    ModeName(scene, view, TextId::Slingshot, paused::kSlingshotCaptionPos, paused::kSlingshotCaptionSize, TextLabel::Align::Right);
     pauseView.pullToggle = &ui::Toggle(scene, {.name = "Pause Pull Toggle", .parent = &view, .pos = paused::kPullTogglePos,
                                                .size = layout::kToggle,
                                                .background = gf::MakeSprite("toggleOff", art.toggleOff),
                                                .checkmark = gf::MakeSprite("toggleOn", art.toggleOn), .isOn = true});
-    ModeName(scene, view, "PULL", paused::kPullCaptionPos, paused::kPullCaptionSize, TextLabel::Align::Left);
+    ModeName(scene, view, TextId::Pull, paused::kPullCaptionPos, paused::kPullCaptionSize, TextLabel::Align::Left);
 
-    Caption(scene, view, paused::kSpeedRowY, "STEERING SPEED");
+    Caption(scene, view, paused::kSpeedRowY, TextId::SteeringSpeed);
     pauseView.movementSlider = &ui::Slider(scene, {.name = "Movement Slider", .parent = &view,
                                                    .pos = paused::kSliderPos,
                                                    .size = paused::kSliderSize,
                                                    .track = gf::MakeSprite("sliderTrack", art.sliderTrack),
                                                    .minValue = kMinSpeed, .maxValue = kMaxSpeed, .value = kStartSpeed});
 
-    Caption(scene, view, paused::kShakeRowY, "SHAKE ON A HIT");
+    Caption(scene, view, paused::kShakeRowY, TextId::ShakeOnHit);
     settings.shakeTogglePause = &Switch(scene, view, "Pause Shake Toggle", paused::kShakeRowY, true);
-    Caption(scene, view, paused::kVibrationRowY, "VIBRATION");
+    Caption(scene, view, paused::kVibrationRowY, TextId::Vibration);
     settings.vibrationTogglePause = &Switch(scene, view, "Pause Vibration Toggle", paused::kVibrationRowY, true);
 
-    Caption(scene, view, paused::kImmortalRowY, "IMMORTAL (TEST)");
+    Caption(scene, view, paused::kImmortalRowY, TextId::ImmortalTest);
     pauseView.immortalTestTog = &Switch(scene, view, "Immortal Toggle", paused::kImmortalRowY, false);
 
     refs.settingsButtonPause = &ui::IconButton(scene, {.name = "Pause Settings Button", .parent = &view,

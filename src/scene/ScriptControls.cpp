@@ -1,8 +1,10 @@
 #include "scene/ScriptControls.h"
 
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "game/PlayerSettings.h"
 #include "menus/PauseView.h"
+#include "menus/RecordsView.h"
 #include "menus/SettingsView.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +28,8 @@ std::vector<ScriptControl> ScriptControls(const SceneRefs& refs) {
     // The settings panel's way in from the menu and the pause view, and out.
     for (const auto& o : manager.object().scene().Objects())
         if (const auto* panel = o->GetComponent<SettingsView>()) AddScriptControls(table, "SettingsView", *panel);
+    // The records: opened from the main menu.
+    AddScriptControls(table, "RecordsView", *manager.playerRecords->view);
     // The stand-in ad network's card names its own close button, "AdCard.closeBtn".
     return table;
 }

@@ -8,9 +8,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/StayInField.h"
 #include "platform/scene/Scene.h"
 #include "scene/SceneRefs.h"
-#include "scene/StayInField.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
 #include "scene/audio/GameSounds.h"
@@ -116,7 +116,7 @@ void BuildShip(gf::Scene& scene, SceneRefs& refs) {
                                                     .pos = {kShipStart.x, kShipStart.y}, .size = kIndicatorSize,
                                                     .sprite = gf::MakeSprite("targetIndicator", art.targetIndicator),
                                                     .raycastTarget = false});
-    indicatorImage.object().AddComponent<StayInField>().halfSize = kIndicatorSize * 0.5f;
+    indicatorImage.object().AddComponent<gf::StayInField>().halfSize = kIndicatorSize * 0.5f;
     indicatorObj.SetActive(false);
 
     gf::SceneObject& ship = scene.CreateObject("Player");

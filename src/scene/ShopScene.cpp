@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "game/GameManager.h"
+#include "game/Strings.h"
 #include "menus/PriceMark.h"
 #include "menus/UpgradesView.h"
 #include "platform/scene/Scene.h"
-#include "scene/MirrorText.h"
+#include "platform/ui/MirrorText.h"
 #include "scene/SceneRefs.h"
 #include "scene/UiBuilders.h"
 #include "scene/art/GameArt.h"
@@ -25,7 +26,7 @@ namespace {
 // What the scene shows of each item, in the shop's item order.
 struct ItemLook {
     const char* name;
-    const char* caption;
+    TextId caption;
     const char* iconName;
     GameArt::ImagePtr GameArt::*icon;
     bool durationBadge;  // the stopwatch over the icon: a longer shield or boost
@@ -34,19 +35,20 @@ struct ItemLook {
 };
 
 const std::array<ItemLook, UpgradesView::kItemCount> kItems{{
-    {"Boost", "BOOST", "iconBoost", &GameArt::iconBoost, false, 0, "75000"},
-    {"Shield", "SHIELD", "iconShield", &GameArt::iconShield, false, 0, "12000"},
-    {"Life", "EXTRA LIFE", "iconLife", &GameArt::iconLife, false, 5, ""},
-    {"Slow Motion", "SLOW MOTION", "iconSlowMotion", &GameArt::iconSlowMotion, false, 8, ""},
-    {"Shield Duration", "SHIELD TIME", "iconShield", &GameArt::iconShield, true, 8, ""},
-    {"Boost Duration", "BOOST TIME", "iconBoost", &GameArt::iconBoost, true, 8, ""},
-    {"Movement", "GLIDE SPEED", "iconGlide", &GameArt::iconGlide, false, 8, ""},
-    {"Laser", "LASER", "iconLaser", &GameArt::iconLaser, false, 0, "10000000"},
+    {"Boost", TextId::Boost, "iconBoost", &GameArt::iconBoost, false, 0, "75000"},
+    {"Shield", TextId::Shield, "iconShield", &GameArt::iconShield, false, 0, "12000"},
+    {"Life", TextId::ExtraLife, "iconLife", &GameArt::iconLife, false, 5, ""},
+    {"Slow Motion", TextId::SlowMotion, "iconSlowMotion", &GameArt::iconSlowMotion, false, 8, ""},
+    {"Shield Duration", TextId::ShieldTime, "iconShield", &GameArt::iconShield, true, 8, ""},
+    {"Boost Duration", TextId::BoostTime, "iconBoost", &GameArt::iconBoost, true, 8, ""},
+    {"Movement", TextId::GlideSpeed, "iconGlide", &GameArt::iconGlide, false, 8, ""},
+    {"Laser", TextId::Laser, "iconLaser", &GameArt::iconLaser, false, 0, "10000000"},
 }};
 
 struct Card {
     gf::SceneObject* object = nullptr;
     Vec2 centre{};
+    gf::Button* card = nullptr;
     gf::Button* button = nullptr;
     std::vector<gf::UiImage*> pips{};
     gf::TextLabel* price = nullptr;
@@ -68,10 +70,10 @@ void AddPriceMark(gf::Scene& scene, gf::TextLabel& price, Vec2 at) {
 Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Vec2 at, const gf::SpritePtr& emptyPip) {
     const GameArt& art = GameArt::Get();
     const std::string name = item.name;
-    Card card{.object = &ui::Image(scene, {.name = name + " Card", .parent = &view, .pos = at, .size = shop::kCardSize,
-                                           .sprite = gf::MakeSprite("panel", art.panel)})
-                             .object(),
-              .centre = at};
+    // The whole card is a button too: a tap on its name or price selects the item as one on its icon does.
+    gf::Button& whole = ui::Button(scene, {.name = name + " Card", .parent = &view, .pos = at, .size = shop::kCardSize,
+                                           .background = gf::MakeSprite("panel", art.panel)});
+    Card card{.object = &whole.object(), .centre = at, .card = &whole};
 
     const Vec2 itemPos{at.x + shop::kItemDx, at.y};
     card.button = &ui::IconButton(scene, {.name = name + " Button", .parent = card.object, .pos = itemPos,
@@ -87,7 +89,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
     const float x = at.x + shop::kInfoDx;
     ui::Label(scene, {.name = name + " Name", .parent = card.object, .pos = {x, at.y + shop::kNameDy},
                       .size = shop::kInfoSize, .text = item.caption, .fontSize = font::kItemName,
-                      .color = style::kCaption, .bold = true});
+                      .color = style::kCaption, .bold = true, .shrinkToFit = true});
 
     const Vec2 level = card.LevelPos();
     const float firstPip = level.x - shop::kPipStep * float(item.pips - 1) / 2;
@@ -108,7 +110,7 @@ Card BuildCard(gf::Scene& scene, gf::SceneObject& view, const ItemLook& item, Ve
 gf::TextLabel& ChargeCount(gf::Scene& scene, const Card& card) {
     ui::Label(scene, {.name = "Owned Caption", .parent = card.object,
                       .pos = card.LevelPos() + shop::kOwnedCaptionOffset,
-                      .size = shop::kOwnedCaptionSize, .text = "OWNED", .fontSize = font::kSmallPrint,
+                      .size = shop::kOwnedCaptionSize, .text = TextId::ChargesOwned, .fontSize = font::kSmallPrint,
                       .align = TextLabel::Align::Right, .color = style::kSmallPrint});
     return ui::Label(scene, {.name = "Owned", .parent = card.object, .pos = card.LevelPos() + shop::kOwnedOffset,
                              .size = shop::kOwnedSize, .text = "0", .fontSize = font::kPrice,
@@ -130,7 +132,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     ui::Image(scene, {.name = "Upgrades Veil", .parent = &view, .anchor = layout::kScreenAnchor, .size = layout::kScreen,
                       .sprite = gf::MakeSprite("screenDim", art.screenDim), .color = style::kMenuVeil});
     ui::Label(scene, {.name = "Upgrades Title", .parent = &view, .pos = shop::kTitlePos, .anchor = shop::kTitleAnchor,
-                      .size = shop::kTitleSize, .text = "UPGRADES", .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
+                      .size = shop::kTitleSize, .text = TextId::Upgrades, .fontSize = font::kViewTitle, .color = style::kTitle, .bold = true});
 
     // The emeralds to spend, as the main menu counts them.
     ui::Image(scene, {.name = "Upgrades Emeralds Icon", .parent = &view, .pos = shop::kEmeraldIconPos,
@@ -142,7 +144,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                       .text = "0", .fontSize = font::kPanelTitle, .align = TextLabel::Align::Left,
                       .color = style::kEmeralds, .bold = true, .shrinkToFit = true})
         .object()
-        .AddComponent<MirrorText>()
+        .AddComponent<gf::MirrorText>()
         .source = manager.emeraldsOwnedTxt;
 
     auto& shopView = view.AddComponent<UpgradesView>();
@@ -154,7 +156,13 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
         const Vec2 at{shop::kColumnX[i % 4], shop::kRowY[i / 4]};
         cards.push_back(BuildCard(scene, view, kItems[i], at, shopView.emptyLvl));
     }
-    for (const Card& card : cards) shopView.upgradesButtons.push_back(card.button);
+    for (const Card& card : cards) {
+        shopView.upgradesButtons.push_back(card.button);
+        shopView.itemCards.push_back(card.card);
+        shopView.priceLabels.push_back(card.price);
+    }
+    shopView.priceColor = style::kEmeralds;
+    shopView.priceDimmedColor = style::kEmeraldsOutOfReach;
 
     shopView.txtBoostQuantity = &ChargeCount(scene, cards[UpgradesView::kBoostCharge]);
     shopView.txtShieldQuantity = &ChargeCount(scene, cards[UpgradesView::kShieldCharge]);
@@ -173,7 +181,7 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
     // The laser's card says it is owned, where levelled items show their pips.
     const Card& laser = cards[UpgradesView::kLaser];
     gf::TextLabel& owned = ui::Label(scene, {.name = "Laser Owned", .parent = laser.object, .pos = laser.LevelPos(),
-                                             .size = shop::kInfoSize, .text = "OWNED", .fontSize = font::kSmallCaption,
+                                             .size = shop::kInfoSize, .text = TextId::LaserOwnedMark, .fontSize = font::kSmallCaption,
                                              .color = style::kTitle, .bold = true});
     shopView.laserObjs = refs.laserObjs;
     shopView.laserObjs.push_back(&owned.object());
@@ -183,15 +191,24 @@ void BuildShopScene(gf::Scene& scene, SceneRefs& refs) {
                                               .size = shop::kFrameSize,
                                               .sprite = gf::MakeSprite("selectionFrame", art.selectionFrame),
                                               .raycastTarget = false});
+    // The selected item's line, between the cards and the buy button; the shop writes it.
+    shopView.txtItemInfo = &ui::Label(scene, {.name = "Upgrades Item Info", .parent = &view, .pos = shop::kItemInfoPos,
+                                              .size = shop::kItemInfoSize, .fontSize = font::kBody,
+                                              .color = style::kText, .shrinkToFit = true});
     shopView.buyBtn = &ui::Button(scene, {.name = "Buy Button", .parent = &view, .pos = shop::kBuyPos,
                                           .anchor = shop::kBuyAnchor, .size = shop::kBuySize,
-                                          .background = gf::MakeSprite("buttonWide", art.buttonWide),
-                                          .caption = "BUY", .captionSize = font::kHeadline});
+                                          .background = gf::MakeSprite("buttonWide", art.buttonWide)});
+    // Its caption also says what stands in the way of a purchase, so it shrinks to fit rather than wrap.
+    shopView.txtBuy = &ui::Label(scene, {.name = "Buy Button Label", .parent = &shopView.buyBtn->object(),
+                                         .pos = shop::kBuyPos, .anchor = shop::kBuyAnchor,
+                                         .size = shop::kBuyCaptionSize, .text = TextId::Buy,
+                                         .fontSize = font::kHeadline, .shrinkToFit = true});
     shopView.backBtn = &ui::IconButton(scene, {.name = "Upgrades Back Button", .parent = &view, .pos = shop::kClosePos,
                                                .anchor = shop::kCloseAnchor,
                                                .icon = gf::MakeSprite("iconClose", art.iconClose)});
 
     manager.upgradesView = &shopView;
+    manager.backKeyCloses.push_back(shopView.backBtn);
     // Switched off, so the shop's creation waits for its first opening.
     view.SetActive(false);
 }

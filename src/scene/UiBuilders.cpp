@@ -1,5 +1,6 @@
 #include "scene/UiBuilders.h"
 
+#include "game/TranslatedText.h"
 #include "platform/scene/Scene.h"
 #include "scene/art/GameArt.h"
 
@@ -23,7 +24,8 @@ gf::UiImage& Image(gf::Scene& scene, ImageDef def) {
 
 gf::TextLabel& Label(gf::Scene& scene, LabelDef def) {
     auto& label = Group(scene, {.name = std::move(def.name), .parent = def.parent, .pos = def.pos})
-                      .AddComponent<gf::TextLabel>(std::move(def.text), def.fontSize, def.size, def.align);
+                      .AddComponent<gf::TextLabel>(def.text.Text(), def.fontSize, def.size, def.align);
+    if (def.text.id) label.object().AddComponent<TranslatedText>(*def.text.id, std::move(def.text.args));
     label.anchor = def.anchor;
     label.color = def.color;
     label.bold = def.bold;
@@ -39,9 +41,10 @@ gf::Button& Button(gf::Scene& scene, ButtonDef def) {
     // The image is the raycast target; the button only handles.
     button.raycastTarget = false;
     button.interactable = def.interactable;
-    if (!def.caption.empty())
+    if (!def.caption.Empty())
         Label(scene, {.name = def.name + " Label", .parent = &image.object(), .pos = def.pos, .anchor = def.anchor,
-                      .size = def.size, .text = std::move(def.caption), .fontSize = def.captionSize});
+                      .size = def.size, .text = std::move(def.caption), .fontSize = def.captionSize,
+                      .shrinkToFit = def.captionShrinkToFit});
     return button;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/Strings.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Anchor.h"
@@ -59,6 +62,24 @@ struct ImageDef {
     float fillAmount = 1.0f;
 };
 
+/// What a label says: a text of the strings table with the numbers put into it, read in the
+/// current language and again whenever the player picks another; or a plain text that is the
+/// same in every language (a number, a symbol, nothing yet).
+struct Words {
+    Words() = default;
+    Words(std::string plain) : plain(std::move(plain)) {}
+    Words(const char* plain) : plain(plain) {}
+    Words(TextId id, std::vector<std::string> args = {}) : id(id), args(std::move(args)) {}
+
+    bool Empty() const { return !id && plain.empty(); }
+    /// The text as it reads now.
+    std::string Text() const { return id ? Strings::Format(*id, args) : plain; }
+
+    std::optional<TextId> id;
+    std::vector<std::string> args;
+    std::string plain;
+};
+
 /// A line of text. Text never takes touches.
 struct LabelDef {
     /// The object's name in the scene.
@@ -72,7 +93,7 @@ struct LabelDef {
     /// Its box in canvas units; `align` places the text inside it.
     gf::Vec2 size{100, 100};
     /// What it says at first; the game's components rewrite most labels.
-    std::string text{};
+    Words text{};
     /// Height of the font in canvas units.
     float fontSize = 48;
     gf::TextLabel::Align align = gf::TextLabel::Align::Center;
@@ -101,9 +122,11 @@ struct ButtonDef {
     /// Tint of the background; white draws it as it is.
     gf::Color color{};
     /// Text across the whole button, in white, as a child label; none when empty.
-    std::string caption{};
+    Words caption{};
     /// Height of the caption's font in canvas units.
     float captionSize = font::kButton;
+    /// Shrinks the caption rather than wrap it: for words whose length the language decides.
+    bool captionShrinkToFit = false;
     /// A button that is not interactable is drawn dimmed and ignores clicks.
     bool interactable = true;
 };

@@ -78,15 +78,22 @@ inline constexpr Vec2 kPos{975, 1040};
 inline constexpr Vec2 kSize{620, 64};
 }  // namespace quit
 
-/// The help view: a panel of lines over the menu.
+/// The help view: a wide panel over the menu, its title along the top, then two columns of
+/// topics, each row a picture with a heading and a short line beside it.
 namespace help {
-inline constexpr Vec2 kPanelSize{1100, 780};
-inline constexpr Vec2 kTitlePos{975, 855};
+inline constexpr Vec2 kPanelSize{1800, 960};
+inline constexpr Vec2 kTitlePos{975, 955};
 inline constexpr Vec2 kTitleSize{800, 80};
-inline constexpr Vec2 kClosePos{1430, 845};
-inline constexpr float kFirstLineY = 745;
-inline constexpr float kLineSpacing = 72;
-inline constexpr Vec2 kLineSize{960, 50};
+inline constexpr Vec2 kClosePos{1790, 940};
+inline constexpr int kRows = 7;
+inline constexpr float kColumnX[] = {115, 990};  // each column's left edge
+inline constexpr float kFirstRowY = 830;          // below the close button's reach
+inline constexpr float kRowStep = 116;
+inline constexpr float kPictureDx = 60;   // the picture's centre, from the column's edge
+inline constexpr float kTextDx = 125;     // the text's left edge, from the column's edge
+inline constexpr Vec2 kTextSize{700, 44};
+inline constexpr float kHeadingDy = 21;
+inline constexpr float kLineDy = -23;
 }  // namespace help
 
 /// The in-run screen: lives, clock, emeralds and points along the top, the pause button in the
@@ -129,7 +136,7 @@ inline constexpr Vec2 kShieldBarSize{320, 22};
 /// The lives and the shield's bar keep to the top-left corner, the clock to the top edge, the
 /// emeralds, points and pause button to the top-right corner, the action buttons to the
 /// bottom-right one, under the right thumb. The left-handed layout mirrors all but the clock
-/// (scene/LeftHandedLayout.h).
+/// (scene/components/LeftHandedLayout.h).
 inline constexpr Anchor kLivesAnchor = Anchor::kTopLeft;
 inline constexpr Anchor kClockAnchor = Anchor::kTop;
 inline constexpr Anchor kCountersAnchor = Anchor::kTopRight;
@@ -146,13 +153,16 @@ inline constexpr Vec2 kTitleSize{800, 110};
 }  // namespace overRun
 
 /// The game-over view: the run's results in rows under the title (a caption on the left, the
-/// value in the middle, a record's mark on the right), then the offer of an extra life and the
-/// way back to the menu.
+/// value in the middle, a record's mark on the right), then the offer of an extra life, the way
+/// back to the menu and the way into a new run.
 namespace gameOver {
-inline constexpr float kPointsRowY = 835;
-inline constexpr float kTimeRowY = 770;
-inline constexpr float kExperienceRowY = 705;
-inline constexpr float kLevelUpY = 640;
+inline constexpr float kPointsRowY = 845;
+inline constexpr float kTimeRowY = 785;
+inline constexpr float kExperienceRowY = 725;
+/// The run's place in the best runs, across the rows' width.
+inline constexpr float kEntryY = 668;
+inline constexpr Vec2 kEntrySize{800, 44};
+inline constexpr float kLevelUpY = 620;
 inline constexpr float kCaptionX = 690;
 inline constexpr Vec2 kCaptionSize{260, 50};
 inline constexpr float kValueX = 975;
@@ -162,8 +172,11 @@ inline constexpr Vec2 kMarkSize{260, 44};
 inline constexpr Vec2 kLevelUpSize{800, 50};
 inline constexpr Vec2 kRewardPos{975, 510};
 inline constexpr Vec2 kRewardSize{560, 160};
-inline constexpr Vec2 kRestartPos{975, 345};
-inline constexpr Vec2 kRestartSize{420, 120};
+/// The way back to the menu and, beside it on the thumb's side, straight into a new run.
+inline constexpr Vec2 kRestartPos{745, 345};
+inline constexpr Vec2 kRestartSize{400, 120};
+inline constexpr Vec2 kPlayAgainPos{1205, 345};
+inline constexpr Vec2 kPlayAgainSize{400, 120};
 }  // namespace gameOver
 
 /// Over the running field: the lesson's hints and the points won.
@@ -175,6 +188,9 @@ inline constexpr Vec2 kSteeringSize{900, 160};
 inline constexpr Vec2 kFirePos{1230, 150};
 inline constexpr Vec2 kFireSize{520, 120};
 inline constexpr Vec2 kIconSize{84, 84};
+/// The glow around the fire button while its hint is up: the selection frame around a round
+/// action button.
+inline constexpr Vec2 kRingSize{190, 190};
 /// The steering hint stays with the field; the fire hint keeps to the fire button's corner.
 inline constexpr Anchor kSteeringAnchor{};
 inline constexpr Anchor kFireAnchor = hud::kActionAnchor;
@@ -238,8 +254,7 @@ constexpr float RowY(int row) { return kFirstRowY - kRowStep * float(row); }
 inline constexpr int kLeftHandedRow = 0;
 inline constexpr int kTextSizeRow = 1;
 inline constexpr int kReducedMotionRow = 2;
-/// Free for a later setting, such as the language.
-inline constexpr int kSpareRow = 3;
+inline constexpr int kLanguageRow = 3;
 inline constexpr float kCaptionX = 725;  // a row's name and small print, left-aligned in their boxes
 inline constexpr Vec2 kCaptionSize{520, 56};
 inline constexpr float kCaptionDy = 22;
@@ -251,11 +266,18 @@ inline constexpr Vec2 kSliderSize{240, 24};
 inline constexpr float kSmallLetterX = 1110;
 inline constexpr float kLargeLetterX = 1470;
 inline constexpr Vec2 kLetterSize{60, 70};
+/// The language buttons side by side right of the row's name, the one in use ticked above it.
+inline constexpr float kFirstLanguageX = 1092;
+inline constexpr float kLanguageStep = 168;
+inline constexpr Vec2 kLanguageSize{160, 70};
+inline constexpr Vec2 kLanguageMarkOffset{0, 54};
+inline constexpr Vec2 kLanguageMarkSize{34, 34};
 }  // namespace settings
 
 /// The upgrade shop over the main menu: the emeralds owned, the title and the way back along the
-/// top, eight item cards four to a row, the buy button below them. Each card holds the item's
-/// button on its left and a column of name, level and price on its right.
+/// top, eight item cards four to a row, the selected item's line and the buy button below them.
+/// Each card holds the item's button on its left and a column of name, level and price on its
+/// right; the whole card selects the item too.
 namespace shop {
 inline constexpr float kTopRowY = 985;
 inline constexpr Vec2 kTitlePos{975, kTopRowY};
@@ -267,6 +289,10 @@ inline constexpr Vec2 kEmeraldsPos{295, kTopRowY};
 inline constexpr Vec2 kEmeraldsSize{330, 90};
 inline constexpr Vec2 kBuyPos{975, 120};
 inline constexpr Vec2 kBuySize{420, 120};
+inline constexpr Vec2 kBuyCaptionSize{380, 100};  // inside the button's rim
+/// The selected item's line, across the shop between the cards and the buy button.
+inline constexpr Vec2 kItemInfoPos{975, 222};
+inline constexpr Vec2 kItemInfoSize{1700, 50};
 inline constexpr float kColumnX[] = {285, 745, 1205, 1665};
 inline constexpr float kRowY[] = {690, 390};
 inline constexpr Vec2 kCardSize{440, 260};
@@ -303,6 +329,65 @@ inline constexpr Anchor kTitleAnchor = Anchor::kTop;
 inline constexpr Anchor kCloseAnchor = Anchor::kTopRight;
 inline constexpr Anchor kBuyAnchor = Anchor::kBottom;
 }  // namespace shop
+
+/// The records over the main menu, as the shop stands: the title and the way back along the top,
+/// the best runs on a card on the left, the milestones on a card on the right. The main menu's
+/// button that opens them stands under the shop's.
+namespace records {
+inline constexpr Vec2 kOpenPos{975, 300};
+inline constexpr Vec2 kOpenSize{400, 100};
+inline constexpr float kTopRowY = 985;
+inline constexpr Vec2 kTitlePos{975, kTopRowY};
+inline constexpr Vec2 kTitleSize{900, 110};
+inline constexpr Vec2 kClosePos{1840, kTopRowY};
+inline constexpr float kCardY = 500;
+inline constexpr float kCardHeight = 800;
+inline constexpr float kHeadingY = 838;
+inline constexpr Vec2 kHeadingSize{700, 70};
+/// The best runs: a heading over the columns' names, then a row per run.
+inline constexpr float kRunsX = 540;
+inline constexpr Vec2 kRunsCardSize{940, kCardHeight};
+inline constexpr float kColumnsY = 770;
+inline constexpr float kFirstRunY = 712;
+inline constexpr float kRunStep = 56;
+inline constexpr float kPlaceX = 150;  // right-aligned: "10." ends where "1." does
+inline constexpr Vec2 kPlaceSize{90, 50};
+inline constexpr float kPointsX = 370;  // right-aligned, so the digits line up
+inline constexpr Vec2 kPointsSize{260, 50};
+inline constexpr float kTimeX = 630;
+inline constexpr Vec2 kTimeSize{200, 50};
+inline constexpr float kDateX = 860;
+inline constexpr Vec2 kDateSize{260, 50};
+inline constexpr Vec2 kNoRunsPos{kRunsX, 560};
+inline constexpr Vec2 kNoRunsSize{840, 50};
+/// The milestones, a row each: a star, the name, and what earns it.
+inline constexpr float kMilestonesX = 1465;
+inline constexpr Vec2 kMilestonesCardSize{870, kCardHeight};
+inline constexpr float kFirstMilestoneY = 765;
+inline constexpr float kMilestoneStep = 54;
+inline constexpr float kMarkX = 1070;
+inline constexpr Vec2 kMarkSize{50, 50};
+inline constexpr float kNameLeft = 1100;  // the name and the goal are left-aligned in their boxes
+inline constexpr Vec2 kNameSize{290, 44};
+inline constexpr float kGoalLeft = 1400;
+inline constexpr Vec2 kGoalSize{480, 44};
+/// The title keeps to the screen's top edge and the way back to its top-right corner, as the
+/// shop's do; the cards stay centred.
+inline constexpr Anchor kTitleAnchor = Anchor::kTop;
+inline constexpr Anchor kCloseAnchor = Anchor::kTopRight;
+}  // namespace records
+
+/// A milestone's notice: a small panel in the top-left corner, under the HUD's lives and the
+/// shield's bar and clear of every view's panel and the shop's cards.
+namespace milestone {
+inline constexpr Vec2 kPos{255, 875};
+inline constexpr Vec2 kSize{400, 96};
+inline constexpr Vec2 kStarSize{70, 70};
+inline constexpr float kStarX = kPos.x - kSize.x * 0.5f + 50;
+inline constexpr float kTextX = kPos.x + 35;  // the lines' centre, clear of the star
+inline constexpr Vec2 kLineSize{300, 36};
+inline constexpr Anchor kAnchor = Anchor::kTopLeft;
+}  // namespace milestone
 
 /// The notice that no video is ready: between the main menu's cards and below the game-over
 /// panel, so it reads the same over either.

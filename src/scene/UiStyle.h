@@ -14,6 +14,8 @@ inline constexpr gf::Color kText = Tint(art::palette::kIcon);             // val
 inline constexpr gf::Color kTitle = Tint(art::palette::kGold);            // titles and the run's points
 inline constexpr gf::Color kCaption = Tint(art::palette::kGoldLight);     // captions over a card's values
 inline constexpr gf::Color kEmeralds = Tint(art::palette::kEmerald);      // every amount of emeralds
+/// A price the emeralds owned do not reach yet: the same green, faded into the card.
+inline constexpr gf::Color kEmeraldsOutOfReach = Tint(art::palette::kEmerald.WithAlpha(0.38f));
 inline constexpr gf::Color kWarning = Tint(art::palette::kWarning);       // the end of a run
 inline constexpr gf::Color kShield = Tint(art::palette::kCyan);           // the shield's bar, as its picture
 /// The screenDim veil behind the menus, drawn as it is: nothing of the playfield shows through.

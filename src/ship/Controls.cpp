@@ -16,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "ship/FollowWorld.h"
 #include "ship/Player.h"
+#include "ship/UpgradeEffects.h"
 
 using gf::Camera;
 using gf::Time;
@@ -54,7 +55,7 @@ void Controls::Move() {
             case gf::TouchPhase::Began:
                 // Any new finger takes the steering over, also from one already tracked.
                 inputofMove = touch.fingerId;
-                Time::SetScale(0.5f - 0.025f * float(gm.slowTimeLvl));
+                Time::SetScale(UpgradeEffects::SlowMotionScale(gm.slowTimeLvl));
                 pressedPoint = screen;
                 if (pullMovement) {
                     moveToPoint = screen;
@@ -84,7 +85,7 @@ void Controls::Move() {
                 if (v.x >= 1) target.x = 1875;
                 if (v.x <= 0) target.x = 40;
                 Time::SetScale(1);
-                gf::Tween::MoveTo(object(), {.position = target, .time = 0.6f - 0.05f * float(gm.movementLvl)});
+                gf::Tween::MoveTo(object(), {.position = target, .time = UpgradeEffects::GlideSeconds(gm.movementLvl)});
                 indicator->offset = {};
                 indicator->object().SetActive(false);
                 inputofMove = kNoTouch;

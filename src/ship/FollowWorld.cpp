@@ -3,7 +3,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
-void FollowWorld::OnFirstFrame() { cam = &gf::Camera::Main(); }
+// Not on the first frame: the indicator is off until a finger goes down, and a touch may begin
+// and end in the frame that switches it on, before its first frame has come.
+FollowWorld::FollowWorld() : cam(&gf::Camera::Main()) {}
 
 void FollowWorld::OnFrame() {
     // The interface is laid out on the field itself, so a world point's place on the canvas is

@@ -15,10 +15,10 @@ public:
     gf::SceneObject* lookAt = nullptr;
     /// Offset from lookAt in world units.
     gf::Vec3 offset{};
-    /// The main camera, taken on the first frame.
-    gf::Camera* cam = nullptr;
+    /// The main camera, taken when the component is made.
+    gf::Camera* cam;
 
-    void OnFirstFrame() override;
+    FollowWorld();
     void OnFrame() override;
 
     void SetOffset(gf::Vec3 vec) { offset = vec; }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/GameManager.h"
+#include "game/PlayerRecords.h"
 #include "hazards/AsteroidScript.h"
 #include "hazards/Enemy.h"
 #include "platform/app/EngineCalls.h"
@@ -142,7 +143,9 @@ gf::Sequence LaserBtnScript::LaserHit(const gf::RayHit& hit, bool& checkActive) 
         if (o->Tag() == "Asteroid") {
             o->GetComponent<AsteroidScript>()->DestroyMe();
         } else if (o->Tag() == "Enemy") {
-            o->GetComponent<Enemy>()->InstaDestroy();
+            Enemy& enemy = *o->GetComponent<Enemy>();
+            if (!enemy.destroyed) PlayerRecords::Note(PlayerRecords::RunEvent::LaserKill);
+            enemy.InstaDestroy();
         } else if (o->Tag() == "EnemyBullet") {
             gf::Log::Info("EnemyBullet");
             gf::Destroy(*o);

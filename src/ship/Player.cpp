@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
 #include "ship/Controls.h"
+#include "ship/UpgradeEffects.h"
 
 using gf::Time;
 
@@ -29,7 +30,6 @@ constexpr float kSparksLife = 1.5f;     // game seconds
 constexpr float kFadeSeconds = 0.5f;    // each half of the blink
 constexpr float kGameOverDelay = 1.5f;  // game seconds from the explosion to the game-over view
 constexpr float kBoostTimeScale = 3;
-constexpr float kBoostPerLevel = 0.77f;  // real seconds each boost level adds
 constexpr int32_t kBoostCoolDownExtra = 45;  // run seconds the boost button stays locked beyond boostDurate
 
 // A float as the log prints it: shortest form, so a whole 12 reads "12".
@@ -55,7 +55,7 @@ void Player::OnCreate() {
     coll = object().GetComponent<gf::Collider>();
     shield = false;
     gameOver = false;
-    lifes = GameManager::Instance->startLife + 3;
+    lifes = UpgradeEffects::StartingLives(GameManager::Instance->startLife);
     GameManager::Instance->RefreshLifesUI();
 }
 
@@ -85,7 +85,7 @@ void Player::OnContact(const gf::Contact& other) {
 }
 
 void Player::StartGame() {
-    effectiveShieldDurate = float(gf::ClampToInt32(shieldDurate + 2 * std::int64_t{GameManager::Instance->shieldLvl}));
+    effectiveShieldDurate = float(UpgradeEffects::ShieldSeconds(shieldDurate, GameManager::Instance->shieldLvl));
 }
 
 void Player::AddLifes(int32_t add) {
@@ -189,7 +189,7 @@ void Player::GetBoost() {
 }
 
 gf::Sequence Player::WaitAndStopBoost() {
-    const float length = kBoostPerLevel * float(GameManager::Instance->boostLvl) + float(boostDurate);
+    const float length = UpgradeEffects::BoostSeconds(boostDurate, GameManager::Instance->boostLvl);
     Spawner(object()).StopGenerateForTime(length);
     co_await gf::WaitRealSeconds{length};
     coll->SetEnabled(true);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
+
+// Threads: the stand-in network's loads end on its worker thread.
 
 namespace {
 
@@ -288,6 +291,24 @@ TEST_F(AdsNeverReady, ARequestBringsUpTheNoticeWhichFadesOverFourAndAHalfRealSec
     EXPECT_LE(fade.back(), 0.0f);
     StepSeconds(1);
     EXPECT_EQ(FadeLines().size(), 270u);
+}
+
+// A slow frame during the fade (a stall, a call) counts its whole real second: the notice is gone
+// 4.5 real seconds after the request all the same.
+TEST_F(AdsNeverReady, TheFadeLastsItsRealSecondsAcrossASlowFrame) {
+    Step();
+    PressMenuReward();  // the fade's first 1/60 s
+    const uint64_t slow = engine.FramesRun();
+    engine.SetFrameTimeSource([slow](uint64_t frame) -> std::optional<double> {
+        if (frame == slow) return 1.0;
+        return std::nullopt;
+    });
+    Step();
+    Step(207);  // 1/60 + 1 + 207/60 s: 3/60 s to go
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_GT(NoticeAlpha(), 0.0f);
+    Step(4);
+    EXPECT_FALSE(NoticeShown());
 }
 
 TEST_F(AdsNeverReady, ASecondRequestDuringTheFadeOnlyWritesShowRequest) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -15,7 +16,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "app/AppFixture.h"
 #include "app/InputScript.h"
 #include "game/ProfileStream.h"
 #include "support/FileText.h"
@@ -24,50 +27,7 @@
 #include "support/ShellWords.h"
 #include "support/TempDir.h"
 
-// These run the real program, as a player's shell or a test script would.
-
 namespace {
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-/// How a run is started besides its flags.
-struct Shell {
-    std::string dataDir{};  ///< the profile's directory; empty: a fresh one for this run
-    std::string before{};   ///< shell commands before the program, e.g. "ulimit -f 0;"
-    std::string after{};    ///< shell words after the program's own redirections, e.g. "1>&-"
-    bool noDataDir = false;  ///< give no --data-dir at all (the test passes its own)
-    bool asNobody = false;   ///< as root, run as the user "nobody", from where nobody reaches the program
-};
-
-class AppTest : public testing::Test {
-protected:
-    /// Runs glidefire with `args` and, unless told otherwise, a fresh data directory of its own.
-    Result Run(const std::string& args, const Shell& shell = {}) {
-        TempDir fresh;
-        const std::string data = shell.dataDir.empty() ? fresh.Path().string() : shell.dataDir;
-        const std::string dataFlag = shell.noDataDir ? "" : " --data-dir " + Quoted(data);
-        const std::string exe = shell.asNobody ? ProgramForNobody(dir.Path(), GLIDEFIRE_EXE) : Quoted(GLIDEFIRE_EXE);
-        const std::string cmd = shell.before + " " + exe + dataFlag + " " + args + " >" +
-                                Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) + " " +
-                                shell.after;
-        const int status = std::system(("exec 3>&-; " + cmd).c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFile(dir / "out");
-        r.err = ReadFile(dir / "err");
-        return r;
-    }
-    std::string Script(const std::string& text) {
-        const std::string path = (dir / "input.txt").string();
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    TempDir dir;
-};
 
 TEST_F(AppTest, ABadFlagExitsTwoWithTheReason) {
     const Result r = Run("--headless --frames 5 --bogus");
@@ -75,6 +35,37 @@ TEST_F(AppTest, ABadFlagExitsTwoWithTheReason) {
     EXPECT_NE(r.err.find("--bogus"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
 }
+
+// A message that quotes what came from outside (a flag, a value, the environment) shows a
+// terminal's escape as text, whichever part of the program wrote it.
+struct EscapedQuote {
+    const char* name;
+    std::string args;
+    std::string before;  // shell words before the program
+    int code;
+    const char* says;  // the escaped quote in the message
+};
+
+void PrintTo(const EscapedQuote& c, std::ostream* os) { *os << c.name; }
+
+class AppEscapedQuoteTest : public AppTest, public testing::WithParamInterface<EscapedQuote> {};
+
+TEST_P(AppEscapedQuoteTest, HoldsNoControlCharacter) {
+    const EscapedQuote& c = GetParam();
+    const Result r = Run(c.args, {.before = c.before});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AppEscapedQuoteTest,
+    testing::Values(
+        EscapedQuote{"AnUnknownFlag", "--headless --frames 5 '--bo\x1B[2Jgus'", "", 2, "--bo\\x1B[2Jgus"},
+        EscapedQuote{"AStrayWord", "--headless --frames 5 'extra\x1B]0;title\x07'", "", 2, "extra\\x1B]0;title\\x07"},
+        EscapedQuote{"AnUnknownChoice", "--headless --frames 5 --ads 're\x1B[31mward'", "", 2, "re\\x1B[31mward"},
+        EscapedQuote{"AWindowThatCannotOpen", "--frames 5", "SDL_VIDEODRIVER='x\x1B[2J'", 1, "x\\x1B[2J"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, ABadValueExitsTwo) {
     const Result r = Run("--headless --frames lots");
@@ -159,63 +150,6 @@ TEST_F(AppTest, AScriptReachesTheShopAndThePauseView) {
     for (const auto& line : log) EXPECT_EQ(line.get<std::string>().find("INPUT:"), std::string::npos) << line;
 }
 
-TEST_F(AppTest, AnAdRunGivesTheSameDumpEveryTimeThoughTheNetworkHasAThreadOfItsOwn) {
-    // The main menu's ad: requested while loading (the notice), then shown, watched and paid.
-    const std::string input = Script("30 click GameManager.rewardAdButton\n150 click GameManager.rewardAdButton\n");
-    const std::string args = "--headless --frames 600 --input " + Quoted(input) + " --dump-state -";
-    const Result first = Run(args);
-    const Result second = Run(args);
-    ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_EQ(first.out, second.out);
-    const nlohmann::json dump = nlohmann::json::parse(first.out);
-    EXPECT_EQ(dump.at("GameManager").at("level"), 2);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), 16000);
-}
-
-struct AdsFlagCase {
-    const char* flag;
-    bool paid;
-    const char* line;
-    friend void PrintTo(const AdsFlagCase& c, std::ostream* os) { *os << c.flag; }
-};
-
-class AppAdsTest : public AppTest, public testing::WithParamInterface<AdsFlagCase> {};
-
-TEST_P(AppAdsTest, TheAdsFlagPicksWhatTheStandInsAdsDo) {
-    const std::string input = Script("150 click GameManager.rewardAdButton\n");
-    const Result r = Run("--headless --frames 600 --ads " + std::string(GetParam().flag) + " --input " + Quoted(input) +
-                         " --dump-state -");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const nlohmann::json dump = nlohmann::json::parse(r.out);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), GetParam().paid ? 16000 : 0);
-    const nlohmann::json& log = dump.at("log");
-    EXPECT_NE(std::find(log.begin(), log.end(), GetParam().line), log.end()) << log;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Flags, AppAdsTest,
-    testing::Values(AdsFlagCase{"reward", true, "HandleRewardedAdClosed event received"},
-                    AdsFlagCase{"close", false, "HandleRewardedAdClosed event received"},
-                    AdsFlagCase{"fail", false,
-                                "HandleRewardedAdFailedToLoad event received with message: No fill: the network has no ad to serve."},
-                    AdsFlagCase{"never", false, "Show request!"}),
-    [](const auto& info) { return std::string(info.param.flag); });
-
-TEST_F(AppTest, AScriptPressesTheAdCardsCloseButtonWhichExistsOnlyWhileTheCardIsUp) {
-    const std::string input = Script("150 click GameManager.rewardAdButton\n240 click AdCard.closeBtn\n");
-    const Result r = Run("--headless --frames 600 --input " + Quoted(input) + " --dump-state -");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const nlohmann::json dump = nlohmann::json::parse(r.out);
-    EXPECT_EQ(dump.at("GameManager").at("emeralds"), 0);
-    EXPECT_EQ(dump.at("RewardedAdsManager").at("rewardedAd").at("loaded"), false) << "spent by the show";
-}
-
-TEST_F(AppTest, ABadAdsValueExitsTwoNamingTheChoices) {
-    const Result r = Run("--headless --frames 5 --ads sometimes");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("reward"), std::string::npos) << r.err;
-}
-
 // A player called away mid-run comes back to the paused run, its clock stopped meanwhile.
 TEST_F(AppTest, AScriptedLeaveMidRunPausesItAndHoldsTheSound) {
     const std::string input = Script(
@@ -253,6 +187,129 @@ TEST_F(AppTest, ABadScreenSizeExitsTwoSayingWhatItNeeds) {
     const Result r = Run("--headless --frames 3 --screen 2400by1080");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("WIDTHxHEIGHT"), std::string::npos) << r.err;
+}
+
+// Scripts that once crashed the program, hung it or overflowed a cast; each is played with a
+// screenshot, so the frame is drawn too.
+struct EdgeScript {
+    const char* name;
+    const char* text;
+    int code;
+    const char* says;  // on standard error; empty: nothing in particular
+};
+
+void PrintTo(const EdgeScript& c, std::ostream* os) { *os << c.name; }
+
+class AppEdgeScriptTest : public AppTest, public testing::WithParamInterface<EdgeScript> {};
+
+TEST_P(AppEdgeScriptTest, EndsWithItsExitCode) {
+    const EdgeScript& c = GetParam();
+    const std::string shot = (dir / "shot.png").string();
+    const Result r = Run("--headless --frames 120 --input " + Quoted(Script(c.text)) + " --screenshot " + Quoted(shot));
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::filesystem::exists(shot), c.code == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, AppEdgeScriptTest,
+    testing::Values(
+        // A tap within one frame, the frame that first shows the target indicator.
+        EdgeScript{"ATapInOneFrame",
+                   "1 click GameManager.startGame\n10 touch 0 began 500 500\n10 touch 0 ended 600 600\n", 0, ""},
+        EdgeScript{"ALiftBeforeAnyFingerWentDown", "0 click GameManager.startGame\n0 touch 0 ended 600 600\n", 0, ""},
+        EdgeScript{"AScreenWiderThanTheLargest", "0 screen 16385 1\n", 2, "input.txt:1: usage: F screen"},
+        EdgeScript{"AScreenThinnerThanAPixel", "1 click GameManager.startGame\n108 screen 10 1e-30\n", 2,
+                   "input.txt:2: usage: F screen"},
+        EdgeScript{"TheTallestScreen", "1 click GameManager.startGame\n100 screen 1 16384\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a session has recorded so far: the recording takes its file's place only when the session
+// ends, and is written meanwhile into a temporary file of its own beside it.
+std::string RecordedSoFar(const std::filesystem::path& record) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(record.parent_path(), ec))
+        if (entry.path().filename().string().starts_with(record.filename().string() + ".tmp."))
+            return ReadFile(entry.path());
+    return ReadFile(record);
+}
+
+// A window session (SDL's dummy drivers) with `args` and a recording in `record`, sent `signal` once
+// the recording has reached `frame`. The exit code, or -1 when it did not exit by itself.
+int SignalledWindowSession(const std::vector<std::string>& args, const std::filesystem::path& record,
+                           uint64_t frame, int signal, const std::filesystem::path& err) {
+    std::vector<std::string> words = {GLIDEFIRE_EXE, "--record", record.string()};
+    words.insert(words.end(), args.begin(), args.end());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(errFd, 2);
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const std::string reached = "\n" + std::to_string(frame) + " elapsed ";
+    int status = 0;
+    for (int i = 0; i < 6000 && RecordedSoFar(record).find(reached) == std::string::npos; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) return -1;  // it ended before the signal
+        ::usleep(10000);
+    }
+    ::kill(child, signal);
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct EndingSignal {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) { *os << s.name; }
+
+class AppEndingSignalTest : public AppTest, public testing::WithParamInterface<EndingSignal> {};
+
+// A closed terminal, a logout, Ctrl-C, Ctrl-\ or a kill in the middle of a drag of the music
+// volume, whose value is saved only once the slider has rested: the game closes as its window
+// does, the last value dragged to is saved, and the exit code is 0.
+TEST_P(AppEndingSignalTest, EndsAWindowSessionAsClosingItDoesSavingWhatWasPending) {
+    std::string text;
+    for (int f = 5; f < 3000; ++f) text += std::to_string(f) + " slider PlayerSettings.musicSlider " + std::to_string(0.2 + (f % 100) * 0.005) + "\n";
+    const std::filesystem::path data = dir / "data", record = dir / "session.txt", err = dir / "err";
+    std::filesystem::create_directory(data);
+    const int code = SignalledWindowSession({"--frames", "3000", "--data-dir", data.string(), "--input", Script(text)},
+                                            record, 20, GetParam().signal, err);
+    EXPECT_EQ(code, 0) << ReadFile(err);
+    const std::string session = ReadFile(record);
+    const size_t last = session.rfind("slider PlayerSettings.musicSlider ");
+    ASSERT_NE(last, std::string::npos);
+    const float dragged = std::stof(session.substr(last + std::string("slider PlayerSettings.musicSlider ").size()));
+    const nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "settings.json"));
+    EXPECT_FLOAT_EQ(settings.at("musicVolume").get<float>(), dragged);
+    EXPECT_NE(session.find("app leave"), std::string::npos) << "the last frame is one the player leaves in";
+    EXPECT_NE(session.find("# frames"), std::string::npos) << "the recording was finished";
+    EXPECT_NE(ReadFile(err).find(std::string("INPUT: ") + GetParam().name), std::string::npos) << ReadFile(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AppEndingSignalTest,
+                         testing::Values(EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGINT", SIGINT},
+                                         EndingSignal{"SIGQUIT", SIGQUIT}, EndingSignal{"SIGTERM", SIGTERM}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, AnEndingSignalMidRunLeavesTheRunPausedAsLeavingTheAppDoes) {
+    const std::filesystem::path data = dir / "data", record = dir / "session.txt", dump = dir / "dump.json";
+    std::filesystem::create_directory(data);
+    const int code = SignalledWindowSession({"--frames", "100000", "--data-dir", data.string(), "--dump-state",
+                                             dump.string(), "--input", Script("5 click GameManager.startGame\n")},
+                                            record, 30, SIGHUP, dir / "err");
+    EXPECT_EQ(code, 0) << ReadFile(dir / "err");
+    const nlohmann::json state = nlohmann::json::parse(ReadFile(dump));
+    EXPECT_EQ(state.at("GameManager").at("inGame"), true);
+    EXPECT_EQ(state.at("GameManager").at("inPause"), true);
+    EXPECT_EQ(state.at("timeScale"), 0);
 }
 
 TEST_F(AppTest, ADumpCanGoToAFile) {
@@ -696,6 +753,29 @@ TEST_F(AppTest, AProfileSetAsideSaysSoOnStandardErrorInAHeadlessRunToo) {
     EXPECT_NE(r.err.find("Broken save file " + data + "/player.dat"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("kept as " + data + "/player.dat.unreadable"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(data + "/player.dat.unreadable"), "not a profile");
+}
+
+// The records outlive the program: a second start reads the run the first one booked, dated by
+// the day its script gave.
+TEST_F(AppTest, TheRecordsAreKeptAcrossARestart) {
+    TempDir data;
+    const Shell same{.dataDir = data.Path().string()};
+    const std::string lose = Script("0 date 2025-03-14\n5 click GameManager.startGame\n");
+    const Result first = Run("--headless --seed 7 --frames 1200 --input " + Quoted(lose) + " --dump-state -", same);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const nlohmann::json booked = nlohmann::json::parse(first.out);
+    ASSERT_FALSE(booked["GameManager"]["inGame"].get<bool>()) << "the run was lost by then";
+    const std::string points = std::to_string(booked["GameManager"]["gamePoints"].get<int>());
+
+    const std::string open = Script("10 click RecordsView.openBtn\n");
+    const Result second = Run("--headless --frames 20 --input " + Quoted(open) + " --dump-state -", same);
+    ASSERT_EQ(second.code, 0) << second.err;
+    const nlohmann::json view = nlohmann::json::parse(second.out)["RecordsView"];
+    EXPECT_TRUE(view["panel"].get<bool>());
+    EXPECT_EQ(view["runPoints"][0], points);
+    EXPECT_EQ(view["runDates"][0], "14 Mar 2025");
+    EXPECT_EQ(view["runPoints"][1], "");
+    EXPECT_EQ(view["milestoneMarks"][0], "\u2605") << "the first run's milestone, earned";
 }
 
 }  // namespace

@@ -85,4 +85,27 @@ TEST(InputRecorder, AFullStorageIsReportedAtTheEnd) {
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
 }
 
+// A window's day is the device's; a replay reads the headless day unless the recording says otherwise.
+TEST(InputRecorder, WritesTheDayWheneverAReplayWouldReadAnother) {
+    TempDir dir;
+    const std::string path = (dir / "session.txt").string();
+    std::string error;
+    auto recorder = InputRecorder::Open(path, 1, error);
+    ASSERT_NE(recorder, nullptr) << error;
+    const gf::Date days[] = {{2025, 3, 14}, {2025, 3, 14}, {2025, 3, 15}, gf::Calendar::kHeadlessDay};
+    for (uint64_t f = 0; f < 4; ++f) {
+        gf::InputFrame frame;
+        frame.date = days[f];
+        recorder->Record(f, 1.0 / 60, {1300, 720}, frame, {});
+    }
+    ASSERT_TRUE(recorder->Finish(4, error)) << error;
+    InputScript::Error parseError;
+    const auto script = InputScript::Parse(ReadFile(path), parseError);
+    ASSERT_TRUE(script) << parseError.message;
+    std::vector<std::string> dates;
+    for (const auto& e : script->Events())
+        if (e.kind == Kind::Date) dates.push_back(InputScript::Line(e));
+    EXPECT_EQ(dates, (std::vector<std::string>{"0 date 2025-03-14", "2 date 2025-03-15", "3 date 2000-01-01"}));
+}
+
 }  // namespace

@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ElapsedTwiceInAFrame", "3 elapsed 0.01\n2 key back\n3 elapsed 0.02\n", 3, "second elapsed time for frame 3"},
         BadScript{"ScreenWithoutHeight", "0 screen 1300\n", 1, "usage: F screen"},
         BadScript{"ScreenOfNoSize", "0 screen 0 720\n", 1, "usage: F screen"},
+        // As --screen: a frame of ten million pixels' width never ends drawing, and a tenth of a
+        // pixel's height puts the field's margins out of any integer's reach.
+        BadScript{"ScreenPastTheLargest", "0 screen 1e7 1\n", 1, "each from 1 to 16384"},
+        BadScript{"ScreenOneTooWide", "0 screen 16385 1080\n", 1, "usage: F screen"},
+        BadScript{"ScreenBelowAPixel", "108 screen 10 1e-30\n", 1, "usage: F screen"},
+        BadScript{"ScreenOfPartPixels", "0 screen 1300.5 720\n", 1, "whole pixels"},
         BadScript{"UnknownEventQuotedPrintable", "0 \x1B[2J\n", 1, "unknown event \"\\x1B[2J\""},
         BadScript{"AfterGoodLines", "0 key back\n1 click GameManager.startGame # go\n\n# more\n9 touch 1 began 1 2 3\n", 5,
                   "usage: F touch"}),
@@ -188,6 +194,14 @@ TEST(InputScript, ElapsedTimesAndTheScreenSizeComeWithTheirFrames) {
     using S = std::optional<gf::Vec2>;
     EXPECT_EQ(screens, (std::vector<S>{S{}, S{}, gf::Vec2{1300, 720}, gf::Vec2{1300, 720}, gf::Vec2{1300, 720},
                                        gf::Vec2{640, 480}, gf::Vec2{640, 480}}));
+}
+
+TEST(InputScript, AScreenTakesWholePixelsUpToTheLargestSide) {
+    InputScript::Error error;
+    const auto script = InputScript::Parse("0 screen 1 16384\n1 screen 16384 1\n2 screen 2.4e3 1080.0\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    EXPECT_EQ(script->Events()[0].size, (gf::Vec2{1, 16384}));
+    EXPECT_EQ(script->Events()[2].size, (gf::Vec2{2400, 1080}));
 }
 
 TEST(InputScript, AnEmptyScriptIsFine) {
@@ -438,6 +452,32 @@ TEST(InputScript, ManyHeldFingersAreListedAsOneAtATimeWouldList) {
             EXPECT_EQ(frame.touches[i].phase, want[i].phase) << "frame " << f << ", touch " << i;
             EXPECT_EQ(frame.touches[i].position, want[i].position) << "frame " << f << ", touch " << i;
         }
+    }
+}
+
+// A replay reads the day the recorded game read, from the frame it was given on.
+TEST(InputScript, ADateIsTodayFromItsFrameOnAndReadsBackTheSame) {
+    InputScript::Error error;
+    auto script = InputScript::Parse("3 date 2025-03-14\n5 date 2024-02-29\n", error);
+    ASSERT_TRUE(script.has_value()) << error.message;
+    std::vector<gf::Date> days;
+    for (uint64_t f = 0; f <= 6; ++f) {
+        gf::InputFrame frame;
+        frame.date = gf::Calendar::kHeadlessDay;  // the backend's own day
+        script->Apply(f, frame);
+        days.push_back(frame.date);
+    }
+    const gf::Date none = gf::Calendar::kHeadlessDay, pi{2025, 3, 14}, leap{2024, 2, 29};
+    EXPECT_EQ(days, (std::vector<gf::Date>{none, none, none, pi, pi, leap, leap}));
+    EXPECT_EQ(InputScript::Line(script->Events()[0]), "3 date 2025-03-14");
+}
+
+TEST(InputScript, ADateMustBeADayThatExists) {
+    for (const char* line : {"0 date 2025-02-30", "0 date 14.03.2025", "0 date", "0 date 2025-03-14 noon"}) {
+        InputScript::Error error;
+        EXPECT_FALSE(InputScript::Parse(line, error).has_value()) << line;
+        EXPECT_EQ(error.line, 1) << line;
+        EXPECT_NE(error.message.find("usage: F date YYYY-MM-DD"), std::string::npos) << error.message;
     }
 }
 

@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"ScreenFraction", {"--headless", "--frames", "5", "--screen", "2400.5x1080"}},
                     BadLine{"ScreenThreeSides", {"--headless", "--frames", "5", "--screen", "2400x1080x3"}},
                     BadLine{"ScreenPastTheLargest", {"--headless", "--frames", "5", "--screen", "16385x1080"}},
-                    BadLine{"ScreenMissingValue", {"--headless", "--frames", "5", "--screen"}}),
+                    BadLine{"ScreenMissingValue", {"--headless", "--frames", "5", "--screen"}},
+                    BadLine{"LanguageEmpty", {"--headless", "--frames", "5", "--language", ""}},
+                    BadLine{"LanguageOneLetter", {"--headless", "--frames", "5", "--language", "d"}},
+                    BadLine{"LanguageEmptyInTheList", {"--headless", "--frames", "5", "--language", "de,,es"}},
+                    BadLine{"LanguageTrailingComma", {"--headless", "--frames", "5", "--language", "de,"}},
+                    BadLine{"LanguageEndsInASeparator", {"--headless", "--frames", "5", "--language", "de-"}},
+                    BadLine{"LanguageWithSpace", {"--headless", "--frames", "5", "--language", "de AT"}},
+                    BadLine{"LanguageEscape", {"--headless", "--frames", "5", "--language", "de\x1b[2J"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, AGoodCommandLineGoesOnWithEveryValueSet) {
@@ -86,6 +93,14 @@ TEST(Options, ScreenGivesTheSizeInPixelsAndIsUnsetByDefault) {
     EXPECT_EQ(o.screen, (gf::Vec2{2400, 1080}));
     EXPECT_EQ(Parse({"--screen", "1x16384"}, o), -1);
     EXPECT_EQ(o.screen, (gf::Vec2{1, 16384}));
+}
+
+TEST(Options, LanguageGivesTheDevicesListInItsOrderAndIsUnsetByDefault) {
+    Options o;
+    EXPECT_EQ(Parse({"--headless", "--frames", "5"}, o), -1);
+    EXPECT_TRUE(o.languages.empty());
+    EXPECT_EQ(Parse({"--headless", "--frames", "5", "--language", "es-MX,en_GB,zh-Hant-TW,fr"}, o), -1);
+    EXPECT_EQ(o.languages, (std::vector<std::string>{"es-MX", "en_GB", "zh-Hant-TW", "fr"}));
 }
 
 TEST(Options, AdsNameWhatTheStandInNetworkDoesWithRewardTheDefault) {

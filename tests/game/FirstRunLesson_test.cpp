@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "game/PlayerSettings.h"
+#include "menus/UpgradesView.h"
 #include "game/SettingsFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupAlpha.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "scene/CanvasRects.h"
+#include "ship/LaserBtnScript.h"
 #include "ship/ShipFixture.h"
 
 using gf::TouchPhase;
@@ -85,6 +93,75 @@ TEST_F(FirstRunLessonTest, TheHintsGoWhileThePauseViewIsUp) {
     StepSeconds(0.5);
     EXPECT_FALSE(SteeringShown());
     EXPECT_FALSE(Get<PlayerSettings>().values.steeringHintDone) << "gone for now, not for good";
+}
+
+const gf::SceneObject& Named(const gf::Scene& scene, const std::string& name) {
+    for (const auto& o : scene.Objects())
+        if (o->Name() == name) return *o;
+    ADD_FAILURE() << "no object " << name;
+    std::abort();
+}
+
+gf::Vec2 Centre(const gf::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// Once the laser is bought its button stands between the hint and the fire button: the hint's
+// glow stays on the fire button, on a phone's screen as on the field's, and on no other button.
+TEST_F(FirstRunLessonTest, WithTheLaserOwnedTheFireHintMarksTheFireButtonAndNoOther) {
+    Manager().laser = 1;
+    Manager().upgradesView->RefreshUI();  // as the purchase does
+    Get<PlayerSettings>().values.steeringHintDone = true;
+    StartRun();
+    StepSeconds(0.5);
+    ASSERT_TRUE(FireShown());
+    ASSERT_TRUE(Get<LaserBtnScript>().object().ActiveInHierarchy());
+    // The arrow would run along the row into the laser's button: the headline drops it.
+    EXPECT_EQ(Lesson().fireHeadline->text, "TAP TO FIRE");
+
+    for (const gf::Vec2 screen : {gf::Vec2{1950, 1080}, gf::Vec2{2400, 1080}}) {
+        backend.SetScreenSize(screen);
+        Step();
+        const gf::Rect ring = Lesson().fireRing->CanvasRect();
+        const gf::Rect fire = Steering().openFireBtn->CanvasRect();
+        EXPECT_TRUE(Lesson().fireRing->object().ActiveInHierarchy());
+        EXPECT_NEAR(Centre(ring).x, Centre(fire).x, 0.01f) << screen.x;
+        EXPECT_NEAR(Centre(ring).y, Centre(fire).y, 0.01f) << screen.x;
+        EXPECT_TRUE(Inside(fire, ring)) << screen.x;
+        for (const gf::Widget* other : {static_cast<const gf::Widget*>(Get<LaserBtnScript>().object().GetComponent<gf::UiImage>()),
+                                        static_cast<const gf::Widget*>(Steering().useShieldBtn),
+                                        static_cast<const gf::Widget*>(Steering().useBoostBtn)})
+            EXPECT_FALSE(ring.Contains(Centre(other->CanvasRect()))) << other->object().Name() << " at " << screen.x;
+    }
+}
+
+// Without the laser nothing stands on the row between the hint and the fire button: the arrow
+// points straight at it.
+TEST_F(FirstRunLessonTest, WithoutTheLaserTheHeadlinesArrowPointsAlongAClearRow) {
+    Get<PlayerSettings>().values.steeringHintDone = true;
+    StartRun();
+    StepSeconds(0.5);
+    ASSERT_TRUE(FireShown());
+    EXPECT_EQ(Lesson().fireHeadline->text, "TAP TO FIRE \u2192");
+    const gf::Rect hint = Named(engine.scene(), "Fire Hint Panel").GetComponent<gf::Widget>()->CanvasRect();
+    const gf::Rect fire = Steering().openFireBtn->CanvasRect();
+    const float row = Lesson().fireHeadline->CanvasRect().y + Lesson().fireHeadline->CanvasRect().h / 2;
+    EXPECT_GT(row, fire.y);
+    EXPECT_LT(row, fire.y + fire.h) << "the arrow's row meets the fire button";
+    EXPECT_LT(hint.x + hint.w, fire.x) << "from its left";
+    // The shield and boost buttons stand above that row, clear of it.
+    for (const gf::Button* other : {Steering().useShieldBtn, Steering().useBoostBtn})
+        EXPECT_GT(other->CanvasRect().y, row) << other->object().Name();
+}
+
+// Wherever the layout puts the fire button, the glow goes with it.
+TEST_F(FirstRunLessonTest, TheFireHintsGlowFollowsTheFireButton) {
+    Get<PlayerSettings>().values.steeringHintDone = true;
+    StartRun();
+    gf::Button& fire = *Steering().openFireBtn;
+    fire.object().SetPosition({300, 150, 0});
+    fire.anchor = gf::Anchor::kBottomLeft;
+    Step();
+    EXPECT_EQ(Lesson().fireRing->object().Position(), fire.object().Position());
+    EXPECT_EQ(Lesson().fireRing->anchor, fire.anchor);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
 #include "menus/PauseView.h"
+#include "menus/SettingsView.h"
+#include "menus/UpgradesView.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/files/DataFile.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
+#include "platform/sequence/Scheduler.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "support/AsNobody.h"
@@ -369,6 +374,12 @@ TEST_F(GameManagerEnemyRequest, IsNotMadeWhileAnEnemyIsOnTheField) {
 
 // The back key
 
+gf::SceneObject* SettingsPanel(GameManager& m) {
+    for (const auto& o : m.object().scene().Objects())
+        if (const auto* view = o->GetComponent<SettingsView>()) return view->panel;
+    return nullptr;
+}
+
 class GameManagerBackKey : public ManagerFixture {
 protected:
     /// Two presses `frames` frames apart.
@@ -411,6 +422,164 @@ TEST_F(GameManagerBackKey, AfterTheRunHasEndedTwoQuickPressesQuit) {
     Manager().GameOver();
     PressTwice(18);
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+// Over a view of the main menu the key closes the view, as its own close button does; only on
+// the bare menu beneath do presses count toward quitting.
+struct OpenView {
+    const char* name;
+    const char* opener;
+    gf::SceneObject* (*view)(GameManager&);
+};
+
+class GameManagerBackKeyOverAView : public GameManagerBackKey, public testing::WithParamInterface<OpenView> {};
+
+TEST_P(GameManagerBackKeyOverAView, TheFirstPressClosesTheViewAndOnlyTwoMoreQuit) {
+    Click(GetParam().opener);
+    Step();
+    const gf::SceneObject& view = *GetParam().view(Manager());
+    ASSERT_TRUE(view.ActiveInHierarchy());
+
+    BackKey();
+    Step();
+    EXPECT_FALSE(view.ActiveInHierarchy());
+    EXPECT_TRUE(Manager().mainView->ActiveInHierarchy());
+    EXPECT_FALSE(engine.QuitRequested());
+    // Inside the half second of the press that closed the view: had that one counted, this quits.
+    BackKey();
+    Step();
+    EXPECT_FALSE(engine.QuitRequested());
+    BackKey();
+    Step();
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+// The press that closed a view leaves the menu beneath as fresh: a press made before the view
+// opened does not make the next one quit.
+TEST_F(GameManagerBackKey, APressFromBeforeAViewOpenedNoLongerCountsOnceTheKeyClosedIt) {
+    BackKey();
+    Step();
+    Click("GameManager.helpButton");
+    BackKey();
+    Step();
+    ASSERT_FALSE(Manager().helpViewObj->ActiveInHierarchy());
+    BackKey();
+    Step();
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, GameManagerBackKeyOverAView,
+    testing::Values(OpenView{"Shop", "GameManager.upgradesButton",
+                             [](GameManager& m) { return &m.upgradesView->object(); }},
+                    OpenView{"Help", "GameManager.helpButton", [](GameManager& m) { return m.helpViewObj; }},
+                    OpenView{"Settings", "SettingsView.openBtn", [](GameManager& m) { return SettingsPanel(m); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The settings open over the pause view too; there, in a run, the key still only pauses.
+TEST_F(GameManagerBackKey, InARunTheSettingsOverThePauseViewStayOpen) {
+    StartSafeRun();
+    Click("GameManager.pauseBtn");
+    Click("SettingsView.openBtnPause");
+    Step();
+    ASSERT_TRUE(SettingsPanel(Manager())->ActiveInHierarchy());
+    BackKey();
+    Step();
+    EXPECT_TRUE(SettingsPanel(Manager())->ActiveInHierarchy());
+    EXPECT_TRUE(Manager().inPause);
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+// Play again
+
+class GameManagerPlayAgain : public ManagerFixture {
+protected:
+    /// A run played and lost, with its game-over view up.
+    void LoseARun() {
+        StartSafeRun();
+        StepSeconds(2);
+        Manager().GameOver();
+        Manager().gameOverView->SetActive(true);
+        gf::Time::SetScale(0);
+        Step();
+    }
+
+    /// What a run that has just begun looks like, profile aside.
+    std::map<std::string, double> RunStart() {
+        GameManager& m = Manager();
+        return {{"inGame", m.inGame},
+                {"inPause", m.inPause},
+                {"timeScale", gf::Time::Scale()},
+                {"rewTipe", m.rewTipe},
+                {"gamePoints", m.gamePoints},
+                {"timeOfGame", m.timeOfGame},
+                {"difficultMolt", m.difficultMolt},
+                {"mainView", m.mainView->ActiveInHierarchy()},
+                {"gameOverView", m.gameOverView->ActiveInHierarchy()},
+                {"rewardAdButton", m.rewardAdButton->object().ActiveInHierarchy()},
+                {"lifes", Ship().lifes},
+                {"shipActive", Ship().object().ActiveInHierarchy()},
+                {"gameOver", Ship().gameOver},
+                {"shipX", Ship().object().Position().x},
+                {"shipY", Ship().object().Position().y},
+                {"steering", Steering().Enabled()}};
+    }
+};
+
+TEST_F(GameManagerPlayAgain, OneTapStartsAFreshRunOnTheProfileReadAgain) {
+    LoseARun();
+    const gf::ObjectHandle lost = Manager().object().Handle();
+    // Changed on disk since: only a profile read again brings these in.
+    PlayerData saved = *SavedProfile();
+    saved.startLife = 2;
+    saved.emeralds = 4321;
+    WriteProfile(saved);
+
+    Click("GameManager.playAgainBtn");
+    Step();  // the reload happens at the end of this frame
+    Step();  // the new scene's first frame: the profile is read, then the run starts
+    EXPECT_FALSE(lost.IsValid());
+    EXPECT_TRUE(Manager().inGame);
+    EXPECT_EQ(gf::Time::Scale(), 1.0f);
+    EXPECT_FALSE(Manager().mainView->ActiveInHierarchy());
+    EXPECT_FALSE(Manager().gameOverView->ActiveInHierarchy());
+    EXPECT_EQ(Manager().gamePoints, 0);
+    EXPECT_EQ(Manager().timeOfGame, 0);
+    EXPECT_EQ(Manager().emeralds, 4321);
+    EXPECT_EQ(Ship().lifes, 5);
+    StepSeconds(1.05);
+    EXPECT_EQ(Manager().timeOfGame, 1) << "the run clock runs";
+    EXPECT_GT(Manager().gamePoints, 0) << "and so do the points";
+}
+
+TEST_F(GameManagerPlayAgain, StartsTheRunTheMainMenusStartWouldHaveStarted) {
+    LoseARun();
+    Click("GameManager.restartGameBtn");
+    Step(2);
+    Click("GameManager.startGame");
+    Step();
+    const std::map<std::string, double> throughTheMenu = RunStart();
+
+    Manager().GameOver();
+    Manager().gameOverView->SetActive(true);
+    gf::Time::SetScale(0);
+    Step();
+    Click("GameManager.playAgainBtn");
+    Step(2);
+    EXPECT_EQ(RunStart(), throughTheMenu);
+}
+
+TEST_F(GameManagerPlayAgain, IsForOneReloadOnlyTheWayBackLaterLandsOnTheMenu) {
+    LoseARun();
+    Click("GameManager.playAgainBtn");
+    Step(2);
+    ASSERT_TRUE(Manager().inGame);
+    Manager().GameOver();
+    Manager().BackToMainMenu();
+    Step(3);
+    EXPECT_FALSE(Manager().inGame);
+    EXPECT_TRUE(Manager().mainView->ActiveInHierarchy());
+    EXPECT_EQ(gf::Time::Scale(), 0.0f);
 }
 
 // Leaving the app

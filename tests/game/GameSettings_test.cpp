@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -117,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TextSizeCase{"Huge", R"({"textSize": 1e300})", GameSettings::kLargestTextSize},
                     TextSizeCase{"NotANumber", R"({"textSize": "big"})", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The language goes in once chosen, as the layout settings do; a later version's code is kept.
+TEST(GameSettings, TheLanguageGoesInOnceChosenAndALaterVersionsIsKept) {
+    EXPECT_FALSE(GameSettings{}.ToJson().contains("language"));
+    GameSettings s;
+    s.language = "de";
+    const nlohmann::json chosen = s.ToJson();
+    EXPECT_EQ(chosen["language"], "de");
+    EXPECT_EQ(GameSettings::FromJson(chosen).language, "de");
+    const GameSettings later = GameSettings::FromJson(nlohmann::json{{"language", "fr"}});
+    EXPECT_EQ(later.language, "fr");
+    EXPECT_EQ(later.ToJson()["language"], "fr");
+    EXPECT_EQ(GameSettings::FromJson(nlohmann::json{{"language", 3}}).language, "");
+}
 
 TEST(GameSettings, VolumesStayBetweenSilenceAndFull) {
     const GameSettings s = GameSettings::FromJson(nlohmann::json::parse(R"({"musicVolume": 7, "effectsVolume": -2})"));

@@ -38,4 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
                             "340282346638528859811704183484516925440", "5671372443975480996861736391408615424:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A measure the player reads: two decimals at most, no trailing zeros, and float noise rounded away.
+struct ShortCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class NumberTextShort : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(NumberTextShort, WritesAtMostTwoDecimalsWithoutTrailingZeros) {
+    EXPECT_EQ(NumberText::Short(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberTextShort,
+    testing::Values(ShortCase{"Whole", 12, "12"}, ShortCase{"Zero", 0, "0"}, ShortCase{"OneDecimal", 0.5f, "0.5"},
+                    ShortCase{"TwoDecimals", 5.77f, "5.77"}, ShortCase{"FloatNoise", 0.7700005f, "0.77"},
+                    ShortCase{"PercentOfAFloatScale", double(0.475f) * 100, "47.5"},
+                    ShortCase{"RoundsUp", 0.999, "1"}, ShortCase{"TinyNegative", -0.001, "0"},
+                    ShortCase{"Negative", -1.25, "-1.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

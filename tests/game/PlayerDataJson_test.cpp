@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ManagerFixture.h"
+#include "scene/CanvasRects.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -40,6 +41,28 @@ TEST_F(QuitNoticeTest, AfterTheRunItShowsOverTheGameOverViewToo) {
     BackKey();
     Step();
     EXPECT_TRUE(Shown());
+}
+
+// Over an open view the key closes the view: "press again to quit" would not be true there.
+TEST_F(QuitNoticeTest, ItStaysAwayWhileAViewIsOpenOverTheMenu) {
+    BackKey();
+    Step();
+    ASSERT_TRUE(Shown());
+    Click("GameManager.upgradesButton");
+    Step();
+    EXPECT_FALSE(Shown());
+}
+
+// It shows over the bare main menu and over the game-over view: over neither view's title.
+TEST_F(QuitNoticeTest, ItStandsClearOfTheTitlesWhereItShows) {
+    const gf::Rect notice = RectOf(*Get<QuitNotice>().notice);
+    for (const char* title : {"Title", "Game Over Title"}) {
+        const gf::SceneObject* o = nullptr;
+        for (const auto& object : engine.scene().Objects())
+            if (object->Name() == title) o = object.get();
+        ASSERT_NE(o, nullptr) << title;
+        EXPECT_FALSE(Overlap(notice, RectOf(*o))) << title;
+    }
 }
 
 }  // namespace

@@ -139,6 +139,28 @@ TEST_P(ShopPurchase, OneEmeraldShortBuysNothingButStillSaves) {
     EXPECT_EQ(SavedProfile()->emeralds, p.price - 1);
 }
 
+// Out of reach, the item says so before and after a press: its price dimmed, the buy button
+// and the item's line counting the emeralds missing. Within reach, none of it.
+TEST_P(ShopPurchase, OneEmeraldShortThePriceDimsAndTheRefusalSaysWhatIsMissing) {
+    const Purchase& p = GetParam();
+    Manager().*p.value = p.before;
+    Manager().emeralds = p.price - 1;
+    View().RefreshUI();  // the prices of that level, as the shop would show them
+    Open();
+    Select(p.item);
+    const gf::TextLabel& price = *View().priceLabels[size_t(p.item)];
+    EXPECT_EQ(price.color, View().priceDimmedColor);
+    EXPECT_EQ(View().txtBuy->text, "NEED 1 MORE");
+    Buy();
+    EXPECT_EQ(View().txtItemInfo->text, "Not enough emeralds: 1 more needed");
+    EXPECT_EQ(View().txtBuy->text, "NEED 1 MORE");
+
+    Manager().emeralds = p.price;
+    Step();
+    EXPECT_EQ(price.color, View().priceColor);
+    EXPECT_EQ(View().txtBuy->text, "BUY");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Items, ShopPurchase,
     testing::Values(Purchase{"BoostCharge", UpgradesView::kBoostCharge, &GameManager::boostAmmount, 4, 75000},
@@ -180,6 +202,20 @@ TEST_P(ShopCap, BuysNothingMoreButStillSaves) {
     EXPECT_TRUE(Saved());
 }
 
+TEST_P(ShopCap, SaysSoOnTheBuyButtonAndAPressSaysWhyItBoughtNothing) {
+    const Cap& c = GetParam();
+    Manager().*c.value = c.cap;
+    Manager().emeralds = 0;
+    Open();
+    Select(c.item);
+    EXPECT_EQ(View().txtBuy->text, "MAX LEVEL");
+    EXPECT_EQ(View().priceLabels[size_t(c.item)]->color, View().priceColor) << "nothing left to afford";
+    const std::string line = View().txtItemInfo->text;
+    EXPECT_TRUE(line.ends_with("; max level") || line.ends_with("; owned")) << line;
+    Buy();
+    EXPECT_EQ(View().txtItemInfo->text, "Already at the top level: nothing more to buy");
+}
+
 INSTANTIATE_TEST_SUITE_P(Items, ShopCap,
                          testing::Values(Cap{"StartingLife", UpgradesView::kStartingLife, &GameManager::startLife, 5},
                                          Cap{"SlowMotion", UpgradesView::kSlowMotion, &GameManager::slowTimeLvl, 9},
@@ -189,6 +225,104 @@ INSTANTIATE_TEST_SUITE_P(Items, ShopCap,
                                          Cap{"Movement", UpgradesView::kMovement, &GameManager::movementLvl, 9},
                                          Cap{"Laser", UpgradesView::kLaser, &GameManager::laser, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tap anywhere on a card selects its item, as one on its icon does: on its name, its level,
+// its price or an empty corner.
+TEST_F(Shop, ATapAnywhereOnACardSelectsItsItem) {
+    Open();
+    Step();
+    const UpgradesView& v = View();
+    for (int item = 0; item < UpgradesView::kItemCount; ++item) {
+        const gf::Rect card = v.itemCards[size_t(item)]->CanvasRect();
+        const gf::Rect icon = v.upgradesButtons[size_t(item)]->CanvasRect();
+        const gf::Rect price = v.priceLabels[size_t(item)]->CanvasRect();
+        const struct {
+            const char* name;
+            gf::Vec2 at;
+        } spots[] = {
+            {"name", {price.x + price.w / 2, card.y + card.h - 30}},
+            {"level", {price.x + price.w / 2, card.y + card.h / 2}},
+            {"price", {price.x + price.w / 2, price.y + price.h / 2}},
+            {"corner", {card.x + 12, card.y + 12}},
+            {"icon", {icon.x + icon.w / 2, icon.y + icon.h / 2}},
+        };
+        for (const auto& spot : spots) {
+            View().selectedUpgrade = UpgradesView::kNoSelection;
+            Touch(0, gf::TouchPhase::Began, spot.at.x, spot.at.y);
+            Step();
+            Touch(0, gf::TouchPhase::Ended, spot.at.x, spot.at.y);
+            Step();
+            EXPECT_EQ(View().selectedUpgrade, item) << "item " << item << ", its " << spot.name;
+        }
+    }
+    EXPECT_TRUE(View().buyBtn->interactable);
+    // Scripts reach a card by its field's name, as they reach the item buttons.
+    Click("UpgradesView.itemCards[6]");
+    EXPECT_EQ(View().selectedUpgrade, UpgradesView::kMovement);
+}
+
+// The line under the cards says what the selected item does and what its next level gives, by
+// the numbers of the rules the run plays by (a shield of 10 + 2 × level run seconds, a boost of
+// 5 + 0.77 × level real seconds, slow motion at 0.5 − 0.025 × level, a glide of 0.6 − 0.05 × level
+// game seconds, 3 + bought lives).
+struct ItemLine {
+    const char* name;
+    int item;
+    int GameManager::*value;
+    int level;
+    const char* line;
+};
+
+class ShopItemLine : public Shop, public testing::WithParamInterface<ItemLine> {};
+
+TEST_P(ShopItemLine, SaysWhatTheItemDoesAndWhatTheNextLevelGives) {
+    const ItemLine& row = GetParam();
+    Manager().*row.value = row.level;
+    Open();
+    EXPECT_EQ(View().txtItemInfo->text, "Tap an item to see what it gives");
+    Select(row.item);
+    EXPECT_EQ(View().txtItemInfo->text, row.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ShopItemLine,
+    testing::Values(
+        ItemLine{"BoostCharge", UpgradesView::kBoostCharge, &GameManager::boostLvl, 1,
+                 "One boost for the boost button: 5.77 s at triple speed, enemy ships destroyed"},
+        ItemLine{"ShieldCharge", UpgradesView::kShieldCharge, &GameManager::shieldLvl, 3,
+                 "One shield for the shield button: 16 s without harm"},
+        ItemLine{"FirstLife", UpgradesView::kStartingLife, &GameManager::startLife, 0,
+                 "Every run starts with 3 lives; next level: 4 lives"},
+        ItemLine{"AllLives", UpgradesView::kStartingLife, &GameManager::startLife, 5,
+                 "Every run starts with 8 lives; max level"},
+        ItemLine{"SlowMotion1", UpgradesView::kSlowMotion, &GameManager::slowTimeLvl, 1,
+                 "Aiming slows time to 47.5% speed; next level: 45%"},
+        ItemLine{"SlowMotion9", UpgradesView::kSlowMotion, &GameManager::slowTimeLvl, 9,
+                 "Aiming slows time to 27.5% speed; max level"},
+        ItemLine{"ShieldDuration1", UpgradesView::kShieldDuration, &GameManager::shieldLvl, 1,
+                 "A shield lasts 12 s; next level: +2 s of shield"},
+        ItemLine{"BoostDuration8", UpgradesView::kBoostDuration, &GameManager::boostLvl, 8,
+                 "A boost lasts 11.16 s; next level: +0.77 s of boost"},
+        ItemLine{"Movement1", UpgradesView::kMovement, &GameManager::movementLvl, 1,
+                 "A glide to the target takes 0.55 s; next level: 0.5 s"},
+        ItemLine{"Movement9", UpgradesView::kMovement, &GameManager::movementLvl, 9,
+                 "A glide to the target takes 0.15 s; max level"},
+        ItemLine{"Laser", UpgradesView::kLaser, &GameManager::laser, 0,
+                 "Hold the laser button: two beams destroy what they stay on"},
+        ItemLine{"LaserOwned", UpgradesView::kLaser, &GameManager::laser, 1,
+                 "Hold the laser button: two beams destroy what they stay on; owned"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the line says is what the next run gets: the shield it promises is the one the ship makes.
+TEST_F(Shop, TheShieldItPromisesIsTheOneTheNextRunMakes) {
+    Manager().shieldLvl = 4;
+    Open();
+    Select(UpgradesView::kShieldDuration);
+    EXPECT_EQ(View().txtItemInfo->text, "A shield lasts 18 s; next level: +2 s of shield");
+    Click("UpgradesView.backBtn");
+    StartSafeRun();
+    EXPECT_EQ(Ship().effectiveShieldDurate, 18.0f);
+}
 
 TEST_F(Shop, TheFifthLifeTurnsItsLabelIntoMaxLevelWithFivePips) {
     Manager().startLife = 4;

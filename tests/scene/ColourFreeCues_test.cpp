@@ -14,7 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
-#include "scene/LaserStateMark.h"
+#include "scene/components/LaserStateMark.h"
 #include "ship/LaserBtnScript.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/LeftHandedLayout.h"
+#include "scene/components/LeftHandedLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/Widget.h"
 #include "scene/CanvasRects.h"
-#include "scene/SettingsTexts.h"
 #include "ship/Bullet.h"
 #include "ship/LaserBtnScript.h"
 
@@ -123,7 +122,7 @@ TEST_F(LeftHandedSwitch, GoesBothWaysInARunAndComesBackToTheSamePlaces) {
     SetToggle("PlayerSettings.leftHandedToggle", true);
     Step();
     EXPECT_LT(Steering().openFireBtn->CanvasRect().x, 975);
-    EXPECT_EQ(pointer->text, ui::text::kFireHintLeftHanded);
+    EXPECT_EQ(pointer->text, "\u2190 TAP TO FIRE");
     SetToggle("PlayerSettings.leftHandedToggle", false);
     Step();
     EXPECT_EQ(pointer->text, rightHanded);

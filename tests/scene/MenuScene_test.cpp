@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ManagerFixture.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/CanvasRects.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Button.h"
@@ -175,6 +176,32 @@ TEST_F(MainMenu, TheSettingsAlongTheBottomStandApartOnTheCanvas) {
     // The notice that no video is ready shows just above them, between the cards.
     row.push_back(Manager().adsNotReadyMsg->Children().front());
     ExpectApart(row);
+}
+
+// The help view's title, its close button and every topic's picture, heading and line: each
+// inside the panel, none over another, a topic for each thing the player meets.
+TEST_F(MainMenu, TheHelpViewsTopicsStandApartInsideItsPanel) {
+    const gf::SceneObject* panel = nullptr;
+    std::vector<const gf::SceneObject*> parts;
+    int headings = 0;
+    for (const gf::SceneObject* child : Manager().helpViewObj->Children()) {
+        if (!child->GetComponent<gf::Widget>() || child->Name() == "Help Veil") continue;
+        if (child->Name() == "Help Panel") panel = child;
+        else parts.push_back(child);
+        if (child->Name().ends_with(" Heading")) ++headings;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(headings, 14) << "steering and its two modes, fire, shield, boost, the laser and its meter, "
+                               "asteroids, gray ones, power-ups, emeralds, enemy ships, lives, pause";
+    for (const gf::SceneObject* part : parts) EXPECT_TRUE(Inside(RectOf(*part), RectOf(*panel))) << part->Name();
+    ExpectApart(parts);
+    // Each line stays on one line in its box, shrinking rather than running into the next row.
+    for (const gf::SceneObject* part : parts) {
+        const auto* label = part->GetComponent<gf::TextLabel>();
+        if (label && part->Name() != "Help Title") {
+            EXPECT_TRUE(label->shrinkToFit) << part->Name();
+        }
+    }
 }
 
 struct BrokenRecord {

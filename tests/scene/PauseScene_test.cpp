@@ -7,6 +7,7 @@
 
 #include "game/ManagerFixture.h"
 #include "game/PlayerSettings.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/CanvasRects.h"
 #include "menus/PauseView.h"
 #include "platform/scene/SceneObject.h"

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiSystem.h"
 #include "scene/SceneRefs.h"
 #include "ship/LaserBtnScript.h"
 #include "support/EngineFixture.h"

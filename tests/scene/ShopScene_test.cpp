@@ -43,6 +43,19 @@ TEST_F(ShopScene, EachCardHoldsItsPartsApartAndTheCardsStayApartOnTheCanvas) {
     }
 }
 
+// The selected item's line runs between the cards and the buy button, over neither; the buy
+// button's caption stays inside the button, whatever it says.
+TEST_F(ShopScene, TheItemsLineAndTheBuyCaptionKeepToTheirPlaces) {
+    const UpgradesView& shop = *Manager().upgradesView;
+    const gf::Rect line = shop.txtItemInfo->CanvasRect();
+    EXPECT_TRUE(Inside(line, {0, 0, 1950, 1080}));
+    for (const gf::Button* card : shop.itemCards) EXPECT_FALSE(Overlap(line, card->CanvasRect())) << card->object().Name();
+    EXPECT_FALSE(Overlap(line, shop.buyBtn->CanvasRect()));
+    EXPECT_TRUE(Inside(shop.txtBuy->CanvasRect(), shop.buyBtn->CanvasRect()));
+    EXPECT_TRUE(shop.txtBuy->shrinkToFit) << "it grows with the emeralds missing";
+    EXPECT_TRUE(shop.txtItemInfo->shrinkToFit) << "one line";
+}
+
 TEST_F(ShopScene, ItsHeaderCountsTheEmeraldsAsTheMainMenuDoes) {
     Manager().AddEmerals(1000);
     Manager().RefreshMainView();

@@ -1,90 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/GameSettings.h"
-#include "game/ManagerFixture.h"
-#include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Ui.h"
+#include "scene/ViewTour.h"
 #include "support/ParamName.h"
 
 using gf::Vec2;
 
 namespace {
 
-/// A view drawn at a text size saved in the settings file, as a player who chose it sees it.
-class TextSize : public ManagerLaunchFixture {
-public:
-    using GameFixture::Click;
-    using GameFixture::Step;
-    using ManagerFixture::Manager;
-    using ManagerFixture::StartSafeRun;
-
-protected:
-    void LaunchAt(int step, Vec2 screen) {
-        std::ofstream(dataDir / "settings.json") << nlohmann::json{{"textSize", step}}.dump();
-        backend.SetScreenSize(screen);
-        Launch();
-    }
-    /// The texts of the current frame as the software renderer draws them.
-    std::vector<gf::DrawnText> Drawn(Vec2 screen) {
-        Step();
-        gf::SoftwareCanvas canvas(screen);
-        EXPECT_TRUE(canvas.Ok()) << canvas.Error();
-        EXPECT_TRUE(canvas.HasFont());
-        canvas.Draw(engine.BuildDrawList());
-        return canvas.DrawnTexts();
-    }
-};
-
-/// A view of the game and the way to it from a fresh start.
-struct View {
-    const char* name;
-    std::function<void(TextSize&)> open;
-};
-
-const std::vector<View>& Views() {
-    static const std::vector<View> views = {
-        {"MainMenu", [](TextSize&) {}},
-        {"SettingsPanel", [](TextSize& f) { f.Click("SettingsView.openBtn"); }},
-        {"Help", [](TextSize& f) { f.Click("GameManager.helpButton"); }},
-        {"Shop",
-         [](TextSize& f) {
-             f.Click("GameManager.upgradesButton");
-             f.Step();
-             f.Click("UpgradesView.upgradesButtons[3]");
-         }},
-        {"Run", [](TextSize& f) { f.StartSafeRun(); }},
-        {"Pause",
-         [](TextSize& f) {
-             f.StartSafeRun();
-             f.Click("GameManager.pauseBtn");
-         }},
-        {"PauseSettings",
-         [](TextSize& f) {
-             f.StartSafeRun();
-             f.Click("GameManager.pauseBtn");
-             f.Click("SettingsView.openBtnPause");
-         }},
-        {"GameOver",
-         [](TextSize& f) {
-             f.StartSafeRun();
-             f.Manager().GameOver();
-             f.Manager().gameOverView->SetActive(true);
-         }},
-    };
-    return views;
-}
-
-struct Screen {
-    const char* name;
-    Vec2 pixels;
-};
-const Screen kScreens[] = {{"Field", {1950, 1080}}, {"Phone", {2400, 1080}}, {"Tablet", {1440, 1080}}, {"Small", {960, 540}}};
+using TextSize = ViewTour;
 
 class TextSizeFits : public TextSize, public testing::WithParamInterface<std::tuple<size_t, int, Screen>> {};
 
@@ -95,19 +24,7 @@ TEST_P(TextSizeFits, EveryTextStaysInsideItsBoxAndOnTheScreen) {
     LaunchAt(step, screen.pixels);
     ASSERT_EQ(gf::Ui::TextScale(), GameSettings::kTextScales[step]);
     Views()[view].open(*this);
-    const std::vector<gf::DrawnText> texts = Drawn(screen.pixels);
-    ASSERT_FALSE(texts.empty());
-    const std::string chars = engine.BuildDrawList().chars;
-    for (const gf::DrawnText& t : texts) {
-        const std::string where = "a text of " + std::to_string(t.pixelSize) + " px in a box of " +
-                                  std::to_string(int(t.box.w)) + " x " + std::to_string(int(t.box.h));
-        EXPECT_LE(t.width, t.box.w + 1) << where;
-        EXPECT_LE(t.lines * t.pixelSize, t.box.h + 1) << where << " in " << t.lines << " lines";
-        EXPECT_GE(t.box.x, -0.5f) << where;
-        EXPECT_GE(t.box.y, -0.5f) << where;
-        EXPECT_LE(t.box.x + t.box.w, screen.pixels.x + 0.5f) << where;
-        EXPECT_LE(t.box.y + t.box.h, screen.pixels.y + 0.5f) << where;
-    }
+    ExpectEachTextInsideItsBox(Drawn(screen.pixels), screen.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewsAndSteps, TextSizeFits,

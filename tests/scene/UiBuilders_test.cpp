@@ -4,6 +4,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {

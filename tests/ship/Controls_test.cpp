@@ -86,6 +86,20 @@ TEST_F(ControlsTest, SlingshotTapWithoutMovementStaysOnTheShip) {
     EXPECT_FLOAT_EQ(ShipPosition().y, ship.y);
 }
 
+// A script (or a replay) may put a finger down and lift it in one frame, the very frame that
+// first switches the indicator on, before the indicator has had a frame of its own.
+TEST_F(ControlsTest, ATapThatBeginsAndEndsInOneFrameGlidesAsATapOverTwo) {
+    Touch(0, TouchPhase::Began, kOpenX, kOpenY);
+    Touch(0, TouchPhase::Ended, kOpenX, kOpenY);
+    Step();
+    EXPECT_EQ(Steering().inputofMove, 99);
+    EXPECT_FALSE(Indicator().object().ActiveSelf());
+    EXPECT_EQ(gf::Time::Scale(), 1.0f);
+    Settle();
+    EXPECT_FLOAT_EQ(ShipPosition().x, kOpenX);
+    EXPECT_FLOAT_EQ(ShipPosition().y, kOpenY);
+}
+
 struct EdgeCase {
     const char* name;
     float tapX, tapY;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/PlayerRecords.h"
 #include "game/SaveSystem.h"
 #include "hazards/EnemyAI.h"
 #include "hazards/EnemyBullet.h"
@@ -214,6 +215,18 @@ TEST_F(LaserTest, AnEnemyShipHeldLongEnoughGoesThroughInstaDestroy) {
     Step(WaitFrames());
     EXPECT_TRUE(enemy.destroyed);
     EXPECT_EQ(manager().gamePoints - before, enemy.pointsToAdd);
+}
+
+// The laser's milestone: a ship it destroys counts as the laser's and as a kill; a wreck, nothing.
+TEST_F(LaserTest, AnEnemyShipTheLaserDestroysCountsForTheLasersMilestone) {
+    Enemy& enemy = EnemyAhead();
+    Press();
+    Step(WaitFrames() + 1);
+    ASSERT_TRUE(enemy.destroyed);
+    ASSERT_TRUE(PlayerRecords::Instance->Tally());
+    EXPECT_EQ(PlayerRecords::Instance->Tally()->laserKills, 1);
+    EXPECT_EQ(PlayerRecords::Instance->Tally()->enemiesDestroyed, 1);
+    EXPECT_TRUE(PlayerRecords::Instance->Book().Has(RunRecords::Milestone::LaserKill));
 }
 
 TEST_F(LaserTest, AnEnemyBulletHeldLongEnoughIsRemovedWithItsLogLine) {

@@ -41,7 +41,12 @@ TEST_F(LaserHitEffectTest, ItsLifetimeIsGameTime) {
     Step();
     const gf::ObjectHandle effect = SpawnEffect(0.5f);
     Step(120);
+    EXPECT_TRUE(effect.IsValid()) << "it stands still while time does";
+    gf::Time::SetScale(1);
+    Step(29);
     EXPECT_TRUE(effect.IsValid());
+    Step();
+    EXPECT_FALSE(effect.IsValid()) << "gone once its half second of game time has run";
 }
 
 }  // namespace

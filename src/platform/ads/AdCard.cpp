@@ -5,7 +5,7 @@
 
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/ads/StandInRewardedAd.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/app/EngineCalls.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -63,7 +63,7 @@ TextLabel& Text(Scene& scene, const char* name, SceneObject* parent, Vec2 at, Ve
 }  // namespace
 
 SceneObject& AdCard::Open(std::weak_ptr<StandInRewardedAd> ad, double showSeconds) {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = *EngineParts::Current().scene;
     // Made last, it is drawn over everything and is the first thing a touch finds.
     SceneObject& root = Part(scene, "AdCard", nullptr, kCentre);
     // The veil is the one touch target under the close button: every other touch stops here,

@@ -1,9 +1,9 @@
 #include "platform/ads/AdNetwork.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 
 namespace gf {
 
-AdNetwork& AdNetwork::Current() { return Engine::Current().ads(); }
+AdNetwork& AdNetwork::Current() { return *EngineParts::Current().ads; }
 
 }  // namespace gf

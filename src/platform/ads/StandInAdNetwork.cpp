@@ -1,7 +1,7 @@
 #include "platform/ads/StandInAdNetwork.h"
 
 #include "platform/ads/StandInRewardedAd.h"
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 
 namespace gf {
 
@@ -15,7 +15,7 @@ void StandInAdNetwork::Initialize(const std::string& appId) {
 }
 
 std::shared_ptr<RewardedAd> StandInAdNetwork::CreateRewardedAd(const std::string& adUnitId) {
-    return std::make_shared<StandInRewardedAd>(*this, adUnitId, Engine::Current().frameQueue());
+    return std::make_shared<StandInRewardedAd>(*this, adUnitId, EngineParts::Current().frameQueue);
 }
 
 }  // namespace gf

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace gf {
 
 class SceneObject;
@@ -15,5 +18,7 @@ void QuitApplication();
 void ReloadScene();
 /// Sets the engine's target frame rate; 0 or less means the default, 60.
 void SetTargetFrameRate(int fps);
+/// The languages the player's device prefers, most wanted first, as codes such as "de-AT".
+std::vector<std::string> PreferredLanguages();
 
 }  // namespace gf

@@ -1,6 +1,8 @@
 #include "platform/audio/SoundSource.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/Backend.h"
+#include "platform/app/EngineParts.h"
+#include "platform/scene/Scene.h"
 
 namespace gf {
 
@@ -25,27 +27,27 @@ void SoundSource::OnActiveChanged(bool activeAndEnabled) {
 void SoundSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
     ++playCount_;
-    Engine::Current().audio().Play(voice_, *clip, loop, EffectiveVolume());
+    EngineParts::Current().backend->Audio().Play(voice_, *clip, loop, EffectiveVolume());
 }
 
 void SoundSource::SetBusVolume(SoundBus bus, float volume) {
-    Engine& engine = Engine::Current();
-    engine.SetBusVolume(int(bus), !(volume > 0) ? 0 : (volume < 1 ? volume : 1));  // NaN is silence
-    for (const auto& o : engine.scene().Objects())
+    EngineParts& engine = EngineParts::Current();
+    engine.busVolumes.at(size_t(bus)) = !(volume > 0) ? 0 : (volume < 1 ? volume : 1);  // NaN is silence
+    for (const auto& o : engine.scene->Objects())
         for (const auto& c : o->Components())
             if (auto* s = dynamic_cast<SoundSource*>(c.get()); s && s->bus == bus && s->IsPlaying())
-                engine.audio().SetVolume(s->voice_, s->EffectiveVolume());
+                engine.backend->Audio().SetVolume(s->voice_, s->EffectiveVolume());
 }
 
 float SoundSource::BusVolume(SoundBus bus) {
-    const Engine* e = Engine::TryCurrent();
-    return e ? e->BusVolume(int(bus)) : 1.0f;
+    const EngineParts* e = EngineParts::TryCurrent();
+    return e ? e->busVolumes.at(size_t(bus)) : 1.0f;
 }
 
 void SoundSource::Stop() {
-    if (Engine* e = Engine::TryCurrent()) e->audio().Stop(voice_);
+    if (EngineParts* e = EngineParts::TryCurrent()) e->backend->Audio().Stop(voice_);
 }
 
-bool SoundSource::IsPlaying() const { return Engine::Current().audio().IsPlaying(voice_); }
+bool SoundSource::IsPlaying() const { return EngineParts::Current().backend->Audio().IsPlaying(voice_); }
 
 }  // namespace gf

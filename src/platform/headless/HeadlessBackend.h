@@ -5,12 +5,15 @@
 namespace gf {
 
 /// No window: real time advances exactly 1/60 s a frame, input comes only from scripts,
-/// sound is silent, vibrations are counted. Screenshots are drawn with SDL's software renderer.
+/// the calendar stands on one day, the language is English, sound is silent, vibrations are counted. Screenshots are drawn with SDL's software renderer.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(Vec2 screenPixels = {1950, 1080}) : screen_(screenPixels) {}
 
     Clock& GetClock() override { return clock_; }
+    /// Always the same day, so a run's dates do not depend on when it runs.
+    Date Today() override { return Calendar::kHeadlessDay; }
+    std::vector<std::string> PreferredLanguages() override { return {"en"}; }
     AudioDevice& Audio() override { return audio_; }
     HapticDevice& Haptics() override { return haptics_; }
     /// The pulses the game has asked for.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/time/Calendar.h"
 
 namespace gf {
 
@@ -28,6 +29,8 @@ struct InputFrame {
     /// A replay's screen size in pixels, in place of the backend's, so touches map onto the
     /// field exactly as they did in the recorded window.
     std::optional<Vec2> screen;
+    /// Today's date: the backend's calendar day, or a replay's in its place.
+    Date date{};
 };
 
 /// This frame's touches and keys, as the game reads them.

@@ -2,19 +2,20 @@
 
 #include <utility>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/physics/Outline.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace gf {
 
 Collider::Collider(ColliderDef def) : isTrigger(def.isTrigger), points_(std::move(def.points)) {
-    Engine::Current().physics().Register(*this);
+    EngineParts::Current().physics->Register(*this);
 }
 
 Collider::Collider(const Sprite& sprite) : Collider(CachedOutline(sprite)) {}
 
 Collider::~Collider() {
-    if (Engine* e = Engine::TryCurrent()) e->physics().Unregister(*this);
+    if (EngineParts* e = EngineParts::TryCurrent()) e->physics->Unregister(*this);
 }
 
 void Collider::SetPoints(std::vector<Vec2> points) {

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/core/Check.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace gf {
 
@@ -13,26 +14,26 @@ bool ValidLayer(int layer) { return GF_CHECK(layer >= 0 && layer < kLayerCount, 
 
 void Physics::SetLayersCollide(int a, int b, bool collide) {
     if (!ValidLayer(a) || !ValidLayer(b)) return;
-    auto& m = Engine::Current().physics().matrix;
+    auto& m = EngineParts::Current().physics->matrix;
     m[a][size_t(b)] = collide;
     m[b][size_t(a)] = collide;
 }
 
 bool Physics::LayersCollide(int a, int b) {
     if (!ValidLayer(a) || !ValidLayer(b)) return false;
-    return Engine::Current().physics().matrix[a][size_t(b)];
+    return EngineParts::Current().physics->matrix[a][size_t(b)];
 }
 
 void Physics::SetLayerHandledFirst(int layer, bool first) {
-    if (ValidLayer(layer)) Engine::Current().physics().handledFirst[size_t(layer)] = first;
+    if (ValidLayer(layer)) EngineParts::Current().physics->handledFirst[size_t(layer)] = first;
 }
 
 void Physics::SetLayerName(int layer, std::string name) {
-    if (ValidLayer(layer)) Engine::Current().physics().names[size_t(layer)] = std::move(name);
+    if (ValidLayer(layer)) EngineParts::Current().physics->names[size_t(layer)] = std::move(name);
 }
 
 int Physics::NameToLayer(std::string_view name) {
-    const auto& names = Engine::Current().physics().names;
+    const auto& names = EngineParts::Current().physics->names;
     for (int i = 0; i < kLayerCount; ++i)
         if (!name.empty() && names[size_t(i)] == name) return i;
     return -1;
@@ -46,7 +47,7 @@ uint32_t Physics::GetMask(std::initializer_list<std::string_view> layerNames) {
 }
 
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
-    return Engine::Current().physics().Raycast(origin, direction, distance, layerMask);
+    return EngineParts::Current().physics->Raycast(origin, direction, distance, layerMask);
 }
 
 }  // namespace gf

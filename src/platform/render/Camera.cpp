@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 
 namespace gf {
 
-Camera& Camera::Main() { return Engine::Current().camera(); }
+Camera& Camera::Main() { return *EngineParts::Current().camera; }
 
 Rect Camera::Viewport() const {
     if (screen_.x <= 0 || screen_.y <= 0) return {0, 0, kFieldWidth, kFieldHeight};

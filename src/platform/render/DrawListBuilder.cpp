@@ -76,13 +76,18 @@ std::optional<DrawList::Sprite> SpriteOf(const SpriteRenderer& s) {
 // A backdrop's layer of size `size` with its lower left at `corner`, repeated to cover `visible`:
 // whole layers side by side from its own place, the rows above and below it mirrored, so they
 // meet their neighbours edge to edge. `emit(offset, mirrored)` for each.
+// A layer's place in the repeat, kept inside int's range however far a screen of any shape
+// reaches: the largest screen (16384 pixels by 1) spans some 30 000 rows of the field's height.
+constexpr float kFarthestCell = 1 << 16;
+int Cell(float at) { return std::isnan(at) ? 0 : int(std::clamp(at, -kFarthestCell, kFarthestCell)); }
+
 template <class Emit>
 void Tile(Vec2 corner, Vec2 size, Rect visible, Emit emit) {
     const float w = size.x, h = size.y;
-    const int firstColumn = int(std::floor((visible.x - corner.x) / w));
-    const int lastColumn = int(std::ceil((visible.x + visible.w - corner.x) / w)) - 1;
-    const int firstRow = int(std::floor((visible.y - corner.y) / h));
-    const int lastRow = int(std::ceil((visible.y + visible.h - corner.y) / h)) - 1;
+    const int firstColumn = Cell(std::floor((visible.x - corner.x) / w));
+    const int lastColumn = Cell(std::ceil((visible.x + visible.w - corner.x) / w)) - 1;
+    const int firstRow = Cell(std::floor((visible.y - corner.y) / h));
+    const int lastRow = Cell(std::ceil((visible.y + visible.h - corner.y) / h)) - 1;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) emit(Vec2{w * float(column), h * float(row)}, row % 2 != 0);
 }

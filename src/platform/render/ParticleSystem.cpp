@@ -4,18 +4,19 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
 
 namespace gf {
 
-ParticleSystem::ParticleSystem() { Engine::Current().RegisterParticles(*this); }
+ParticleSystem::ParticleSystem() { EngineParts::Current().particles.push_back(this); }
 ParticleSystem::ParticleSystem(Settings s, SpritePtr sp) : ParticleSystem() {
     settings = s;
     sprite = std::move(sp);
 }
 ParticleSystem::~ParticleSystem() {
-    if (Engine* e = Engine::TryCurrent()) e->UnregisterParticles(*this);
+    if (EngineParts* e = EngineParts::TryCurrent()) std::erase(e->particles, this);
 }
 
 void ParticleSystem::OnCreate() {

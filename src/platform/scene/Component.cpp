@@ -1,8 +1,9 @@
 #include "platform/scene/Component.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/core/Check.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sequence/Scheduler.h"
 
 namespace gf {
 
@@ -22,7 +23,7 @@ SequenceHandle Component::Start(Sequence sequence) {
     if (!GF_CHECK(!object_->IsRemoved(), "SEQUENCE: started on a removed object (%s)", object_->Name().c_str())) return {};
     // A sequence cannot run on an object that is switched off; it is dropped unstarted.
     if (!object_->ActiveInHierarchy()) return {};
-    return SequenceHandle(Engine::Current().scheduler().Start(*this, std::move(sequence)));
+    return SequenceHandle(EngineParts::Current().scheduler->Start(*this, std::move(sequence)));
 }
 
 void Component::Start(SequenceHandle& handle) {
@@ -32,9 +33,9 @@ void Component::Start(SequenceHandle& handle) {
 }
 
 void Component::Stop(SequenceHandle& handle) {
-    if (handle.id_ != 0) Engine::Current().scheduler().Stop(handle.id_);
+    if (handle.id_ != 0) EngineParts::Current().scheduler->Stop(handle.id_);
 }
 
-void Component::StopAllSequences() { Engine::Current().scheduler().StopOwnedBy(*this); }
+void Component::StopAllSequences() { EngineParts::Current().scheduler->StopOwnedBy(*this); }
 
 }  // namespace gf

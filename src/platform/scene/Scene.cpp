@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/scene/SpawnTemplate.h"
+#include "platform/sequence/Scheduler.h"
+#include "platform/time/Time.h"
 
 namespace gf {
 
@@ -53,7 +55,7 @@ void Scene::RunCreation(SceneObject& o) {
 }
 
 void Scene::Destroy(SceneObject& object, float gameSeconds) {
-    const double due = Engine::Current().time().gameNow + double(std::max(0.0f, gameSeconds));
+    const double due = EngineParts::Current().time->gameNow + double(std::max(0.0f, gameSeconds));
     if (gameSeconds <= 0) object.destroying_ = true;
     removals_.push_back({object.Handle(), due});
 }
@@ -145,7 +147,7 @@ void Scene::Remove(SceneObject& o) {
     // Marked first: what the components do on the way out must not start anything on it.
     o.slotFreed_ = true;
     while (!o.children_.empty()) Remove(*o.children_.back());
-    Engine::Current().scheduler().StopOnObject(o);
+    EngineParts::Current().scheduler->StopOnObject(o);
     if (o.ActiveInHierarchy())
         for (auto& c : o.components_) c->OnActiveChanged(false);
     if (o.parent_) std::erase(o.parent_->children_, &o);
@@ -159,7 +161,7 @@ void Scene::Remove(SceneObject& o) {
 }
 
 void Scene::TearDown() {
-    if (Engine* e = Engine::TryCurrent()) e->scheduler().StopAll();
+    if (EngineParts* e = EngineParts::TryCurrent()) e->scheduler->StopAll();
     removals_.clear();
     // Handles go before components, so a destructor following a reference finds it missing.
     for (Slot& s : slots_) {
@@ -175,7 +177,7 @@ void Scene::TearDown() {
 }
 
 SceneObject& SpawnTemplate::Spawn(Vec3 position, float rotationDegrees) const {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = *EngineParts::Current().scene;
     const size_t first = scene.objects_.size();
     SceneObject& root = scene.CreateObject(name_);
     root.SetPosition(position);

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/core/Check.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
+#include "platform/sequence/Scheduler.h"
 
 namespace gf {
 
@@ -44,7 +45,7 @@ void SceneObject::PropagateActive(bool wasActive) {
     const bool now = ActiveInHierarchy();
     if (now == wasActive) return;
     if (!now) {
-        Engine::Current().scheduler().StopOnObject(*this);
+        EngineParts::Current().scheduler->StopOnObject(*this);
         for (auto& c : components_) c->OnActiveChanged(false);
     } else {
         scene_->RunCreation(*this);

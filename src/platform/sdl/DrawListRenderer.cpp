@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/render/Camera.h"
-#include "platform/sdl/TurnedBlit.h"
+#include "platform/sdl/ColorChannel.h"
 
 namespace gf {
 
@@ -17,10 +17,6 @@ namespace {
 
 // What the screen shows where nothing is drawn: a deep blue, near the backdrop's.
 constexpr SDL_Color kFieldColor{8, 10, 28, 255};
-
-Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-TurnedBlit::Mods ModsOf(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 void SetMods(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -87,7 +83,7 @@ DrawListRenderer::Letterbox::Letterbox(Vec2 out) {
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts, SoftwareTarget target)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
-      target_(software_ ? std::move(target) : SoftwareTarget{}),
+      direct_(renderer, software_ ? std::move(target) : SoftwareTarget{}),
       textures_(renderer, software_),
       text_(renderer, std::move(fonts)) {}
 
@@ -110,43 +106,13 @@ void DrawListRenderer::CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double d
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, &centre, SDL_RendererFlip(flip));
 }
 
-bool DrawListRenderer::LockDirect(SDL_Texture* t, Direct& d) {
-    SDL_Surface* out = target_ ? target_() : nullptr;
-    if (!t || !out || out->format->BytesPerPixel != 4 || out->format->Rmask != 0xFF0000u || out->format->Gmask != 0xFF00u ||
-        out->format->Bmask != 0xFFu)
-        return false;
-    // What the renderer was asked to draw so far lies below. The software renderer's
-    // streaming textures lock onto their own pixels.
-    SDL_RenderFlush(renderer_);
-    void* pixels = nullptr;
-    int pitch = 0, w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
-    const int x0 = std::max(clip_.x, 0), y0 = std::max(clip_.y, 0);
-    d = {t, out, {static_cast<const uint32_t*>(pixels), w, h, pitch / 4},
-         {static_cast<uint32_t*>(out->pixels), out->pitch / 4, x0, y0, std::min(clip_.x + clip_.w, out->w) - x0,
-          std::min(clip_.y + clip_.h, out->h) - y0}};
-    return true;
-}
-
-void DrawListRenderer::UnlockDirect(const Direct& d) {
-    if (SDL_MUSTLOCK(d.out)) SDL_UnlockSurface(d.out);
-    SDL_UnlockTexture(d.texture);
-}
-
 bool DrawListRenderer::BlitTurned(SDL_Texture* t, const TurnedBlit::Extent* extent, const SDL_FRect& dst, double degrees,
                                   SDL_FPoint centre, int flip, Color mods, bool blend) {
-    Direct d;
-    if (!LockDirect(t, d)) return false;
-    d.source.extent = extent;
     // On whole pixels, as SDL's own turned copies stand, so the picture sits where it did.
-    TurnedBlit::Draw(d.source, d.target,
-                     {std::trunc(dst.x), std::trunc(dst.y), std::trunc(dst.w), std::trunc(dst.h), centre.x, centre.y, degrees,
-                      (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
-                     ModsOf(mods), blend);
-    UnlockDirect(d);
-    return true;
+    return direct_.Draw(t, nullptr, extent,
+                        {std::trunc(dst.x), std::trunc(dst.y), std::trunc(dst.w), std::trunc(dst.h), centre.x, centre.y, degrees,
+                         (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0},
+                        mods, blend, clip_);
 }
 
 void DrawListRenderer::Fill(const SDL_FRect& r, Color c, bool blend) {
@@ -170,15 +136,7 @@ void DrawListRenderer::Quads(SDL_Texture* t, const std::vector<TexturedQuad>& qu
     const bool plain = std::all_of(quads.begin(), quads.end(), [](const TexturedQuad& q) {
         return q.color == Color{} && float(q.src.w) == q.dst.w && float(q.src.h) == q.dst.h;
     });
-    if (Direct d; software_ && !plain && LockDirect(t, d)) {
-        for (const TexturedQuad& q : quads) {
-            const TurnedBlit::Source piece{d.source.pixels + size_t(q.src.y) * size_t(d.source.pitch) + size_t(q.src.x), q.src.w,
-                                           q.src.h, d.source.pitch};
-            TurnedBlit::Draw(piece, d.target, {q.dst.x, q.dst.y, q.dst.w, q.dst.h}, ModsOf(q.color), true);
-        }
-        UnlockDirect(d);
-        return;
-    }
+    if (software_ && !plain && direct_.DrawQuads(t, quads, clip_)) return;
     if (software_) {
         // The software renderer turns quads back into copies anyway; copies keep exact pixels.
         for (const TexturedQuad& q : quads) {
@@ -228,21 +186,16 @@ void DrawListRenderer::DrawVersion(const TextureCache::Version& v, const SDL_FRe
 void DrawListRenderer::TexturesLost() {
     textures_.Clear();
     text_.Clear();
-    hasLast_ = false;
+    changes_.Forget();
 }
 
 // ---- The frame ----
 
 bool DrawListRenderer::Draw(const DrawList& list, Vec2 out, bool onlyIfChanged) {
     if (onlyIfChanged) {
-        // The same list at the same size draws the same pixels, unless a picture drawn last
-        // time at a new size is now due its resized copy.
-        if (hasLast_ && out == lastOutput_ && !textures_.ResizePending() && list == last_) return false;
-        last_ = list;
-        lastOutput_ = out;
-        hasLast_ = true;
+        if (!changes_.Changed(list, out, textures_.ResizePending())) return false;
     } else {
-        hasLast_ = false;  // a frame drawn unasked (a screenshot) leaves the next one to decide anew
+        changes_.Forget();  // a frame drawn unasked (a screenshot) leaves the next one to decide anew
     }
     DrawFrame(list, out);
     text_.EndFrame();
@@ -462,18 +415,16 @@ void DrawListRenderer::DrawRadial(SDL_Texture* t, Rect r, float fill, Color c, c
         if (t) Copy(t, &sources[q], PixelRect(box, quarters[q]), c, true);
         else Fill(PixelRect(box, quarters[q]), c, true);
     }
-    if (Direct d; wholeQuarters == int(fill * 4.0f) && LockDirect(t, d)) {
+    if (wholeQuarters == int(fill * 4.0f)) {
         // The rest of the sweep lies in the next quarter, before the line from the centre at
         // its angle; SDL's software triangles would cost a hundred times its pixels.
-        const SDL_Rect& s = sources[wholeQuarters];
         const SDL_FRect q = PixelRect(box, quarters[wholeQuarters]);
         const double ex = std::sin(double(sweep)), ey = std::cos(double(sweep));
         const double cx = box.X(centre.x), cy = box.Y(centre.y);
-        const TurnedBlit::Source piece{d.source.pixels + size_t(s.y) * size_t(d.source.pitch) + size_t(s.x), s.w, s.h, d.source.pitch};
-        TurnedBlit::Draw(piece, d.target, {.x = q.x, .y = q.y, .w = q.w, .h = q.h, .keepX = -ey, .keepY = -ex, .keepC = ex * cy + ey * cx},
-                         ModsOf(c), true);
-        UnlockDirect(d);
-        return;
+        if (direct_.Draw(t, &sources[wholeQuarters], nullptr,
+                         {.x = q.x, .y = q.y, .w = q.w, .h = q.h, .keepX = -ey, .keepY = -ex, .keepC = ex * cy + ey * cx}, c, true,
+                         clip_))
+            return;
     }
     const float start = float(wholeQuarters) * turn * 0.25f;
     const float corner = std::atan2(hw, hh);  // angle of the upper-right corner from twelve o'clock
@@ -531,7 +482,7 @@ void DrawListRenderer::DrawItem(const DrawList::Text& label, const Frame& f) {
     const uint32_t rgb = uint32_t(Channel(label.color.r)) << 16 | uint32_t(Channel(label.color.g)) << 8 | Channel(label.color.b);
     const TextCache::Text text = text_.Get({chars, px, label.bold, rgb, align, wrap});
     if (!text.texture) return;
-    drawnTexts_.push_back({{area.x, area.y, area.w, area.h}, px, text.width, text.lines});
+    drawnTexts_.push_back({{area.x, area.y, area.w, area.h}, px, text.width, text.lines, chars});
     // Drawn at its own size, pixel for pixel: crisp at any window size.
     float x = area.x + (area.w - float(text.width)) * 0.5f;
     if (label.align == DrawList::Align::Left) x = area.x;

@@ -8,21 +8,24 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/sdl/DirectPixels.h"
+#include "platform/sdl/FrameChangeDetector.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
-#include "platform/sdl/TurnedBlit.h"
 
 namespace gf {
 
 /// Draws a frame's draw list with an SDL renderer at the output's full pixel resolution, the
 /// field centred and as large as it fits: the backdrop, the world, then the interface, each
 /// reaching the output's edges. The window and the headless screenshot both draw through this
-/// class, so they show the same frame.
+/// class, so they show the same frame. On SDL's software renderer some pictures go straight into
+/// the target's pixels (DirectPixels); a frame asked for only if changed is told apart by a
+/// FrameChangeDetector.
 class DrawListRenderer {
 public:
     /// The surface a software renderer draws into, asked for each frame (a window's changes
     /// when it is resized); with it, turned sprites are drawn straight into its pixels.
-    using SoftwareTarget = std::function<SDL_Surface*()>;
+    using SoftwareTarget = DirectPixels::Target;
 
     explicit DrawListRenderer(SDL_Renderer* renderer, FontFiles fonts = {}, SoftwareTarget target = {});
     ~DrawListRenderer();
@@ -54,25 +57,11 @@ public:
     };
 
 private:
-    struct TexturedQuad {
-        SDL_Rect src;
-        SDL_FRect dst;
-        Color color;
-    };
+    using TexturedQuad = DirectPixels::Quad;
 
     SDL_Texture* TextureOf(const DrawList::Picture& image);
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color mods, bool blend);
     void CopyTurned(SDL_Texture* t, const SDL_FRect& dst, double degrees, SDL_FPoint centre, int flip, Color mods, bool blend);
-    /// A texture's pixels and the software target's, locked to draw straight into them.
-    struct Direct {
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* out = nullptr;
-        TurnedBlit::Source source;
-        TurnedBlit::Target target;
-    };
-    /// False when there is no target to draw into, or `t` cannot be read.
-    bool LockDirect(SDL_Texture* t, Direct& d);
-    void UnlockDirect(const Direct& d);
     /// CopyTurned into the software target's pixels; false when there is none to draw into.
     bool BlitTurned(SDL_Texture* t, const TurnedBlit::Extent* extent, const SDL_FRect& dst, double degrees, SDL_FPoint centre,
                     int flip, Color mods, bool blend);
@@ -112,7 +101,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_;  // SDL's software renderer
-    SoftwareTarget target_;
+    DirectPixels direct_;
     TextureCache::IntRect clip_{};
     TextureCache textures_;
     TextCache text_;
@@ -123,9 +112,7 @@ private:
     std::vector<SDL_Rect> covers_;
     std::vector<DrawnText> drawnTexts_;
     // The last frame drawn when asked only if changed, to tell an unchanged one.
-    bool hasLast_ = false;
-    DrawList last_;
-    Vec2 lastOutput_;
+    FrameChangeDetector changes_;
 };
 
 }  // namespace gf

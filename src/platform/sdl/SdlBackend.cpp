@@ -6,6 +6,7 @@
 #endif
 
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -24,10 +25,31 @@ constexpr int64_t kMouseKey = std::numeric_limits<int64_t>::min();
 
 double SdlBackend::PerfClock::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
+Date SdlBackend::Today() {
+    // The day the player's own calendar shows: local time, as a phone's clock gives it.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == std::time_t(-1) || !::localtime_r(&now, &local)) return Calendar::kHeadlessDay;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::vector<std::string> SdlBackend::PreferredLanguages() {
+    // The system's list as SDL reads it (the phone's languages, the desktop's LANGUAGE and LANG,
+    // the browser's): a language with its country when it has one, "de-AT".
+    std::vector<std::string> codes;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = locales; l->language; ++l)
+            codes.push_back(l->country ? std::string(l->language) + "-" + l->country : std::string(l->language));
+        SDL_free(locales);
+    }
+    return codes;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, not as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // QuitSignals has them all
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -142,18 +164,27 @@ void SdlBackend::HandleAwayEvent(const SDL_Event& e, InputFrame& frame) {
         leaving = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND;
         returning = e.type == SDL_APP_DIDENTERFOREGROUND;
     }
-    if (leaving && !away_) {
-        away_ = true;
-        frame.appLeft = true;
-        for (auto& [key, p] : pointers_) frame.touches.push_back({p.id, TouchPhase::Canceled, p.position});
-        pointers_.clear();
+    if (leaving) {
+        Leave(frame);
     } else if (returning && away_) {
         away_ = false;
         frame.appReturned = true;
     }
 }
 
+void SdlBackend::Leave(InputFrame& frame) {
+    if (away_) return;
+    away_ = true;
+    frame.appLeft = true;
+    for (auto& [key, p] : pointers_) frame.touches.push_back({p.id, TouchPhase::Canceled, p.position});
+    pointers_.clear();
+}
+
 void SdlBackend::PollInput(InputFrame& frame) {
+    if (const int signal = QuitSignals::Take()) {
+        Log::Info(std::string("INPUT: ") + QuitSignals::Name(signal) + ": the game closes as when its window is closed");
+        frame.quit = true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -176,6 +207,7 @@ void SdlBackend::PollInput(InputFrame& frame) {
             default: HandlePointerEvent(e); break;
         }
     }
+    if (frame.quit) Leave(frame);
     // One touch per pointer: Began first (an end in the same frame waits for the next),
     // then Moved or Stationary while held, Ended once.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -215,13 +247,9 @@ void SdlBackend::Present(const DrawList& list) {
 }
 
 void SdlBackend::WaitForNextFrame(int fps) {
-    const double period = 1.0 / double(fps > 0 ? fps : 60);
-    const double now = clock_.Now();
-    if (nextFrame_ <= 0 || now - nextFrame_ > period) nextFrame_ = now;  // after a stall, do not race to catch up
-    nextFrame_ += period;
     // A plain sleep: the scheduler wakes within a fraction of a millisecond, and spinning
     // would cost a phone's battery for nothing.
-    const double wait = nextFrame_ - clock_.Now();
+    const double wait = pacer_.WaitFrom(clock_.Now(), fps);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

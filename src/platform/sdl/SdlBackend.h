@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/app/Backend.h"
+#include "platform/sdl/QuitSignals.h"
+#include "platform/time/FramePacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,7 +23,9 @@ class DrawListRenderer;
 /// window and falls back to silence on a machine without one; so does the vibration motor.
 /// Losing focus, minimising and the system's move to the background count as the player
 /// leaving (every held finger is then cancelled); focus, restoring or the foreground again
-/// as coming back.
+/// as coming back. Closing the window quits, and so does SIGHUP, SIGINT, SIGQUIT or SIGTERM
+/// (QuitSignals): the last frame is also one the player leaves in, as a phone ends an app only
+/// once it is in the background, so a run is paused and unsaved settings are saved.
 class SdlBackend : public Backend {
 public:
     /// Opens the window, `size` points wide and high; nullptr with the reason when there is no
@@ -32,6 +36,8 @@ public:
     ~SdlBackend() override;
 
     Clock& GetClock() override { return clock_; }
+    Date Today() override;
+    std::vector<std::string> PreferredLanguages() override;
     AudioDevice& Audio() override { return *audio_; }
     HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
@@ -56,6 +62,8 @@ private:
     Vec2 ToScreen(float windowX, float windowY) const;
     void HandlePointerEvent(const SDL_Event& e);
     void HandleAwayEvent(const SDL_Event& e, InputFrame& frame);
+    /// The player leaves the app, unless already away: held fingers are cancelled.
+    void Leave(InputFrame& frame);
     int FreeFingerId() const;
 
     SDL_Window* window_ = nullptr;
@@ -64,9 +72,10 @@ private:
     std::unique_ptr<DrawListRenderer> listRenderer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<HapticDevice> haptics_;
+    QuitSignals quitSignals_;
     PerfClock clock_;
     std::map<int64_t, Pointer> pointers_;  // by SDL finger id; the mouse has its own key
-    double nextFrame_ = 0;
+    FramePacer pacer_;
     bool presented_ = false;
     bool redraw_ = true;  // draw the next frame even if it looks unchanged
     bool away_ = false;   // the player has left the app and not come back yet

@@ -21,12 +21,13 @@ struct FontFiles {
 };
 
 /// A text of a frame as it was drawn: its box in output pixels (y down), the pixel size it was
-/// drawn at, and how wide and in how many lines.
+/// drawn at, how wide and in how many lines, and what it says.
 struct DrawnText {
     Rect box;
     int pixelSize;
     int width;
     int lines;
+    std::string text;
 };
 
 /// Text drawn with DejaVu Sans into textures, kept while they are in use. A missing font is

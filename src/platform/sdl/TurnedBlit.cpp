@@ -113,6 +113,9 @@ TurnedBlit::Extent TurnedBlit::ExtentOf(const uint32_t* argb, int width, int hei
 
 void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods mods, bool blend) {
     if (!src.pixels || !dst.pixels || src.width <= 0 || src.height <= 0 || p.w <= 0 || p.h <= 0) return;
+    // A place that is not a number (a position gone wrong in the game's arithmetic) draws nothing.
+    for (const double v : {double(p.x), double(p.y), double(p.w), double(p.h), double(p.pivotX), double(p.pivotY), p.degrees})
+        if (!std::isfinite(v)) return;
     const double rad = p.degrees * std::numbers::pi / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
     const double px = double(p.x) + p.pivotX, py = double(p.y) + p.pivotY;  // the pivot in the target
@@ -125,7 +128,10 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
             top = std::min(top, ty);
             bottom = std::max(bottom, ty);
         }
-    const int y0 = std::max(dst.clipY, Floor(top)), y1 = std::min(dst.clipY + dst.clipH, Ceil(bottom));
+    // Held to the clip before they become ints: a place far off the target lies beyond any int.
+    const double clipTop = dst.clipY - 1.0, clipBottom = double(dst.clipY) + dst.clipH + 1.0;
+    const int y0 = std::max(dst.clipY, Floor(std::clamp(top, clipTop, clipBottom)));
+    const int y1 = std::min(dst.clipY + dst.clipH, Ceil(std::clamp(bottom, clipTop, clipBottom)));
 
     // The source position of a target pixel's centre is linear in its x and y: turned back
     // about the pivot, scaled from the drawn size to the picture's, then flipped.
@@ -158,6 +164,7 @@ void TurnedBlit::Draw(const Source& src, const Target& dst, const Place& p, Mods
         rows.Narrow(v0, lo, hi);
         sums.Narrow(u0 + v0, lo, hi);
         diffs.Narrow(u0 - v0, lo, hi);
+        if (!(lo < hi)) continue;  // empty, however far past the clip the narrowing went
         // A pixel of slack each way for rounding, trimmed below.
         const int x0 = std::max(dst.clipX, Floor(lo) - 1), x1 = std::min(dst.clipX + dst.clipW, Ceil(hi) + 1);
         if (x0 >= x1) continue;

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
 
 namespace gf {
 
@@ -16,7 +17,7 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 void detail::SuspendOn(Sequence::promise_type& p, Sequence::WaitKind kind, double seconds) {
-    const Time& t = Engine::Current().time();
+    const Time& t = *EngineParts::Current().time;
     p.wait = kind;
     p.resumeFrom = t.FrameBegun() ? t.frame + 1 : 0;
     if (kind == Sequence::WaitKind::GameTime) p.until = t.gameNow + seconds;
@@ -24,7 +25,7 @@ void detail::SuspendOn(Sequence::promise_type& p, Sequence::WaitKind kind, doubl
     else p.until = 0;
 }
 
-bool SequenceHandle::IsRunning() const { return id_ != 0 && Engine::Current().scheduler().IsRunning(id_); }
+bool SequenceHandle::IsRunning() const { return id_ != 0 && EngineParts::Current().scheduler->IsRunning(id_); }
 
 Scheduler::~Scheduler() { StopAll(); }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 
 namespace gf {
 
-static Time& T() { return Engine::Current().time(); }
+static Time& T() { return *EngineParts::Current().time; }
 
 float Time::Scale() { return T().scale; }
 void Time::SetScale(float s) { T().scale = s < 0 ? 0 : s; }
@@ -16,20 +16,22 @@ double Time::GameNow() { return T().gameNow; }
 double Time::RealNow() { return T().realNow; }
 uint64_t Time::Frame() { return T().frame; }
 
-void Time::BeginFrame(double clockNow, std::optional<double> replayed) {
+void Time::BeginFrame(double clockNow, std::optional<double> replayed, bool away) {
     double delta = firstDelta_;
     if (started_) {
-        delta = std::clamp(clockNow - lastClock_, 0.0, kMaxRealDelta);
+        delta = std::max(clockNow - lastClock_, 0.0);
         ++frame;
     }
-    if (replayed) delta = std::clamp(*replayed, 0.0, kMaxRealDelta);
+    if (replayed) delta = std::max(*replayed, 0.0);
+    if (away) delta = std::min(delta, kMaxRealDelta);
     started_ = true;
     lastClock_ = clockNow;
     realStep = delta;
     realDelta = float(delta);
-    gameDelta = float(delta * double(scale));
+    const double game = std::min(delta, kMaxRealDelta) * double(scale);
+    gameDelta = float(game);
     realNow += delta;
-    gameNow += delta * double(scale);
+    gameNow += game;
 }
 
 }  // namespace gf

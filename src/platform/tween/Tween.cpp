@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -29,7 +29,7 @@ void Tween::MoveTo(SceneObject& object, const MoveToArgs& a) {
     TweenSystem::Entry e{object.Handle(), TweenSystem::Kind::Move,
                          a.space == Space::World ? object.Position() : object.LocalPosition(),
                          a.position, {true, true, true}, a.time, 0, a.ease, a.loop, a.space};
-    Engine::Current().tweens().Add(e);
+    EngineParts::Current().tweens->Add(e);
 }
 
 void Tween::ScaleTo(SceneObject& object, const ScaleToArgs& a) {
@@ -37,10 +37,10 @@ void Tween::ScaleTo(SceneObject& object, const ScaleToArgs& a) {
     const Vec3 to{a.x.value_or(from.x), a.y.value_or(from.y), a.z.value_or(from.z)};
     TweenSystem::Entry e{object.Handle(), TweenSystem::Kind::Scale, from, to,
                          {a.x.has_value(), a.y.has_value(), a.z.has_value()}, a.time, 0, a.ease, a.loop, Space::Local};
-    Engine::Current().tweens().Add(e);
+    EngineParts::Current().tweens->Add(e);
 }
 
-void Tween::StopAll(const SceneObject& object) { Engine::Current().tweens().Stop(object); }
-bool Tween::IsTweening(const SceneObject& object) { return Engine::Current().tweens().Has(object); }
+void Tween::StopAll(const SceneObject& object) { EngineParts::Current().tweens->Stop(object); }
+bool Tween::IsTweening(const SceneObject& object) { return EngineParts::Current().tweens->Has(object); }
 
 }  // namespace gf

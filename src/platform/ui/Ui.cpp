@@ -2,15 +2,16 @@
 
 #include <utility>
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/ui/UiSystem.h"
 
 namespace gf {
 
-bool Ui::IsPointerOverElement(int fingerId) { return Engine::Current().ui().IsOver(fingerId); }
-void Ui::RegisterControl(std::string name, Component& control) { Engine::Current().ui().Register(std::move(name), control); }
-Component* Ui::FindControl(const std::string& name) { return Engine::Current().ui().Find(name); }
-bool Ui::IsLateControl(const std::string& name) { return Engine::Current().ui().IsLate(name); }
-void Ui::SetTextScale(float scale) { Engine::Current().ui().SetTextScale(scale); }
-float Ui::TextScale() { return Engine::Current().ui().TextScale(); }
+bool Ui::IsPointerOverElement(int fingerId) { return EngineParts::Current().ui->IsOver(fingerId); }
+void Ui::RegisterControl(std::string name, Component& control) { EngineParts::Current().ui->Register(std::move(name), control); }
+Component* Ui::FindControl(const std::string& name) { return EngineParts::Current().ui->Find(name); }
+bool Ui::IsLateControl(const std::string& name) { return EngineParts::Current().ui->IsLate(name); }
+void Ui::SetTextScale(float scale) { EngineParts::Current().ui->SetTextScale(scale); }
+float Ui::TextScale() { return EngineParts::Current().ui->TextScale(); }
 
 }  // namespace gf

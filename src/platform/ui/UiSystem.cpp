@@ -1,6 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
-#include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,7 @@ namespace gf {
 
 Widget* UiSystem::HitTest(Vec2 canvas) const {
     // Drawn in creation order, so the last hit is the one on top.
-    const auto& objects = Engine::Current().scene().Objects();
+    const auto& objects = EngineParts::Current().scene->Objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         SceneObject& o = **it;
         if (!o.ActiveInHierarchy()) continue;
@@ -38,7 +38,7 @@ SceneObject* HandlerOf(Widget* hit) {
 
 void UiSystem::ProcessTouches(const std::vector<Touch>& touches) {
     over_.clear();
-    const Camera& cam = Engine::Current().camera();
+    const Camera& cam = *EngineParts::Current().camera;
     for (const Touch& t : touches) {
         const Vec3 canvas = cam.ScreenToWorldPoint({t.position.x, t.position.y, 0});
         Widget* hit = HitTest(canvas.xy());

@@ -11,6 +11,9 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
+
+// Threads: the card's ad is loaded on the stand-in network's worker thread.
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// Threads: the worker ends its jobs on a thread of its own.
+
 namespace {
 
 TEST(AdWorker, WorkRunsOnTheFrameWhoseClockReachesItsTimeAndIsDoneWhenTheFrameGoesOn) {

@@ -9,6 +9,8 @@
 #include "platform/Probe.h"
 #include "platform/time/Time.h"
 
+// Threads: the stand-in network's loads end on its worker thread.
+
 namespace {
 
 using StandInAd = StandInAdFixture;

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+// Threads: work is posted from threads of their own and drained on the frame loop.
+
 namespace {
 
 TEST(FrameQueue, WorkPostedFromOtherThreadsRunsOnTheDrainingThreadInEachPostersOrder) {

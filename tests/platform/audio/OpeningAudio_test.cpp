@@ -10,6 +10,8 @@
 
 #include "platform/log/Log.h"
 
+// Threads: the sound device opens on a thread of its own.
+
 namespace {
 
 using gf::AudioClip;

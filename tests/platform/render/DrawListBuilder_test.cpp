@@ -23,6 +23,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
 // Counts this thread's heap allocations, to show that rebuilding a list allocates nothing.
@@ -476,8 +477,27 @@ INSTANTIATE_TEST_SUITE_P(
                     TileCase{"PhoneAtItsPlaceTakesOneEitherSide", {2400, 1080}, {975, 540}, 3},
                     TileCase{"PhoneScrolled", {2400, 1080}, {500, 540}, 2},
                     TileCase{"TabletTakesMirroredRowsAboveAndBelow", {1440, 1080}, {975, 540}, 3},
-                    TileCase{"TabletScrolled", {1440, 1080}, {-400, 540}, 6}),
+                    TileCase{"TabletScrolled", {1440, 1080}, {-400, 540}, 6},
+                    TileCase{"TallestScreenTakesEveryRow", {1, 16384}, {975, 540}, 29583}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen's size comes from outside (a window, a script); whatever its shape, the repeat stays
+// within reach and every tile stands at a finite place.
+TEST_F(DrawListBuilderTest, AScreenOfAnyShapeGetsABoundedBackdrop) {
+    auto& backdrop = AddSprite({975, 540}, -300);
+    backdrop.sprite = Solid(1950, 1080);
+    backdrop.backdrop = true;
+    for (const Vec2 screen : {Vec2{10, 1e-30f}, Vec2{1e30f, 1}, Vec2{3e38f, 3e38f}}) {
+        engine.camera().SetScreenSize(screen);
+        const DrawList& list = Build();
+        EXPECT_GE(list.backdrop.size(), 1u);
+        EXPECT_LE(list.backdrop.size(), 2u * 65536 + 1);
+        for (const DrawList::Item& item : list.backdrop) {
+            const Vec2 at = std::get<DrawList::Sprite>(item).position;
+            ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << screen.x << " x " << screen.y;
+        }
+    }
+}
 
 // Without its layer's size a sheet cannot be repeated, but it still shows.
 TEST_F(DrawListBuilderTest, ABackdropSheetWithoutItsLayersSizeStandsOnce) {

@@ -8,6 +8,8 @@
 
 #include "support/DebugDeath.h"
 
+// Threads: a picture drawn when first asked for may be asked for by several threads at once.
+
 namespace {
 
 using gf::Image;

@@ -24,6 +24,7 @@
 #include "platform/ui/UiImage.h"
 #include "scene/art/GameArt.h"
 #include "support/EngineFixture.h"
+#include "support/InkOf.h"
 
 using gf::Color;
 using gf::Image;
@@ -576,21 +577,6 @@ TEST_F(RenderTest, LabelsDrawTheirTextAlignedInTheirRectangle) {
     EXPECT_NEAR((c0 + c1) / 2, 975, 6);
     EXPECT_NEAR(r1, 1475, 12);
     EXPECT_NEAR(l1 - l0, r1 - r0, 2) << "the same text at the same size";
-}
-
-// Where a label's ink lies on a frame: the smallest field rectangle around its lit pixels.
-gf::Rect InkOf(const Image& frame) {
-    int x0 = frame.width, y0 = frame.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (Red(frame.At(x, y)) > 160) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return {};
-    return {float(x0), float(frame.height - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)};
 }
 
 // The largest count a profile holds, in a box made for a few digits.

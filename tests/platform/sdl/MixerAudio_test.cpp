@@ -13,6 +13,8 @@
 
 #include "platform/log/Log.h"
 
+// Threads: SDL mixes the sounds on its audio thread.
+
 namespace {
 
 gf::AudioClip Tone(float seconds) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -150,6 +151,64 @@ static void PushApp(Uint32 type) {
     SDL_Event e{};
     e.type = type;
     SDL_PushEvent(&e);
+}
+
+// How a window session may be ended: its close button, or a signal that asks the program to end
+// (a closed terminal or a logout, Ctrl-C, Ctrl-\, kill). Each ends it as the close button does,
+// after one more frame in which the player leaves: a held finger is cancelled.
+struct Ending {
+    const char* name;
+    int signal;  // 0: the window's close button
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class SdlBackendEnding : public SdlBackendTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(SdlBackendEnding, QuitsLeavingTheAppOnce) {
+    Poll();  // whatever the window's opening reported
+    const float h = backend->ScreenSize().y;
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    Poll();
+    if (GetParam().signal != 0) {
+        ASSERT_EQ(std::raise(GetParam().signal), 0);
+    } else {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    const gf::InputFrame last = Poll();
+    EXPECT_TRUE(last.quit);
+    EXPECT_TRUE(last.appLeft);
+    ExpectTouches(last, {{0, TouchPhase::Canceled, 100, h - 200}});
+    const gf::InputFrame after = Poll();
+    EXPECT_FALSE(after.quit) << "one request, taken once";
+    EXPECT_FALSE(after.appLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SdlBackendEnding,
+                         testing::Values(Ending{"CloseButton", 0}, Ending{"Hangup", SIGHUP}, Ending{"Interrupt", SIGINT},
+                                         Ending{"QuitKey", SIGQUIT}, Ending{"Terminate", SIGTERM}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, ASignalAfterLeavingQuitsWithoutLeavingTwice) {
+    Poll();
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(Poll().appLeft);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    const gf::InputFrame last = Poll();
+    EXPECT_TRUE(last.quit);
+    EXPECT_FALSE(last.appLeft);
+}
+
+// Without a window the signals keep their own handlers: the window's are gone with it.
+TEST_F(SdlBackendTest, TheSignalsHandlersBeforeTheWindowComeBackWithoutIt) {
+    backend.reset();
+    struct sigaction now {};
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 TEST_F(SdlBackendTest, LosingFocusOrMinimisingLeavesOnceCancellingHeldFingersAndFocusComesBack) {

@@ -124,6 +124,25 @@ TEST(TurnedBlit, DrawsNothingOutsideItsClip) {
     EXPECT_EQ(inside, 50 * 40);
 }
 
+// A place that is not a number or lies far beyond any screen (a position gone wrong in the game's
+// arithmetic, from a profile's extreme values) draws nothing, turned or not, and converts no
+// such number to an int.
+TEST(TurnedBlit, APlaceNotANumberOrFarOffDrawsNothing) {
+    const std::vector<uint32_t> picture = Quadrants(255);
+    constexpr uint32_t kUntouched = 0x12345678u;
+    std::vector<uint32_t> target(size_t(kSize * kSize), kUntouched);
+    const TurnedBlit::Target whole{target.data(), kSize, 0, 0, kSize, kSize};
+    const float nan = std::nanf(""), inf = INFINITY;
+    const std::vector<TurnedBlit::Place> places = {
+        {nan, 60, 40, 24, 20, 12, 30}, {60, nan, 40, 24, 20, 12}, {60, 60, 40, 24, nan, 12},
+        {60, 60, 40, 24, 20, 12, std::nan("")}, {inf, -inf, 40, 24, 20, 12, 45}, {60, 60, inf, 24, 20, 12, 10},
+        {1e30f, 60, 40, 24, 20, 12, 30}, {60, -1e30f, 40, 24, 20, 12, 30}, {-3e38f, 3e38f, 40, 24, 20, 12},
+        {60, 60, 40, 24, 1e30f, 12, 80}};
+    for (const TurnedBlit::Place& p : places)
+        for (const bool blend : {true, false}) TurnedBlit::Draw({picture.data(), 40, 24, 40}, whole, p, {}, blend);
+    EXPECT_EQ(std::count(target.begin(), target.end(), kUntouched), long(target.size()));
+}
+
 // The extent, pixel by pixel: every visible pixel widens it.
 TurnedBlit::Extent ExtentPixelByPixel(const std::vector<uint32_t>& argb, int width, int height) {
     TurnedBlit::Extent e{width, -1, height, -1, width + height, -1, width, -height};

@@ -69,14 +69,18 @@ INSTANTIATE_TEST_SUITE_P(Scales, GameDeltaTest,
                              return "Scale" + NumberName(info.param.scale) + "At" + std::to_string(std::lround(1 / info.param.real)) + "Fps";
                          });
 
-TEST_F(TimeTest, AStallIsCappedInRealAndGameTime) {
+// A slow frame (a stall, a call coming in without the app being left) took its real time: every
+// real-time wait and fade counts it whole. Game time keeps its cap, so nothing leaps across the
+// field.
+TEST_F(TimeTest, AStallCountsWholeInRealTimeAndCappedInGameTime) {
     Frame(0);
     Time::SetScale(3);
-    const double realBefore = Time::RealNow();
-    Frame(5.0);  // the process was suspended for five seconds
-    EXPECT_FLOAT_EQ(Time::RealDelta(), float(Time::kMaxRealDelta));
+    const double realBefore = Time::RealNow(), gameBefore = Time::GameNow();
+    Frame(5.0);
+    EXPECT_FLOAT_EQ(Time::RealDelta(), 5.0f);
     EXPECT_FLOAT_EQ(Time::GameDelta(), float(3 * Time::kMaxRealDelta));
-    EXPECT_NEAR(Time::RealNow() - realBefore, Time::kMaxRealDelta, 1e-12);
+    EXPECT_NEAR(Time::RealNow() - realBefore, 5.0, 1e-12);
+    EXPECT_NEAR(Time::GameNow() - gameBefore, 3 * Time::kMaxRealDelta, 1e-12);
     Frame(1.0 / 60);  // the next frame is normal again
     EXPECT_FLOAT_EQ(Time::RealDelta(), float(1.0 / 60));
 }
@@ -92,11 +96,11 @@ TEST_F(TimeTest, AFramesReplayedTimeTakesTheClocksPlaceToTheBit) {
     double sum = 0;
     for (size_t f = 0; f < recorded.size(); ++f) {
         Frame(1.0);  // the clock would say a second each frame
-        const double want = std::min(recorded[f], Time::kMaxRealDelta);
+        const double want = recorded[f];
         sum += want;
         EXPECT_EQ(engine.time().realStep, want) << "frame " << f;
         EXPECT_EQ(Time::RealDelta(), float(want)) << "frame " << f;
-        EXPECT_EQ(Time::GameDelta(), float(want * 0.5)) << "frame " << f;
+        EXPECT_EQ(Time::GameDelta(), float(std::min(want, Time::kMaxRealDelta) * 0.5)) << "frame " << f;
         EXPECT_EQ(Time::RealNow(), sum) << "frame " << f;
     }
     Frame(1.0 / 30);  // past the recorded frames the clock counts again
@@ -136,21 +140,57 @@ gf::Sequence WaitReal(float seconds, bool& done) {
     done = true;
 }
 
-// The player switched away and the phone stopped the game for half a minute: on return, every
-// real-time wait (the hit invulnerability, the quit window, a fade) goes on where it stood.
-TEST_F(TimeTest, TheTimeSpentAwayIsNoHugeFrameForARealTimeWait) {
+// The player switched away and the phone held the game for half a minute, in the frame that
+// saw the leave (or in the ones after it, until the return): on return, every real-time wait (the
+// hit invulnerability, the quit window, a fade) goes on where it stood.
+struct AwayCase {
+    const char* name;
+    std::vector<int> leaveReturn;  // the frames (after the first) that leave and come back
+    int heldFrame;                 // the frame whose start sees the half minute
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
+class TimeAwayTest : public TimeTest, public testing::WithParamInterface<AwayCase> {};
+
+TEST_P(TimeAwayTest, TheTimeSpentAwayIsNoHugeFrameForARealTimeWait) {
+    const AwayCase& c = GetParam();
     bool done = false;
     engine.LoadScene([&](gf::Scene& s) {
         Probe& p = s.CreateObject("Waiter").AddComponent<Probe>();
         p.onCreate = [&p, &done] { p.Start(WaitReal(1.0f, done)); };
     });
+    engine.SetInputSource([&](uint64_t frame, gf::InputFrame& in) {
+        in.appLeft = int(frame) == c.leaveReturn.front();
+        in.appReturned = int(frame) == c.leaveReturn.back();
+    });
     Frame(0);
+    for (int f = 1; f < c.heldFrame; ++f) Frame(0);
     Frame(30.0);
     EXPECT_FALSE(done);
     for (int i = 0; i < 50; ++i) Frame(1.0 / 60);
     EXPECT_FALSE(done) << "0.1 s counted for the absence, then 50 frames: short of a second";
     for (int i = 0; i < 5; ++i) Frame(1.0 / 60);
     EXPECT_TRUE(done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, TimeAwayTest,
+                         testing::Values(AwayCase{"HeldInTheFrameThatLeaves", {1, 3}, 2},
+                                         AwayCase{"HeldWhileAway", {1, 5}, 4},
+                                         AwayCase{"HeldInTheFrameThatComesBack", {1, 3}, 4},
+                                         AwayCase{"LeftAndBackInOneFrame", {1, 1}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A recording keeps each frame's real time as the window counted it, the absence's cap included,
+// so a replay that caps again counts the same.
+TEST_F(TimeTest, AReplayedAbsenceIsCappedAsTheWindowCappedIt) {
+    engine.SetInputSource([](uint64_t frame, gf::InputFrame& in) { in.appLeft = frame == 1; });
+    engine.SetFrameTimeSource([](uint64_t frame) -> std::optional<double> { return frame == 2 ? 30.0 : 0.5; });
+    Frame(0);
+    Frame(0);
+    EXPECT_EQ(engine.time().realStep, 0.5) << "a slow frame before the leave counts whole";
+    Frame(0);
+    EXPECT_EQ(engine.time().realStep, Time::kMaxRealDelta);
 }
 
 TEST_F(TimeTest, ANegativeScaleIsZero) {

@@ -9,6 +9,7 @@
 #include "platform/app/EngineCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenSystem.h"
 #include "support/EngineFixture.h"
 #include "support/ParamName.h"
 

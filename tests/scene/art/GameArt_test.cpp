@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// Threads: the pictures are drawn ahead on several threads.
+
 namespace {
 
 float Alpha(const gf::Image& image, int x, int y) { return float(gf::Image::Alpha(image.At(x, y))) / 255.0f; }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// Threads: the music is synthesized on a thread of its own.
+
 namespace {
 
 const GameSounds& Sounds() { return GameSounds::Get(); }

@@ -1,8 +1,0 @@
-#include "scene/LaserStateMark.h"
-
-#include "platform/ui/UiImage.h"
-#include "ship/LaserBtnScript.h"
-
-void LaserStateMark::OnFrame() {
-    mark->sprite = laser->chargeIndicatorTop->color == LaserBtnScript::kFiringTint ? firing : resting;
-}
