@@ -132,7 +132,10 @@ int App::OpenOutputs() {
     }
     if (!o.record.empty()) {
         std::string error;
-        recorder_ = InputRecorder::Open(o.record, o.seed, error);
+        // The replay must pick the language the window's device picks.
+        const std::vector<std::string> languages =
+            !o.languages.empty() || o.headless ? o.languages : gf::SdlBackend::DeviceLanguages();
+        recorder_ = InputRecorder::Open(o.record, o.seed, error, languages);
         if (!recorder_) {
             std::fprintf(stderr, "cannot record into %s: %s\n", gf::Printable(o.record).c_str(),
                          gf::Printable(error).c_str());

@@ -2,15 +2,18 @@
 
 #include <string>
 
-std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, uint64_t seed, std::string& error) {
+std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, uint64_t seed, std::string& error,
+                                                   const std::vector<std::string>& languages) {
     std::optional<gf::OutputFile> file = gf::OutputFile::Open(path, &error);
     if (!file) return nullptr;
     std::unique_ptr<InputRecorder> recorder(new InputRecorder(std::move(*file)));
+    std::string language;
+    for (const std::string& code : languages) language += (language.empty() ? " --language " : ",") + code;
     recorder->file_.Write(
         "# A window session recorded by glidefire. To replay it, give a copy of the data directory\n"
         "# (profile and settings) as the session began, and the frame count from the last line:\n"
         "#   glidefire --headless --seed " +
-        std::to_string(seed) + " --frames N --data-dir DIR --input FILE\n");
+        std::to_string(seed) + language + " --frames N --data-dir DIR --input FILE\n");
     return recorder;
 }
 

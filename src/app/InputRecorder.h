@@ -23,7 +23,10 @@
 class InputRecorder {
 public:
     /// Opens `path` for the recording; nullptr with the reason when it cannot.
-    static std::unique_ptr<InputRecorder> Open(const std::string& path, uint64_t seed, std::string& error);
+    /// `languages`: the device's preferred languages the session plays with, which the replay's
+    /// command line names (a headless run reads "en" otherwise).
+    static std::unique_ptr<InputRecorder> Open(const std::string& path, uint64_t seed, std::string& error,
+                                               const std::vector<std::string>& languages = {});
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 

@@ -16,6 +16,7 @@
 #include "game/Strings.h"
 #include "hazards/Enemy.h"
 #include "hazards/Generator.h"
+#include "menus/MilestoneNotice.h"
 #include "menus/PauseView.h"
 #include "menus/RunResults.h"
 #include "menus/UpgradesView.h"
@@ -212,7 +213,10 @@ void GameManager::OnPauseButtonClick() {
     inPause = true;
 }
 
-void GameManager::BackToMainMenu() { gf::ReloadScene(); }
+void GameManager::BackToMainMenu() {
+    if (playerRecords) playerRecords->notice->CarryOverReload();
+    gf::ReloadScene();
+}
 
 void GameManager::PlayAgain() {
     startRunOnLoad_ = true;

@@ -1,6 +1,7 @@
 #include "menus/MilestoneNotice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/RecordsText.h"
 #include "game/Strings.h"
@@ -9,7 +10,12 @@
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/TextLabel.h"
 
-void MilestoneNotice::OnCreate() { notice->object().SetActive(false); }
+std::deque<RunRecords::Milestone> MilestoneNotice::carried_;
+
+void MilestoneNotice::OnCreate() {
+    notice->object().SetActive(false);
+    waiting_ = std::exchange(carried_, {});
+}
 
 void MilestoneNotice::Show(RunRecords::Milestone milestone) { waiting_.push_back(milestone); }
 

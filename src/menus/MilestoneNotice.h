@@ -42,8 +42,13 @@ public:
     void Show(RunRecords::Milestone milestone);
     /// The notices not yet over, the one showing included.
     std::size_t Waiting() const { return waiting_.size(); }
+    /// Hands the notices not yet over to the notice the coming scene reload makes (a milestone
+    /// earned as the player leaves a run is shown on the menu the reload brings).
+    void CarryOverReload() const { carried_ = waiting_; }
 
 private:
+    /// Set for the notice the reload makes, which takes it over when it is created.
+    static std::deque<RunRecords::Milestone> carried_;
     std::deque<RunRecords::Milestone> waiting_;
     float age_ = 0;  ///< real seconds the first waiting notice has been shown
 };

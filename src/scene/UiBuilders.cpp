@@ -33,6 +33,11 @@ gf::TextLabel& Label(gf::Scene& scene, LabelDef def) {
     return label;
 }
 
+namespace {
+// The part of its button's width a caption that shrinks to fit may take.
+constexpr float kShrinkingCaptionWidth = 0.88f;
+}  // namespace
+
 gf::Button& Button(gf::Scene& scene, ButtonDef def) {
     gf::UiImage& image = Image(scene, {.name = def.name, .parent = def.parent, .pos = def.pos, .anchor = def.anchor,
                                        .size = def.size, .sprite = std::move(def.background), .color = def.color});
@@ -41,9 +46,13 @@ gf::Button& Button(gf::Scene& scene, ButtonDef def) {
     // The image is the raycast target; the button only handles.
     button.raycastTarget = false;
     button.interactable = def.interactable;
+    // A caption that shrinks to fit keeps clear of the button's frame: a long translation would
+    // otherwise run from edge to edge.
+    const gf::Vec2 captionBox =
+        def.captionShrinkToFit ? gf::Vec2{def.size.x * kShrinkingCaptionWidth, def.size.y} : def.size;
     if (!def.caption.Empty())
         Label(scene, {.name = def.name + " Label", .parent = &image.object(), .pos = def.pos, .anchor = def.anchor,
-                      .size = def.size, .text = std::move(def.caption), .fontSize = def.captionSize,
+                      .size = captionBox, .text = std::move(def.caption), .fontSize = def.captionSize,
                       .shrinkToFit = def.captionShrinkToFit});
     return button;
 }

@@ -14,6 +14,26 @@ using Kind = InputScript::Kind;
 
 namespace {
 
+// The session's language comes from the device's list; its replay names that list, since a
+// headless run would otherwise read English and label every text in it.
+TEST(InputRecorder, TheReplaysCommandNamesTheDevicesLanguages) {
+    TempDir dir;
+    std::string error;
+    for (const auto& [languages, flag] : {std::pair{std::vector<std::string>{"de-AT", "en"}, " --language de-AT,en "},
+                                          std::pair{std::vector<std::string>{}, ""}}) {
+        const std::string path = (dir / "session.txt").string();
+        auto recorder = InputRecorder::Open(path, 9, error, languages);
+        ASSERT_NE(recorder, nullptr) << error;
+        ASSERT_TRUE(recorder->Finish(0, error)) << error;
+        const std::string text = ReadFile(path);
+        const std::string command = text.substr(text.find("glidefire --headless"));
+        if (*flag)
+            EXPECT_NE(command.find(flag), std::string::npos) << command;
+        else
+            EXPECT_EQ(command.find("--language"), std::string::npos) << command;
+    }
+}
+
 TEST(InputRecorder, WritesEachFramesInputAsAScriptThatReadsBackTheSame) {
     TempDir dir;
     const std::string path = (dir / "session.txt").string();

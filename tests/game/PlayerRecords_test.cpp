@@ -166,7 +166,23 @@ TEST_F(PlayerRecordsTest, AMilestoneIsEarnedOnceNotAgainNorAfterAReload) {
     Step(5);
     EXPECT_TRUE(Book().Has(Milestone::FirstKill));
     EXPECT_TRUE(Book().Has(Milestone::FirstRun));
+    EXPECT_EQ(Notice().Waiting(), 1u) << "the first run's notice, not over when the player left, goes on over the menu";
+    StepSeconds(3.1);
     EXPECT_EQ(Notice().Waiting(), 0u) << "read back from the file, not earned again";
+}
+
+// A milestone earned as the player leaves a run through the pause view is still shown: the
+// reload to the menu carries the notices not yet over.
+TEST_F(PlayerRecordsTest, ANoticeEarnedOnTheWayBackToTheMenuIsShownThere) {
+    StartRun();
+    Click("GameManager.pauseBtn");
+    Click("PauseView.backToMainMenuBtn");
+    Step(2);
+    ASSERT_TRUE(Book().Has(Milestone::FirstRun));
+    ASSERT_TRUE(Gm().mainView->ActiveInHierarchy());
+    EXPECT_EQ(Notice().Waiting(), 1u);
+    EXPECT_TRUE(Notice().notice->object().ActiveInHierarchy());
+    EXPECT_EQ(Notice().nameTxt->text, "LIFT-OFF");
 }
 
 // Milestones reward play and nothing else: the economy of the rules stays as it is.
@@ -263,7 +279,7 @@ TEST_F(PlayerRecordsFiles, AProfileThatGotThereFirstHasItsMilestonesOnceFromTheS
     EXPECT_EQ(Get<MilestoneNotice>().Waiting(), 3u);
     GameManager::Instance->BackToMainMenu();
     Step(2);
-    EXPECT_EQ(Get<MilestoneNotice>().Waiting(), 0u);
+    EXPECT_EQ(Get<MilestoneNotice>().Waiting(), 3u) << "the same three, carried over the reload, not earned again";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Date SdlBackend::Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::vector<std::string> SdlBackend::PreferredLanguages() {
+std::vector<std::string> SdlBackend::DeviceLanguages() {
     // The system's list as SDL reads it (the phone's languages, the desktop's LANGUAGE and LANG,
     // the browser's): a language with its country when it has one, "de-AT".
     std::vector<std::string> codes;

@@ -33,11 +33,13 @@ public:
     static std::unique_ptr<SdlBackend> Create(std::string& error, Vec2 size = {1300, 720});
     /// The app's preferences directory from SDL, or empty.
     static std::string PreferencesPath();
+    /// The system's preferred languages, most wanted first, before any window opens.
+    static std::vector<std::string> DeviceLanguages();
     ~SdlBackend() override;
 
     Clock& GetClock() override { return clock_; }
     Date Today() override;
-    std::vector<std::string> PreferredLanguages() override;
+    std::vector<std::string> PreferredLanguages() override { return DeviceLanguages(); }
     AudioDevice& Audio() override { return *audio_; }
     HapticDevice& Haptics() override { return *haptics_; }
     Vec2 ScreenSize() const override;
