@@ -4,7 +4,8 @@
     app -> scene -> components (game, ship, hazards, menus, ads) -> engine (platform)
     app -> backends (platform/sdl, platform/headless) -> engine
 
-A folder includes its own layer and the layers below it. Beyond that:
+A folder includes its own layer and the layers below it. compat/ (what one build's standard
+library lacks, found by the standard headers' own names) includes only itself. Beyond that:
   - SDL headers only in platform/sdl/, Box2D headers only in platform/physics/;
   - headers that say "// Engine-internal:" are for the engine, the backends and the app,
     never for the components or the scene;
@@ -33,6 +34,7 @@ MAY_INCLUDE = {
     "components": {"engine", "components"},
     "scene": {"engine", "components", "scene"},
     "app": {"engine", "backends", "components", "scene", "app"},
+    "compat": {"compat"},
 }
 # Read as "the <layer> may not include ..." in the messages.
 LAYER_WORDS = {
@@ -41,6 +43,7 @@ LAYER_WORDS = {
     "components": "the game's components",
     "scene": "the scene",
     "app": "the app",
+    "compat": "the standard library's stand-ins",
 }
 
 ENGINE_HEADER = "platform/app/Engine.h"
@@ -68,6 +71,8 @@ def layer_of(rel):
         return "scene"
     if in_folder(rel, "app"):
         return "app"
+    if in_folder(rel, "compat"):
+        return "compat"
     return None
 
 

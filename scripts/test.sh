@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include points down the layers, builds
-# everything with warnings as errors and runs the tests, runs them again built with the
+# everything with warnings as errors and runs the tests, builds them for the web and runs them
+# there with the replay check against the native program, runs them again built with the
 # sanitizers, then short bounded fuzzing runs of the profile reader and the input script parser,
 # and the reliability harness's short mode.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 scripts/install-deps.sh
+scripts/web/install-deps.sh
 python3 scripts/check-includes.py
 cmake --preset ci
 cmake --build --preset ci
 log="$(mktemp)"
 sanitized_log="$(mktemp)"
-trap 'rm -f "$log" "$sanitized_log"' EXIT
+web_log="$(mktemp)"
+trap 'rm -f "$log" "$sanitized_log" "$web_log"' EXIT
 status=0
 ctest --test-dir build/ci --output-on-failure -j "$(nproc)" --timeout 300 | tee "$log" || status=$?
+scripts/web/build.sh
+scripts/web/test.sh --native build/ci/glidefire | tee "$web_log" || status=$?
 scripts/test-sanitized.sh | tee "$sanitized_log" || status=$?
 scripts/fuzz-profile.sh "${FUZZ_SECONDS:-30}"
 scripts/fuzz-input.sh "${FUZZ_SECONDS:-30}"
@@ -30,5 +35,7 @@ tally() {
     fi
 }
 tally tests "$log"
+tally "tests on the web" "$web_log"
+grep -E '^replay check: ' "$web_log" || echo "replay check: did not run to the end (see above)"
 tally "tests with sanitizers" "$sanitized_log"
 exit "$status"

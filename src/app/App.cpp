@@ -18,6 +18,7 @@
 #include "game/SettingsFile.h"
 #include "platform/ads/StandInAdNetwork.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Worker.h"
 #include "platform/files/DataDirectoryLock.h"
 #include "platform/files/DataFile.h"
 #include "platform/files/Files.h"
@@ -149,7 +150,7 @@ int App::OpenScreen() {
     // Pictures are drawn when first asked for. Where frames are drawn (the window, or a headless
     // screenshot), all are drawn ahead beside opening the window and building the scene; one not
     // ready yet when asked for is waited for. A headless run otherwise draws only what collides.
-    if (!o.headless || !o.screenshot.empty()) art_ = std::async(std::launch::async, [] { GameArt::Get().DrawAll(); });
+    if (!o.headless || !o.screenshot.empty()) art_ = gf::Worker::Run([] { GameArt::Get().DrawAll(); });
 
     if (o.headless) {
         auto screen = o.screen.x > 0 ? std::make_unique<gf::HeadlessBackend>(o.screen)
@@ -198,7 +199,7 @@ int App::OpenEngine() {
     // for the first tap. The music is long and made by the device after the first frame. Where
     // nothing is heard (headless, or no sound device), nothing is synthesized. The device may
     // still be opening: the worker waits to know, no frame does.
-    sounds_ = std::async(std::launch::async, [&audio = engine.audio()] {
+    sounds_ = gf::Worker::Run([&audio = engine.audio()] {
         if (audio.MakesSound()) GameSounds::Get().SynthesizeEffects();
     });
     gf::StandInAdNetwork::Settings ads;

@@ -34,7 +34,10 @@ nlohmann::json DumpState(gf::Engine& engine) {
     for (const auto& o : engine.scene().Objects()) {
         if (!o->ActiveInHierarchy() || o->IsBeingDestroyed()) continue;
         if (o->Tag() != "Untagged") ++tags[o->Tag()];
-        for (const auto& c : o->Components()) ++components[ClassName(typeid(*c))];
+        for (const auto& c : o->Components()) {
+            const auto& component = *c;
+            ++components[ClassName(typeid(component))];
+        }
     }
     j["counts"] = {{"tags", tags}, {"components", components}};
     nlohmann::json log = nlohmann::json::array();

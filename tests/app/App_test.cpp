@@ -618,7 +618,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"FullDeviceNode",
                    [](const TempDir& dir) {
                        const std::string node = (dir / "full").string();
-                       EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+                       EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
                        return node;
                    },
                    1, "cannot write", [](const TempDir& dir) {

@@ -25,7 +25,7 @@ namespace {
 /// number, a time, a symbol), which reads the same in every language.
 class TableTexts {
 public:
-    explicit TableTexts(Language language) : language_(language) {
+    explicit TableTexts(Language language) {
         // "{n}" holds whatever; each filling is checked on its own.
         const std::regex mark(R"(\\\{[0-9]\\\})");
         const std::regex special(R"([.^$|()\[\]{}*+?\\])");
@@ -60,7 +60,6 @@ private:
         return false;
     }
 
-    Language language_;
     std::vector<std::regex> patterns_;
 };
 

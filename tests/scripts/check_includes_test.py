@@ -23,6 +23,7 @@ SKELETON = {
     "src/ship/Player.h": "#pragma once\n",
     "src/scene/GameScene.h": "#pragma once\n",
     "src/app/App.h": "#pragma once\n",
+    "src/compat/web/FloatChars.h": "#pragma once\n",
 }
 
 # (file planted, its include line, the reason expected in the report or None when allowed)
@@ -49,6 +50,8 @@ CASES = [
     ("src/scene/Bad.cpp", '#include "platform/app/Engine.h"', "may not include an engine-internal header"),
     ("src/scene/Bad.cpp", "#  include <SDL2/SDL.h>", "SDL is included only in src/platform/sdl/"),
     ("src/app/Bad.cpp", "#include <SDL.h>", "SDL is included only in src/platform/sdl/"),
+    ("src/compat/web/Bad.h", '#include "platform/app/EngineCalls.h"', "the standard library's stand-ins may not include the engine"),
+    ("src/game/Bad.cpp", '#include "compat/web/FloatChars.h"', "the game's components may not include the standard library's stand-ins"),
     ("src/tools/Bad.cpp", "#include <vector>", "is in no layer"),
     ("src/Loose.h", '#include "ship/Player.h"', "is in no layer"),
     # Allowed: each layer on itself and below, and the libraries where they belong.
@@ -64,6 +67,7 @@ CASES = [
     ("src/platform/headless/Good.cpp", '#include "platform/app/Engine.h"', None),
     ("src/app/Good.cpp", '#include "platform/app/Engine.h"', None),
     ("src/app/Good.cpp", '#include "platform/sdl/SdlBackend.h"', None),
+    ("src/compat/web/Good.h", '#include "FloatChars.h"', None),
     ("src/game/Good.cpp", "#include <nlohmann/json.hpp>", None),
     ("src/game/Good.cpp", '// #include "scene/GameScene.h" was here once', None),
 ]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Worker.h"
 #include "platform/time/Time.h"
 
 namespace gf {
@@ -12,7 +13,7 @@ AdWorker::~AdWorker() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (loop_.valid()) loop_.wait();
 }
 
 double AdWorker::Now() const {
@@ -24,7 +25,7 @@ void AdWorker::RunAfter(double seconds, std::function<void()> work) {
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back({now_ + std::max(0.0, seconds), nextOrder_++, std::move(work)});
-        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        if (Worker::Threaded() && !loop_.valid()) loop_ = Worker::Run([this] { Loop(); });
     }
     wake_.notify_all();
 }
@@ -32,6 +33,11 @@ void AdWorker::RunAfter(double seconds, std::function<void()> work) {
 void AdWorker::AdvanceTo(double now) {
     std::unique_lock lock(mutex_);
     now_ = std::max(now_, now);
+    if (!Worker::Threaded()) {
+        // No thread to hand the work to: the frame loop runs what is due itself, in the same order.
+        while (HasDue()) RunNext(lock);
+        return;
+    }
     if (!HasDue() && !running_) return;
     wake_.notify_all();
     idle_.wait(lock, [this] { return !HasDue() && !running_; });
@@ -47,20 +53,24 @@ void AdWorker::Loop() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || HasDue(); });
         if (stopping_) return;
-        auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-        // Something is due, so the earliest job is.
-        std::function<void()> work = std::move(next->work);
-        jobs_.erase(next);
-        running_ = true;
-        lock.unlock();
-        work();
-        work = nullptr;  // whatever it held goes on this thread, before the frame loop goes on
-        lock.lock();
-        running_ = false;
+        RunNext(lock);
         idle_.notify_all();
     }
+}
+
+void AdWorker::RunNext(std::unique_lock<std::mutex>& lock) {
+    auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    // Something is due, so the earliest job is.
+    std::function<void()> work = std::move(next->work);
+    jobs_.erase(next);
+    running_ = true;
+    lock.unlock();
+    work();
+    work = nullptr;  // whatever it held goes where it ran, before the frame loop goes on
+    lock.lock();
+    running_ = false;
 }
 
 }  // namespace gf

@@ -5,8 +5,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace gf {
@@ -18,13 +18,14 @@ namespace gf {
 ///
 /// Work runs in order of due time, then in the order it was given. Work that is due at once
 /// runs while the frame goes on; its events, queued for the frame loop, still arrive at the
-/// start of the next frame.
+/// start of the next frame. Where there are no threads (gf::Worker), the frame loop runs the
+/// work itself when it publishes its clock: the same work in the same order by the same frame.
 class AdWorker {
 public:
     AdWorker() = default;
     AdWorker(const AdWorker&) = delete;
     AdWorker& operator=(const AdWorker&) = delete;
-    /// Drops work not yet due and joins the thread.
+    /// Drops work not yet due and waits for the thread.
     ~AdWorker();
 
     /// Frame loop: the clock as published at the start of this frame.
@@ -45,6 +46,8 @@ private:
     void Loop();
     /// A job is due (under the lock).
     bool HasDue() const;
+    /// Runs the earliest job due, outside the lock.
+    void RunNext(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // the worker: new work, a later clock or the end
@@ -54,7 +57,7 @@ private:
     uint64_t nextOrder_ = 0;
     bool running_ = false;  // a job is running outside the lock
     bool stopping_ = false;
-    std::thread thread_;  // started with the first job
+    std::future<void> loop_;  // started with the first job
 };
 
 }  // namespace gf

@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "platform/core/Worker.h"
 #include "platform/log/Log.h"
 
 namespace gf {
 
 OpeningAudio::OpeningAudio(std::function<Opened()> open)
-    : thread_([this, open = std::move(open)] {
+    : opening_(Worker::Run([this, open = std::move(open)] {
           Opened opened = open();
           if (!opened.device) opened.device = std::make_unique<SilentAudio>();
           const std::lock_guard lock(mutex_);
@@ -15,9 +16,9 @@ OpeningAudio::OpeningAudio(std::function<Opened()> open)
           makesSound_ = opened.device->MakesSound();
           result_ = std::move(opened);
           opened_.notify_all();
-      }) {}
+      })) {}
 
-OpeningAudio::~OpeningAudio() { thread_.join(); }
+OpeningAudio::~OpeningAudio() { opening_.wait(); }
 
 void OpeningAudio::Play(uint32_t voice, const AudioClip& clip, bool loop, float volume) {
     if (device_) return device_->Play(voice, clip, loop, volume);

@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/audio/AudioDevice.h"
 
 namespace gf {
 
-/// A sound device opened on a thread of its own, so that no frame waits for it: finding out that
-/// a machine has no sound card can take longer than opening the window. Until the device is open
-/// nothing is heard. A looping voice (the music) played meanwhile starts on the device once it is
+/// A sound device opened on a thread of its own where there are threads (gf::Worker), so that no
+/// frame waits for it: finding out that a machine has no sound card can take longer than opening
+/// the window. Until the device is open nothing is heard. A looping voice (the music) played meanwhile starts on the device once it is
 /// open, at its latest volume; a one-shot sound played meanwhile is dropped, as heard that late it
 /// would belong to nothing on the screen. The pause carries over.
 class OpeningAudio : public AudioDevice {
@@ -28,7 +28,7 @@ public:
         std::unique_ptr<AudioDevice> device;  // never null: silence where there is no device
         std::string logLine;                  // logged once the device takes over, unless empty
     };
-    /// Starts `open` on its own thread.
+    /// Starts `open` on its own thread, or runs it at once where there are none.
     explicit OpeningAudio(std::function<Opened()> open);
     /// Waits for the opening to end.
     ~OpeningAudio() override;
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<AudioDevice> device_;  // once handed over; only the frame loop's thread uses it
     std::map<uint32_t, Loop> loops_;       // played while opening, by voice
     bool paused_ = false;
-    std::thread thread_;  // last: started once everything above exists
+    std::future<void> opening_;  // last: started once everything above exists
 };
 
 }  // namespace gf

@@ -67,6 +67,7 @@ bool IsTemporaryName(std::string_view entry, std::string_view name) {
 
 /// Renames without ever replacing `to`; 0 or the errno (EEXIST when `to` is taken).
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // A file system without that rename: a hard link cannot replace a name either. Should the
@@ -74,6 +75,14 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     ::unlink(from.c_str());
     return 0;
+#else
+    // A C library without that rename is the web build's: its file system has no hard links
+    // either, and only this program changes it, so a name found free stays free until the rename.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
 }
 
 }  // namespace
@@ -160,6 +169,8 @@ bool Files::MakeDirectories(const fs::path& path, std::string* reason) {
         fs::path made;
         for (const fs::path& part : path) {
             made /= part;
+            // The root is there (the web build's file system says otherwise to a mkdir of it).
+            if (made == made.root_path()) continue;
             // Never more than the owner's write bit, as the files in it.
             if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST)
                 return FailErrno(reason, "cannot create", made, errno);

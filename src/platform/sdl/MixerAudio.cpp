@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Worker.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/MixerLibrary.h"
 
@@ -186,7 +187,7 @@ void MixerAudio::Update() {
         Waiting& w = it->second;
         if (!w.made.valid()) {
             // Begun a frame after the play, so the frame that asked for it is not slowed.
-            w.made = std::async(std::launch::async, w.share);
+            w.made = Worker::Run(w.share);
             ++it;
             continue;
         }

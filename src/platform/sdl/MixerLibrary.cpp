@@ -4,6 +4,28 @@
 
 namespace gf {
 
+#ifdef GLIDEFIRE_MIXER_LINKED
+
+// A build without shared libraries (the web build's) links the library in.
+std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string&) {
+    std::unique_ptr<MixerLibrary> lib(new MixerLibrary());
+    lib->OpenAudioDevice = &Mix_OpenAudioDevice;
+    lib->CloseAudio = &Mix_CloseAudio;
+    lib->AllocateChannels = &Mix_AllocateChannels;
+    lib->QuickLoad_RAW = &Mix_QuickLoad_RAW;
+    lib->FreeChunk = &Mix_FreeChunk;
+    lib->PlayChannel = &Mix_PlayChannel;
+    lib->HaltChannel = &Mix_HaltChannel;
+    lib->Playing = &Mix_Playing;
+    lib->GetChunk = &Mix_GetChunk;
+    lib->Volume = &Mix_Volume;
+    lib->Pause = &Mix_Pause;
+    lib->Resume = &Mix_Resume;
+    return lib;
+}
+
+#else
+
 namespace {
 
 // The runtime name of the library the headers are from.
@@ -38,5 +60,7 @@ std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string& problem) {
                      Resolve(h, "Mix_Resume", lib->Resume, problem);
     return all ? std::move(lib) : nullptr;
 }
+
+#endif
 
 }  // namespace gf

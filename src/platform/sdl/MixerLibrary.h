@@ -11,8 +11,8 @@ namespace gf {
 /// never heard (headless above all) does not pay for loading it and the many codec libraries it
 /// brings, a few megabytes and milliseconds before the first frame. Once loaded it stays until the
 /// program ends: its codec libraries keep state of their own past closing the device, and some
-/// cannot be unloaded at all. Each member is the library's function of the same name without its
-/// prefix.
+/// cannot be unloaded at all. A build without shared libraries links it in instead. Each member is
+/// the library's function of the same name without its prefix.
 class MixerLibrary {
 public:
     /// The library with every function below, or nullptr with the reason in `problem`.

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <functional>
 #include <future>
-#include <thread>
 #include <utility>
 
+#include "platform/core/Worker.h"
 #include "scene/art/AsteroidArt.h"
 #include "scene/art/BackgroundArt.h"
 #include "scene/art/EffectArt.h"
@@ -28,7 +28,7 @@ void RunShared(const std::vector<std::function<void()>>& jobs, unsigned threads)
     };
     threads = std::clamp(threads, 1u, 8u);
     std::vector<std::future<void>> helpers;
-    for (unsigned t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
+    for (unsigned t = 1; t < threads; ++t) helpers.push_back(gf::Worker::Run(work));
     work();
     for (std::future<void>& h : helpers) h.get();
 }
@@ -127,7 +127,7 @@ void GameArt::DrawAll() const {
     for (const Named& n : pictures) jobs.emplace_back([image = n.image] { (void)image->Pixels(); });
     // A core is left to the frame loop, which meanwhile opens the window and builds the scene,
     // and draws itself any picture it needs before a thread has come to it.
-    RunShared(jobs, std::thread::hardware_concurrency() - 1);
+    RunShared(jobs, gf::Worker::Cores() - 1);
 }
 
 std::vector<GameArt::Named> GameArt::List() const {

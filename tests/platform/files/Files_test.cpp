@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         Target{"LinkToTheFullDevice", [](const TempDir&, const fs::path& out) { fs::create_symlink("/dev/full", out); },
                false, "No space left on device", StillLinksTo("/dev/full")},
         Target{"FullDeviceNode",
-               [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mknod(out.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0); },
+               [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0); },
                false, "No space left on device", IsACharacterDevice, true},
         Target{"PipeWithAReader", [](const TempDir&, const fs::path& out) { ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); },
                true, "", [](const TempDir&, const fs::path& out) { EXPECT_TRUE(fs::is_fifo(out)); }},

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
+#include "support/DebugDeath.h"
 #include "support/EngineFixture.h"
 
 using gf::Collider;

@@ -6,6 +6,8 @@
 #include <future>
 #include <vector>
 
+#include "support/DebugDeath.h"
+
 // Threads: a picture drawn when first asked for may be asked for by several threads at once.
 
 namespace {

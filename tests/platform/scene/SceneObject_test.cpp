@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/Probe.h"
+#include "support/DebugDeath.h"
 #include "support/EngineFixture.h"
 #include "support/ParamName.h"
 

@@ -10,6 +10,7 @@
 #include "platform/Probe.h"
 #include "platform/app/EngineCalls.h"
 #include "platform/time/Time.h"
+#include "support/DebugDeath.h"
 #include "support/EngineFixture.h"
 
 using gf::NextFrame;
