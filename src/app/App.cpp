@@ -262,10 +262,7 @@ int App::Finish() {
             code = 1;
         }
     }
-    // Every text in the dump is made printable as it is logged; replacing what might slip through
-    // anyway keeps a dump from ever aborting the program.
-    const auto dump = [&] { return DumpState(engine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace); };
-    if (std::string error; !o.dumpState.empty() && !WriteText(o.dumpState, dump(), error)) {
+    if (std::string error; !o.dumpState.empty() && !WriteText(o.dumpState, StateDump(), error)) {
         std::fprintf(stderr, "state dump: %s\n", gf::Printable(error).c_str());
         code = 1;
     }
@@ -274,12 +271,23 @@ int App::Finish() {
     return code;
 }
 
-int RunApp(const Options& options) {
+std::string App::StateDump() {
+    // Every text in the dump is made printable as it is logged; replacing what might slip through
+    // anyway keeps a dump from ever aborting the program.
+    return DumpState(*engine_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int LaunchApp(const Options& options, std::unique_ptr<App>& app) {
     KeepStandardStreams();
     if (!options.printProfile.empty()) return PrintProfile(options.printProfile);
     int code = 0;
-    const std::unique_ptr<App> app = App::Start(options, code);
-    if (!app) return code;
+    app = App::Start(options, code);
+    return app ? -1 : code;
+}
+
+int RunApp(const Options& options) {
+    std::unique_ptr<App> app;
+    if (const int code = LaunchApp(options, app); code >= 0) return code;
     app->Run();
     return app->Finish();
 }

@@ -40,6 +40,9 @@ public:
     /// Step 3: 0 done, 1 a file could not be read or written (the profile's and settings' included).
     int Finish();
 
+    /// The state as `--dump-state` writes it, as it stands now.
+    std::string StateDump();
+
 private:
     explicit App(const Options& options);
     int OpenInput();
@@ -62,6 +65,11 @@ private:
     std::future<void> sounds_;
 };
 
-/// Start, Run and Finish: the exit code (0 done, 1 a file could not be read or written, the
+/// What comes before Start for any frame loop: the standard streams kept apart from the files,
+/// and `--print-profile`, which plays no frame. The exit code to stop with at once, or -1 with
+/// `app` started and ready for its frames.
+int LaunchApp(const Options& options, std::unique_ptr<App>& app);
+
+/// LaunchApp, Run and Finish: the exit code (0 done, 1 a file could not be read or written, the
 /// profile's included, 2 a bad input script).
 int RunApp(const Options& options);

@@ -17,6 +17,7 @@
 #include "game/NrbfReader.h"
 #include "game/NrbfWriter.h"
 #include "game/ProfileStream.h"
+#include "platform/files/DataFile.h"
 #include "platform/files/Files.h"
 #include "platform/files/DataDirectoryLock.h"
 #include "platform/log/Log.h"
@@ -435,6 +436,56 @@ TEST_F(SaveSystemTest, ACopyWhileAnotherHoldsTheDataDirectorySavesNothing) {
     ::waitpid(first, nullptr, 0);
     ::close(ready[0]);
     gf::DataDirectoryLock::Release();
+}
+
+// A browser's second tab holds the file lock of its own file system in memory but not the
+// shared store: it must leave the profile to the first tab.
+TEST_F(SaveSystemTest, ACopyWhoseSharedStoreAnotherHoldsSavesNothing) {
+    PlayerData progress;
+    progress.level = 42;
+    ASSERT_TRUE(SaveSystem::SavePlayer(progress));
+    const std::string bytes = ReadFile(file);
+    int stored = 0;
+    gf::DataFile::SetOnStored([&] { ++stored; });
+    gf::DataDirectoryLock::SetSharedStoreCheck([](const fs::path&) { return false; });
+
+    EXPECT_EQ(gf::DataDirectoryLock::Acquire(dir.Path()), gf::DataDirectoryLock::State::HeldByAnother);
+    EXPECT_FALSE(SaveSystem::SavePlayer(PlayerData{}));
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_EQ(stored, 0);
+
+    gf::DataDirectoryLock::SetSharedStoreCheck({});
+    gf::DataFile::SetOnStored({});
+    gf::DataDirectoryLock::Release();
+}
+
+// The browser's store takes in the directory after each change, never before the file is whole.
+TEST_F(SaveSystemTest, TheStoreHearsOfEachSaveOnceTheFileIsInPlace) {
+    std::vector<std::string> seen;
+    gf::DataFile::SetOnStored([&] { seen.push_back(ReadFile(file)); });
+    PlayerData progress;
+    progress.level = 7;
+    ASSERT_TRUE(SaveSystem::SavePlayer(progress));
+    progress.level = 8;
+    ASSERT_TRUE(SaveSystem::SavePlayer(progress));
+    gf::DataFile::SetOnStored({});
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], ReadFile(file));
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_TRUE(NamesStartingWith("player.dat.").empty());
+}
+
+// A broken profile set aside is a change the store must take in too, or the next visit finds
+// the broken file again.
+TEST_F(SaveSystemTest, TheStoreHearsOfABrokenProfileSetAside) {
+    WriteFile(file, "not a profile");
+    int stored = 0;
+    gf::DataFile::SetOnStored([&] { ++stored; });
+    EXPECT_FALSE(SaveSystem::LoadPlayer());
+    gf::DataFile::SetOnStored({});
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(NamesStartingWith("player.dat.unreadable"), std::vector<std::string>{"player.dat.unreadable"});
 }
 
 TEST_F(SaveSystemTest, ABooleanByteOtherThanZeroOrOneCostsNoProgress) {

@@ -23,6 +23,11 @@ Taken& Current() {
     return taken;
 }
 
+DataDirectoryLock::SharedStoreCheck& SharedStore() {
+    static DataDirectoryLock::SharedStoreCheck check;
+    return check;
+}
+
 }  // namespace
 
 DataDirectoryLock::State DataDirectoryLock::Acquire(const fs::path& dir, std::string* reason) {
@@ -53,6 +58,10 @@ DataDirectoryLock::State DataDirectoryLock::Acquire(const fs::path& dir, std::st
         err = errno;
         break;
     }
+    if (err == 0 && SharedStore() && !SharedStore()(dir)) {
+        ::close(fd);
+        return give(State::HeldByAnother, "another copy of the game holds the store behind " + dir.string());
+    }
     if (err == 0) {
         taken.fd = fd;
         return give(State::Held, {});
@@ -72,5 +81,7 @@ void DataDirectoryLock::Release() {
     if (taken.fd >= 0) ::close(taken.fd);  // closing the only descriptor drops the flock
     taken = {};
 }
+
+void DataDirectoryLock::SetSharedStoreCheck(SharedStoreCheck check) { SharedStore() = std::move(check); }
 
 }  // namespace gf

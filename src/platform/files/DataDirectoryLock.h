@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace gf {
@@ -8,6 +9,8 @@ namespace gf {
 /// One copy of the game at a time per data directory: an advisory lock (flock) on a lock file
 /// in it, held until the process ends or Release. The system drops it when the holder dies, so a
 /// crash never leaves the directory locked. Only the holder may clear what earlier copies left.
+/// Where copies share a store that the file lock cannot see (a browser's tabs, each with a file
+/// system of its own in memory over one persistent store), a shared-store check has the last word.
 class DataDirectoryLock {
 public:
     DataDirectoryLock() = delete;
@@ -31,6 +34,12 @@ public:
     static State StateOf(const std::filesystem::path& dir);
     /// Lets the directory go (other copies may take it from now on).
     static void Release();
+
+    /// Whether this copy holds the store behind `dir` among the copies sharing it.
+    using SharedStoreCheck = std::function<bool(const std::filesystem::path& dir)>;
+    /// Asked by Acquire once the file lock is taken: false leaves the directory HeldByAnother.
+    /// Empty (the default) where the file lock reaches every copy.
+    static void SetSharedStoreCheck(SharedStoreCheck check);
 };
 
 }  // namespace gf

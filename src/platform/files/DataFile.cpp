@@ -8,6 +8,15 @@ namespace gf {
 
 namespace {
 bool gTroubled = false;
+
+std::function<void()>& OnStored() {
+    static std::function<void()> stored;
+    return stored;
+}
+
+void Stored() {
+    if (OnStored()) OnStored()();
+}
 }  // namespace
 
 DataFile::DataFile(std::string name, std::string what, std::size_t maxBytes)
@@ -39,9 +48,10 @@ DataFile::Found DataFile::Read(std::vector<std::uint8_t>& bytes) {
 void DataFile::Broken(const std::string& reason) {
     const std::string path = Path();
     std::string why;
-    if (const auto aside = Files::SetAside(path, &why))
+    if (const auto aside = Files::SetAside(path, &why)) {
         Log::Notice("Broken " + what_ + " " + path + " (" + reason + ") kept as " + aside->string());
-    else
+        Stored();
+    } else
         KeepOff("Broken " + what_ + " " + path + " (" + reason + ") could not be kept aside (" + why + ")");
 }
 
@@ -56,12 +66,17 @@ bool DataFile::Save(std::span<const std::uint8_t> bytes) {
     }
     if (lock == DataDirectoryLock::State::Held) Files::ClearLeftovers(path);
     std::string reason;
-    if (Files::WriteAtomic(path, bytes, &reason)) return true;
+    if (Files::WriteAtomic(path, bytes, &reason)) {
+        Stored();
+        return true;
+    }
     gTroubled = true;
     Log::Error("Could not save " + path + ": " + reason);
     return false;
 }
 
 bool DataFile::Troubled() { return gTroubled; }
+
+void DataFile::SetOnStored(std::function<void()> stored) { OnStored() = std::move(stored); }
 
 }  // namespace gf

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,11 @@ public:
     /// Whether, since the program started, a data file could not be read or a save of one failed
     /// or was held back. A headless run ends with exit code 1 on it.
     static bool Troubled();
+
+    /// Called after each change a data file makes in the persistent-data directory (a save, a
+    /// broken file set aside), so a store that keeps the directory elsewhere (a browser's
+    /// persistent storage behind a file system in memory) takes it in; none by default.
+    static void SetOnStored(std::function<void()> stored);
 
 private:
     void KeepOff(const std::string& line);

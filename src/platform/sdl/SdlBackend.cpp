@@ -160,8 +160,11 @@ void SdlBackend::HandlePointerEvent(const SDL_Event& e) {
 void SdlBackend::HandleAwayEvent(const SDL_Event& e, InputFrame& frame) {
     bool leaving = false, returning = false;
     if (e.type == SDL_WINDOWEVENT) {
-        leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
-        returning = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED;
+        // Hidden and shown: also a browser's tab going to the background and coming back.
+        leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                  e.window.event == SDL_WINDOWEVENT_HIDDEN;
+        returning = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN;
     } else {
         leaving = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND;
         returning = e.type == SDL_APP_DIDENTERFOREGROUND;

@@ -54,7 +54,10 @@ private:
 
 class DataDirectoryLockTest : public testing::Test {
 protected:
-    void TearDown() override { DataDirectoryLock::Release(); }
+    void TearDown() override {
+        DataDirectoryLock::Release();
+        DataDirectoryLock::SetSharedStoreCheck({});
+    }
     TempDir dir;
 };
 
@@ -109,6 +112,25 @@ TEST_F(DataDirectoryLockTest, APipeInTheLockFilesPlaceIsNoLock) {
     std::string reason;
     EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path(), &reason), State::Unavailable);
     EXPECT_NE(reason.find("not a regular file"), std::string::npos) << reason;
+}
+
+// A browser's second tab: its own file system takes the file lock, the shared store says no.
+TEST_F(DataDirectoryLockTest, AStoreSharedWithAnotherCopyLeavesTheDirectoryToIt) {
+    std::filesystem::path asked;
+    DataDirectoryLock::SetSharedStoreCheck([&](const std::filesystem::path& d) {
+        asked = d;
+        return false;
+    });
+    std::string reason;
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path(), &reason), State::HeldByAnother);
+    EXPECT_EQ(asked, dir.Path());
+    EXPECT_NE(reason.find(dir.Path().string()), std::string::npos) << reason;
+    EXPECT_EQ(DataDirectoryLock::StateOf(dir.Path()), State::HeldByAnother);
+}
+
+TEST_F(DataDirectoryLockTest, AStoreHeldByThisCopyKeepsTheDirectoryHeld) {
+    DataDirectoryLock::SetSharedStoreCheck([](const std::filesystem::path&) { return true; });
+    EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path()), State::Held);
 }
 
 }  // namespace
