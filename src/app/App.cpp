@@ -26,6 +26,9 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
 #include "platform/log/Printable.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widget.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
 #include "scene/art/GameArt.h"
@@ -275,6 +278,17 @@ std::string App::StateDump() {
     // Every text in the dump is made printable as it is logged; replacing what might slip through
     // anyway keeps a dump from ever aborting the program.
     return DumpState(*engine_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<gf::Vec2> App::ControlOnScreen(const std::string& name) {
+    gf::Component* control = engine_->ui().Find(name);
+    if (!control || !control->IsActiveAndEnabled()) return std::nullopt;
+    auto* widget = dynamic_cast<gf::Widget*>(control);
+    if (!widget) widget = control->object().GetComponent<gf::Widget>();
+    if (!widget) return std::nullopt;
+    const gf::Rect r = widget->CanvasRect();
+    const gf::Vec3 at = engine_->camera().WorldToScreenPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
+    return gf::Vec2{at.x, at.y};
 }
 
 int LaunchApp(const Options& options, std::unique_ptr<App>& app) {

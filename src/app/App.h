@@ -9,6 +9,7 @@
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "platform/core/Math.h"
 
 namespace gf {
 class Backend;
@@ -42,6 +43,9 @@ public:
 
     /// The state as `--dump-state` writes it, as it stands now.
     std::string StateDump();
+    /// The centre of the control named as input scripts name it, in screen pixels (y up) as it
+    /// stands now: where a page's test touches it. None when no such control is shown.
+    std::optional<gf::Vec2> ControlOnScreen(const std::string& name);
 
 private:
     explicit App(const Options& options);

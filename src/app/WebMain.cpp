@@ -56,6 +56,16 @@ EMSCRIPTEN_KEEPALIVE const char* glidefire_dump_state() {
     return text.c_str();
 }
 
+/// Where the control named as input scripts name it stands: "x y" in screen pixels (y up), or
+/// empty when it is not shown; for the page's tests, which touch it there.
+EMSCRIPTEN_KEEPALIVE const char* glidefire_control_on_screen(const char* name) {
+    static std::string text;
+    text.clear();
+    if (const auto at = gApp ? gApp->ControlOnScreen(name) : std::nullopt)
+        text = std::to_string(at->x) + " " + std::to_string(at->y);
+    return text.c_str();
+}
+
 /// One frame now, between the browser's: the page going to the background is handled (a run
 /// paused, the settings saved) before the browser stops calling back.
 EMSCRIPTEN_KEEPALIVE void glidefire_frame_now() {

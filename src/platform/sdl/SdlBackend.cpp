@@ -15,6 +15,9 @@
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlHaptics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/BrowserVibration.h"
+#endif
 #include "platform/sdl/PngFile.h"
 
 namespace gf {
@@ -69,7 +72,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, Vec2 size) {
     b->renderer_ = choice.renderer;
     b->rendererWhy_ = std::move(choice.why);
     b->listRenderer_ = std::make_unique<DrawListRenderer>(b->renderer_, FontFiles{}, [w = b->window_] { return SDL_GetWindowSurface(w); });
+#ifdef __EMSCRIPTEN__
+    b->haptics_ = BrowserVibration::TryOpen();  // SDL has no haptics on the web
+#else
     b->haptics_ = SdlHaptics::TryOpen();
+#endif
     if (!b->haptics_) b->haptics_ = std::make_unique<NoHaptics>();
     // Finding out that there is no sound device can take a tenth of a second: no frame waits for
     // it. It opens last: SDL's hints and subsystems are not safe to change from two threads, and

@@ -1,0 +1,252 @@
+// The page around the game: it loads the program with a progress bar, keeps the profile and the
+// settings in the browser's persistent storage (IndexedDB behind the data directory), lets one
+// tab at a time save, and turns the page's own events into the device's: the first touch asks
+// for full screen and landscape and starts the sound, the page going to the background is the
+// app leaving, the browser's back button is the back key.
+//
+// window.glidefireLaunch, when a test or a developer sets it before this script runs (a link
+// cannot), gives the program's command line ({arguments: [...]}) and files to put in its file
+// system first ({files: {"/path": "text"}}).
+(function () {
+  "use strict";
+
+  // SDL's preferences path for the app on the web: the program's default data directory.
+  const DATA_DIR = "/libsdl/Glidefire/glidefire";
+  const LOCK_NAME = "glidefire-data";
+  // Filled in when the site is packed: the bytes each file has once decoded, for the progress bar.
+  const SIZES = "@SIZES@";
+
+  const launch = window.glidefireLaunch || {};
+  const $ = (id) => document.getElementById(id);
+
+  function showNotice(text, seconds) {
+    const notice = $("notice");
+    notice.textContent = text;
+    notice.hidden = false;
+    notice.style.opacity = "1";
+    if (seconds) setTimeout(() => { notice.style.opacity = "0"; }, seconds * 1000);
+  }
+
+  // --- Loading, with progress -------------------------------------------------------------
+
+  const loaded = {};
+  function progress() {
+    let done = 0, total = 0;
+    for (const name of Object.keys(SIZES)) {
+      done += Math.min(loaded[name] || 0, SIZES[name]);
+      total += SIZES[name];
+    }
+    $("loading-fill").style.width = (total ? (100 * done) / total : 0).toFixed(1) + "%";
+  }
+
+  async function fetchWithProgress(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+    if (!response.body) {
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      loaded[name] = bytes.length;
+      progress();
+      return bytes;
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      loaded[name] = length;
+      progress();
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  }
+
+  // --- One saving tab: the Web Locks API, or a heartbeat where the page has none -----------
+
+  // Web Locks exist only in secure contexts (https, localhost); a phone on the local network
+  // over plain http gets the heartbeat in local storage instead, which a tab kept long in the
+  // background may stop beating.
+  function takeDataLock() {
+    if (navigator.locks && navigator.locks.request) {
+      return new Promise((resolve) => {
+        navigator.locks
+          .request(LOCK_NAME, { ifAvailable: true }, (lock) => {
+            resolve(lock !== null);
+            // Held for the page's life: the browser lets it go when the tab closes.
+            return lock ? new Promise(() => {}) : undefined;
+          })
+          .catch(() => resolve(takeHeartbeatLock()));
+      });
+    }
+    return Promise.resolve(takeHeartbeatLock());
+  }
+
+  function takeHeartbeatLock() {
+    const key = LOCK_NAME + "-holder";
+    const me = Math.random().toString(36).slice(2);
+    try {
+      const holder = JSON.parse(localStorage.getItem(key) || "null");
+      if (holder && holder.id !== me && Date.now() - holder.at < 3000) return false;
+      const beat = () => localStorage.setItem(key, JSON.stringify({ id: me, at: Date.now() }));
+      beat();
+      setInterval(beat, 1000);
+      addEventListener("pagehide", () => {
+        const now = JSON.parse(localStorage.getItem(key) || "null");
+        if (now && now.id === me) localStorage.removeItem(key);
+      });
+      return true;
+    } catch (e) {
+      return true;  // no storage to share: no other tab to share it with either
+    }
+  }
+
+  // --- The data directory in IndexedDB -----------------------------------------------------
+
+  const store = {
+    held: true,
+    syncing: false,
+    again: false,
+    // Whether this tab may save into `dir` (the program asks once, at its start).
+    holds(dir) {
+      return dir === DATA_DIR ? this.held : true;
+    },
+    // A save renamed a finished file into place in the file system in memory: persist it. One
+    // sync at a time; a save meanwhile gets a sync of its own after it, so none is lost.
+    changed() {
+      if (!this.held) return;
+      if (this.syncing) {
+        this.again = true;
+        return;
+      }
+      this.syncing = true;
+      Module.FS.syncfs(false, (err) => {
+        this.syncing = false;
+        if (err) console.error("storage: saving to the browser's storage failed:", err);
+        if (this.again) {
+          this.again = false;
+          this.changed();
+        }
+      });
+    },
+  };
+
+  function mountDataDirectory() {
+    const FS = Module.FS;
+    FS.mkdirTree(DATA_DIR);
+    FS.mount(FS.filesystems.IDBFS, {}, DATA_DIR);
+    Module.addRunDependency("glidefire-storage");
+    FS.syncfs(true, (err) => {
+      if (err) console.error("storage: reading the browser's storage failed:", err);
+      Module.removeRunDependency("glidefire-storage");
+    });
+    for (const [path, text] of Object.entries(launch.files || {})) {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf("/")) || "/");
+      FS.writeFile(path, text);
+    }
+  }
+
+  // --- The page's events as the device's ---------------------------------------------------
+
+  // The frame that sees the window hidden runs at once: the browser stops calling back for
+  // frames in the background, and may end the page there.
+  function leaving() {
+    if (Module._glidefire_frame_now) Module._glidefire_frame_now();
+  }
+  // SDL hears visibilitychange on the document first; here, on the window, it has been queued.
+  addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") leaving();
+  });
+  addEventListener("pagehide", leaving);
+
+  // Full screen and landscape need a gesture, and so does sound: each tap tries what is missing.
+  function gesture() {
+    const root = document.documentElement;
+    if (!document.fullscreenElement && root.requestFullscreen && !gesture.askedFullscreen) {
+      gesture.askedFullscreen = true;
+      root.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+        .catch(() => {});
+    }
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+  }
+  document.addEventListener("touchend", gesture, true);
+  document.addEventListener("pointerup", gesture, true);
+  document.addEventListener("keydown", gesture, true);
+
+  // The back button: a history entry of our own to step back from, each step the back key
+  // (Escape, as on a desktop), and the entry put back for the next one.
+  function trapBack() {
+    history.pushState({ glidefire: true }, "");
+    addEventListener("popstate", () => {
+      if (ended) return;
+      history.pushState({ glidefire: true }, "");
+      for (const type of ["keydown", "keyup"])
+        dispatchEvent(new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true }));
+    });
+  }
+
+  let ended = false;
+  function onExit(code) {
+    ended = true;
+    $("ended").hidden = false;
+    $("ended").addEventListener("click", () => location.reload());
+    // The game quit (the back key twice on the menu): the next back leaves the page.
+    if (history.state && history.state.glidefire) history.back();
+    console.log("glidefire: ended with exit code " + code);
+  }
+
+  function firstFrame() {
+    $("loading").hidden = true;
+    performance.mark("glidefire-first-frame");
+    window.glidefireFirstFrame = performance.now();
+  }
+
+  // --- Start ---------------------------------------------------------------------------------
+
+  const Module = (window.Module = {
+    canvas: $("canvas"),
+    arguments: launch.arguments || [],
+    glidefireStore: store,
+    preRun: [mountDataDirectory],
+    // The first frame runs in the first animation frame after the start; this one follows it.
+    postRun: [() => requestAnimationFrame(firstFrame)],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onExit,
+  });
+
+  async function start() {
+    progress();
+    const [wasm, data, held] = await Promise.all([
+      fetchWithProgress("glidefire.wasm"),
+      fetchWithProgress("glidefire.data"),
+      takeDataLock(),
+    ]);
+    store.held = held;
+    if (!held)
+      showNotice("Glidefire is open in another tab: this one plays without saving.", 8);
+    Module.getPreloadedPackage = () => data.buffer;
+    Module.instantiateWasm = (imports, done) => {
+      WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module));
+      return {};
+    };
+    const script = document.createElement("script");
+    script.src = "glidefire.js";
+    document.body.appendChild(script);
+    trapBack();
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+
+  start().catch((e) => {
+    $("loading-text").textContent = "The game could not load: " + e.message;
+    console.error(e);
+  });
+})();
