@@ -1,0 +1,165 @@
+// The web page in headless chromium with a phone emulated, played by real touch events (the
+// DevTools protocol's touch input, as a touch screen sends it), asserting on the game's state
+// dump rather than on pixels. Screenshots are kept in build/web/browser-test/ for a person to see.
+//
+// Run: node --test tests/web/browser_test.js   (scripts/web/test.sh runs it; NODE_PATH must
+// reach puppeteer-core, which scripts/web/install-deps.sh installs from the lock file)
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { before, after, test } = require("node:test");
+const web = require("./browser.js");
+
+const SHOTS = path.resolve(__dirname, "../../build/web/browser-test");
+
+let server, browser;
+
+before(async () => {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  server = await web.serveSite();
+  browser = await web.launchBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+});
+
+// Each case in a browser context of its own: its own storage, as a fresh visitor has.
+async function freshGame(t) {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  const page = await web.phonePage(context);
+  await web.openGame(page, server.url);
+  return { context, page };
+}
+
+async function shoot(page, name) {
+  await page.screenshot({ path: path.join(SHOTS, name + ".png") });
+}
+
+async function startRun(page) {
+  await web.tapControl(page, "GameManager.startGame");
+  return web.waitForState(page, (s) => s.GameManager.inGame && s.timeScale === 1, "a run begins after START");
+}
+
+const hiddenPage = (page) => page.evaluate(() => document.visibilityState);
+
+test("the page loads without an error and draws its first frame", async (t) => {
+  const { page } = await freshGame(t);
+  const s = await web.waitForState(page, (s) => s.frame >= 1, "a frame");
+  assert.equal(s.GameManager.inGame, false, "the main menu comes first");
+  assert.ok(await page.$eval("#loading", (e) => e.hidden), "the loading cover is gone");
+  const canvas = await page.$eval("#canvas", (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+  assert.deepEqual(canvas, [1830, 824, 915, 412], "the canvas fills the screen at the device's pixel ratio");
+  await shoot(page, "menu");
+  assert.deepEqual(page.errors, []);
+});
+
+test("START tapped begins a run; a hold slows time and the lift glides the ship there", async (t) => {
+  const { page } = await freshGame(t);
+  await startRun(page);
+  const target = { x: 900, y: 800 };  // open space, well away from the ship's start
+  const at = await web.cssOfWorld(page, target.x, target.y);
+  await page.touchscreen.touchStart(at.x, at.y);
+  const held = await web.waitForState(page, (s) => s.timeScale < 1, "slow motion while the finger is down");
+  const slow = 0.5 - 0.025 * held.GameManager.slowTimeLvl;
+  assert.ok(Math.abs(held.timeScale - slow) < 1e-6, `time scale ${held.timeScale}, not ${slow}`);
+  await shoot(page, "hold");
+  await page.touchscreen.touchEnd();
+  await web.waitForState(page, (s) => s.timeScale === 1, "full speed once lifted");
+  const glided = await web.waitForState(page, (s) => {
+    const [x, y] = s.Player.position;
+    return Math.hypot(x - target.x, y - target.y) < 40;
+  }, "the ship glides to where the finger was lifted", 8000);
+  assert.ok(glided.GameManager.inGame);
+  await shoot(page, "glide");
+  assert.deepEqual(page.errors, []);
+});
+
+test("the fire button fires", async (t) => {
+  const { page } = await freshGame(t);
+  await startRun(page);
+  const before = await web.state(page);
+  assert.equal(before.counts.components.Bullet || 0, 0);
+  await web.tapControl(page, "Controls.openFireBtn");
+  const fired = await web.waitForState(page, (s) => (s.counts.components.Bullet || 0) >= 2, "two bullets leave the guns");
+  assert.ok(fired.GameManager.inGame);
+  await shoot(page, "fire");
+});
+
+test("the page going to the background pauses the run", async (t) => {
+  const { context, page } = await freshGame(t);
+  await startRun(page);
+  // Another tab in front sends this one to the background, as switching apps on a phone does.
+  const other = await context.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
+  const away = await web.state(page);
+  assert.equal(away.GameManager.inPause, true, "paused in the very frame the page was hidden");
+  assert.equal(away.timeScale, 0);
+  await page.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === "visible");
+  const back = await web.waitForState(page, (s) => s.frame > away.frame + 5, "frames again once back");
+  assert.equal(back.GameManager.inPause, true, "still paused until the player resumes");
+  await shoot(page, "paused");
+  assert.equal(await hiddenPage(page), "visible");
+});
+
+test("the back button is the back key: it pauses a run", async (t) => {
+  const { page } = await freshGame(t);
+  await startRun(page);
+  await page.goBack({ waitUntil: "commit" }).catch(() => {});
+  const paused = await web.waitForState(page, (s) => s.GameManager.inPause, "the run paused by the back button");
+  assert.equal(paused.timeScale, 0);
+  assert.equal(new URL(page.url()).pathname, "/", "still on the game's page");
+});
+
+test("a setting changed is still changed after a reload", async (t) => {
+  const { page } = await freshGame(t);
+  const first = await web.state(page);
+  assert.equal(first.PlayerSettings.shake, true);
+  await web.tapControl(page, "PlayerSettings.shakeToggle");
+  await web.waitForState(page, (s) => s.PlayerSettings.shake === false, "shake switched off");
+  await page.waitForFunction(() => !Module.glidefireStore.syncing, { timeout: 5000 });
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+  const again = await web.waitForState(page, (s) => s.frame >= 1, "a frame after the reload");
+  assert.equal(again.PlayerSettings.shake, false, "read back from the browser's storage");
+  await shoot(page, "setting-after-reload");
+});
+
+test("the profile's progress survives a reload", async (t) => {
+  const { page } = await freshGame(t);
+  await web.waitForState(page, (s) => s.log.includes("HandleRewardedAdLoaded event received"), "a video loaded");
+  await web.tapControl(page, "GameManager.rewardAdButton");
+  const paid = await web.waitForState(page, (s) => s.GameManager.emeralds > 0, "the video's emeralds", 20000);
+  await page.waitForFunction(() => !Module.glidefireStore.syncing, { timeout: 5000 });
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+  const again = await web.waitForState(page, (s) => s.frame >= 1, "a frame after the reload");
+  assert.equal(again.GameManager.emeralds, paid.GameManager.emeralds, "the profile read back from the browser's storage");
+  await shoot(page, "profile-after-reload");
+});
+
+test("a second tab plays without saving and says so", async (t) => {
+  const { context, page } = await freshGame(t);
+  const second = await web.phonePage(context);
+  await web.openGame(second, server.url);
+  const s = await web.waitForState(second, (s) => s.frame >= 1, "the second tab's first frame");
+  assert.ok(s.log.some((l) => /another copy of the game is using .*: this one plays without saving/.test(l)),
+            "the native build's line");
+  assert.match(await second.$eval("#notice", (n) => (n.hidden ? "" : n.textContent)), /plays without saving/);
+  await shoot(second, "second-tab");
+  // What the second tab changes stays its own: the first tab's reload reads the first's.
+  await web.tapControl(second, "PlayerSettings.shakeToggle");
+  await web.waitForState(second, (s) => s.PlayerSettings.shake === false, "shake off in the second tab");
+  await second.close();
+  await page.bringToFront();
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+  const first = await web.waitForState(page, (s) => s.frame >= 1, "the first tab after its reload");
+  assert.equal(first.PlayerSettings.shake, true, "nothing the second tab did was saved");
+});
