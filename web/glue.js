@@ -167,6 +167,7 @@
 
   // Full screen and landscape need a gesture, and so does sound: each tap tries what is missing.
   function gesture() {
+    armBack();
     const root = document.documentElement;
     if (!document.fullscreenElement && root.requestFullscreen && !gesture.askedFullscreen) {
       gesture.askedFullscreen = true;
@@ -182,24 +183,25 @@
   document.addEventListener("keydown", gesture, true);
 
   // The back button: a history entry of our own to step back from, each step the back key
-  // (Escape, as on a desktop), and the entry put back for the next one.
-  function trapBack() {
-    history.pushState({ glidefire: true }, "");
-    addEventListener("popstate", () => {
-      if (ended) return;
-      history.pushState({ glidefire: true }, "");
-      for (const type of ["keydown", "keyup"])
-        dispatchEvent(new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true }));
-    });
+  // (Escape, as on a desktop). Browsers skip entries a page adds without a gesture, so the entry
+  // is added (and put back after each step) on a tap.
+  function armBack() {
+    if (!ended && !(history.state && history.state.glidefire)) history.pushState({ glidefire: true }, "");
   }
+  addEventListener("popstate", () => {
+    if (ended || (history.state && history.state.glidefire)) return;
+    for (const type of ["keydown", "keyup"])
+      dispatchEvent(new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true }));
+  });
 
   let ended = false;
+  // The game quit (the back key twice on the menu, or a run's --frames done): the next back
+  // leaves the page.
   function onExit(code) {
     ended = true;
+    window.glidefireExitCode = code;
     $("ended").hidden = false;
     $("ended").addEventListener("click", () => location.reload());
-    // The game quit (the back key twice on the menu): the next back leaves the page.
-    if (history.state && history.state.glidefire) history.back();
     console.log("glidefire: ended with exit code " + code);
   }
 
@@ -241,7 +243,6 @@
     const script = document.createElement("script");
     script.src = "glidefire.js";
     document.body.appendChild(script);
-    trapBack();
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 

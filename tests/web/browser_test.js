@@ -36,6 +36,10 @@ async function freshGame(t) {
   return { context, page };
 }
 
+// A finger's glide in the script's own pixels (1950 x 1080, y up) and two shots.
+const SCRIPT = ["5 click GameManager.startGame", "40 touch 0 began 500 500", "50 touch 0 moved 700 400",
+                "60 touch 0 ended 700 400", "90 click Controls.openFireBtn", ""].join("\n");
+
 async function shoot(page, name) {
   await page.screenshot({ path: path.join(SHOTS, name + ".png") });
 }
@@ -111,6 +115,7 @@ test("the page going to the background pauses the run", async (t) => {
 test("the back button is the back key: it pauses a run", async (t) => {
   const { page } = await freshGame(t);
   await startRun(page);
+  assert.deepEqual(await page.evaluate(() => history.state), { glidefire: true }, "the tap armed the back button");
   await page.goBack({ waitUntil: "commit" }).catch(() => {});
   const paused = await web.waitForState(page, (s) => s.GameManager.inPause, "the run paused by the back button");
   assert.equal(paused.timeScale, 0);
@@ -162,4 +167,32 @@ test("a second tab plays without saving and says so", async (t) => {
   await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
   const first = await web.waitForState(page, (s) => s.frame >= 1, "the first tab after its reload");
   assert.equal(first.PlayerSettings.shake, true, "nothing the second tab did was saved");
+});
+
+test("a scripted and recorded run ends after its last frame with its dump, recording and screenshot", async (t) => {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  const out = "/tmp/out";
+  const page = await web.phonePage(context, {
+    arguments: ["--input", "/tmp/run.txt", "--frames", "120", "--seed", "7", "--dump-state", `${out}/dump.json`,
+                "--record", `${out}/recorded.txt`, "--screenshot", `${out}/last.png`],
+    files: { "/tmp/run.txt": SCRIPT, [`${out}/.keep`]: "" },
+  });
+  const exited = page.waitForFunction(() => document.getElementById("ended").hidden === false, { timeout: 30000 });
+  await page.goto(server.url, { waitUntil: "load" });
+  await exited;
+  const files = await page.evaluate((dir) => ({
+    dump: Module.FS.readFile(dir + "/dump.json", { encoding: "utf8" }),
+    recorded: Module.FS.readFile(dir + "/recorded.txt", { encoding: "utf8" }),
+    png: Array.from(Module.FS.readFile(dir + "/last.png").subarray(0, 8)),
+  }), out);
+  const dump = JSON.parse(files.dump);
+  assert.equal(dump.frame, 120, "the dump comes after the last frame");
+  assert.equal(dump.GameManager.inGame, true);
+  assert.ok((dump.counts.components.Bullet || 0) >= 2, "the script's shot");
+  assert.match(files.recorded, /^# /m, "the recording has its header");
+  assert.match(files.recorded, /\b90 click Controls\.openFireBtn\b/, "and the script's events");
+  assert.deepEqual(files.png, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], "a PNG");
+  assert.equal(await page.evaluate(() => window.glidefireExitCode), 0);
+  assert.deepEqual(page.errors, []);
 });
