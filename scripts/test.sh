@@ -37,5 +37,6 @@ tally() {
 tally tests "$log"
 tally "tests on the web" "$web_log"
 grep -E '^replay check: ' "$web_log" || echo "replay check: did not run to the end (see above)"
+grep -E '^browser test: [0-9]+ passed' "$web_log" || echo "browser test: did not run to the end (see above)"
 tally "tests with sanitizers" "$sanitized_log"
 exit "$status"

@@ -209,6 +209,8 @@
     $("loading").hidden = true;
     performance.mark("glidefire-first-frame");
     window.glidefireFirstFrame = performance.now();
+    // The offline copy once the game runs, so its fetches never hold up the first frame.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 
   // --- Start ---------------------------------------------------------------------------------
@@ -219,7 +221,10 @@
     glidefireStore: store,
     preRun: [mountDataDirectory],
     // The first frame runs in the first animation frame after the start; this one follows it.
-    postRun: [() => requestAnimationFrame(firstFrame)],
+    postRun: [() => {
+      performance.mark("glidefire-started");
+      requestAnimationFrame(firstFrame);
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onExit,
@@ -232,6 +237,7 @@
       fetchWithProgress("glidefire.data"),
       takeDataLock(),
     ]);
+    performance.mark("glidefire-loaded");
     store.held = held;
     if (!held)
       showNotice("Glidefire is open in another tab: this one plays without saving.", 8);
@@ -243,7 +249,6 @@
     const script = document.createElement("script");
     script.src = "glidefire.js";
     document.body.appendChild(script);
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 
   start().catch((e) => {

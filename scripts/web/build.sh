@@ -3,21 +3,29 @@
 # Debian's sources first, from their cache when they have not changed. Quick when nothing has.
 # Installs nothing: scripts/web/install-deps.sh does.
 #
-# Usage: scripts/web/build.sh [-jN]   (default: as many cores as there are, at most 8)
+# Usage: scripts/web/build.sh [-jN] [--site]   (default: as many cores as there are, at most 8)
+#   --site builds the web page alone (build/web/site), not the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 cd "$web_root"
 
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
-case "${1:-}" in -j*) jobs="${1#-j}" ;; "") ;; *) echo "usage: $0 [-jN]" >&2; exit 2 ;; esac
+targets=()
+for arg in "$@"; do
+    case "$arg" in
+        -j*) jobs="${arg#-j}" ;;
+        --site) targets=(--target glidefire_site) ;;
+        *) echo "usage: $0 [-jN] [--site]" >&2; exit 2 ;;
+    esac
+done
 
 scripts/web/build-libs.sh -j"$jobs"
 if [ ! -f build/web/CMakeCache.txt ]; then
     web_log "configuring the web build"
     cmake --preset web >/dev/null
 fi
-web_log "building the game and its tests for wasm (jobs: $jobs)"
+web_log "building the game${targets:+ (the page alone)} for wasm (jobs: $jobs)"
 start=$SECONDS
-cmake --build --preset web -j "$jobs"
-web_log "built in $((SECONDS - start)) s: node --no-experimental-fetch build/web/glidefire.js --headless ..."
+cmake --build --preset web -j "$jobs" "${targets[@]}"
+web_log "built in $((SECONDS - start)) s: the page in build/web/site (scripts/web/serve.sh serves it)"

@@ -88,6 +88,7 @@ class SiteHandler(BaseHTTPRequestHandler):
                 body_path, coding = packed, name
                 break
         info = body_path.stat()
+        self.body_length = info.st_size
         etag = '"%x-%x-%s"' % (info.st_mtime_ns, info.st_size, coding or "identity")
         if self.headers.get("If-None-Match") == etag:
             self.send_response(HTTPStatus.NOT_MODIFIED)
@@ -110,6 +111,12 @@ class SiteHandler(BaseHTTPRequestHandler):
             with open(body_path, "rb") as body:
                 while chunk := body.read(1 << 16):
                     self.wfile.write(chunk)
+
+    def log_request(self, code="-", size="-"):
+        # The bytes of the body as sent (compressed when it was), which the page's benchmark sums.
+        if size == "-" and code == HTTPStatus.OK and self.command == "GET" and hasattr(self, "body_length"):
+            size = self.body_length
+        self.log_message('"%s" %s %s', self.requestline, int(code), size)
 
 
 def make_server(site, port, lan=False, quiet=False):
