@@ -164,6 +164,15 @@
     if (document.visibilityState === "hidden") leaving();
   });
   addEventListener("pagehide", leaving);
+  // A phone held upright: the "turn your phone" notice covers the game, which the player cannot
+  // see, so it is the app leaving too, and turning back is coming back.
+  const upright = matchMedia("(orientation: portrait) and (pointer: coarse)");
+  function covered() {
+    if (!Module._glidefire_page_covered) return;
+    Module._glidefire_page_covered(upright.matches ? 1 : 0);
+    if (upright.matches) leaving();
+  }
+  upright.addEventListener("change", covered);
 
   // Full screen and landscape need a gesture, and so does sound: each tap tries what is missing.
   function gesture() {
@@ -223,6 +232,7 @@
     // The first frame runs in the first animation frame after the start; this one follows it.
     postRun: [() => {
       performance.mark("glidefire-started");
+      if (upright.matches) covered();
       requestAnimationFrame(firstFrame);
     }],
     print: (text) => console.log(text),

@@ -49,8 +49,6 @@ async function startRun(page) {
   return web.waitForState(page, (s) => s.GameManager.inGame && s.timeScale === 1, "a run begins after START");
 }
 
-const hiddenPage = (page) => page.evaluate(() => document.visibilityState);
-
 test("the page loads without an error and draws its first frame", async (t) => {
   const { page } = await freshGame(t);
   const s = await web.waitForState(page, (s) => s.frame >= 1, "a frame");
@@ -94,23 +92,48 @@ test("the fire button fires", async (t) => {
   await shoot(page, "fire");
 });
 
-test("the page going to the background pauses the run", async (t) => {
-  const { context, page } = await freshGame(t);
-  await startRun(page);
-  // Another tab in front sends this one to the background, as switching apps on a phone does.
-  const other = await context.newPage();
-  await other.bringToFront();
-  await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
-  const away = await web.state(page);
-  assert.equal(away.GameManager.inPause, true, "paused in the very frame the page was hidden");
-  assert.equal(away.timeScale, 0);
-  await page.bringToFront();
-  await page.waitForFunction(() => document.visibilityState === "visible");
-  const back = await web.waitForState(page, (s) => s.frame > away.frame + 5, "frames again once back");
-  assert.equal(back.GameManager.inPause, true, "still paused until the player resumes");
-  await shoot(page, "paused");
-  assert.equal(await hiddenPage(page), "visible");
-});
+// Ways the player leaves the game without closing it; each pauses a run at once, and coming back
+// leaves it paused until the player resumes.
+const LEAVINGS = [
+  {
+    name: "another tab in front",  // as switching apps on a phone hides the page
+    async leave(page, context) {
+      const other = await context.newPage();
+      await other.bringToFront();
+      await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
+    },
+    async comeBack(page) {
+      await page.bringToFront();
+      await page.waitForFunction(() => document.visibilityState === "visible");
+    },
+  },
+  {
+    name: "the phone turned upright",  // the "turn your phone" notice covers the game
+    async leave(page) {
+      await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false });
+      await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+    },
+    async comeBack(page) {
+      await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true });
+      await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display === "none");
+    },
+  },
+];
+
+for (const leaving of LEAVINGS) {
+  test(`the player leaving pauses the run (${leaving.name})`, async (t) => {
+    const { context, page } = await freshGame(t);
+    await startRun(page);
+    await leaving.leave(page, context);
+    // A hidden page gets no frames from the browser: paused, it was paused by the frame run at once.
+    const away = await web.waitForState(page, (s) => s.GameManager.inPause, "paused as the player left", 2000);
+    assert.equal(away.timeScale, 0);
+    await leaving.comeBack(page);
+    const back = await web.waitForState(page, (s) => s.frame > away.frame + 5, "frames again once back");
+    assert.equal(back.GameManager.inPause, true, "still paused until the player resumes");
+    await shoot(page, "paused-" + leaving.name.replace(/\W+/g, "-"));
+  });
+}
 
 test("the back button is the back key: it pauses a run", async (t) => {
   const { page } = await freshGame(t);
@@ -149,25 +172,39 @@ test("the profile's progress survives a reload", async (t) => {
   await shoot(page, "profile-after-reload");
 });
 
-test("a second tab plays without saving and says so", async (t) => {
-  const { context, page } = await freshGame(t);
-  const second = await web.phonePage(context);
-  await web.openGame(second, server.url);
-  const s = await web.waitForState(second, (s) => s.frame >= 1, "the second tab's first frame");
-  assert.ok(s.log.some((l) => /another copy of the game is using .*: this one plays without saving/.test(l)),
-            "the native build's line");
-  assert.match(await second.$eval("#notice", (n) => (n.hidden ? "" : n.textContent)), /plays without saving/);
-  await shoot(second, "second-tab");
-  // What the second tab changes stays its own: the first tab's reload reads the first's.
-  await web.tapControl(second, "PlayerSettings.shakeToggle");
-  await web.waitForState(second, (s) => s.PlayerSettings.shake === false, "shake off in the second tab");
-  await second.close();
-  await page.bringToFront();
-  await page.reload({ waitUntil: "load" });
-  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
-  const first = await web.waitForState(page, (s) => s.frame >= 1, "the first tab after its reload");
-  assert.equal(first.PlayerSettings.shake, true, "nothing the second tab did was saved");
-});
+// How tabs tell each other apart: the Web Locks API, or, where a page has none (plain http to
+// another machine), the heartbeat in local storage.
+for (const [kind, hideLocks] of [["web locks", false], ["a heartbeat", true]]) {
+  test(`a second tab plays without saving and says so (${kind})`, async (t) => {
+    const context = await browser.createBrowserContext();
+    t.after(() => context.close());
+    const open = async () => {
+      const p = await web.phonePage(context);
+      if (hideLocks) await p.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+      await web.openGame(p, server.url);
+      return p;
+    };
+    const page = await open();
+    const second = await open();
+    const s = await web.waitForState(second, (s) => s.frame >= 1, "the second tab's first frame");
+    assert.ok(s.log.some((l) => /another copy of the game is using .*: this one plays without saving/.test(l)),
+              "the native build's line");
+    assert.match(await second.$eval("#notice", (n) => (n.hidden ? "" : n.textContent)), /plays without saving/);
+    const first = await web.state(page);
+    assert.ok(!first.log.some((l) => /plays without saving/.test(l)), "the first tab saves");
+    await shoot(second, "second-tab");
+    // What the second tab changes stays its own: the first tab's reload reads the first's.
+    await web.tapControl(second, "PlayerSettings.shakeToggle");
+    await web.waitForState(second, (s) => s.PlayerSettings.shake === false, "shake off in the second tab");
+    await second.close();
+    await page.bringToFront();
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+    const again = await web.waitForState(page, (s) => s.frame >= 1, "the first tab after its reload");
+    assert.equal(again.PlayerSettings.shake, true, "nothing the second tab did was saved");
+    assert.ok(!again.log.some((l) => /plays without saving/.test(l)), "the first tab's reload holds the data again");
+  });
+}
 
 test("a scripted and recorded run ends after its last frame with its dump, recording and screenshot", async (t) => {
   const context = await browser.createBrowserContext();
