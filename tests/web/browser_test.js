@@ -60,6 +60,16 @@ test("the page loads without an error and draws its first frame", async (t) => {
   assert.deepEqual(page.errors, []);
 });
 
+test("the first tap asks for full screen, and the sound plays", async (t) => {
+  const { page } = await freshGame(t);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  await web.tapControl(page, "GameManager.helpButton");
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 5000 });
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 });
+  await web.waitForState(page, (s) => s.frame >= 1, "frames in full screen");
+  assert.deepEqual(page.errors, []);
+});
+
 test("START tapped begins a run; a hold slows time and the lift glides the ship there", async (t) => {
   const { page } = await freshGame(t);
   await startRun(page);
@@ -205,6 +215,19 @@ for (const [kind, hideLocks] of [["web locks", false], ["a heartbeat", true]]) {
     assert.ok(!again.log.some((l) => /plays without saving/.test(l)), "the first tab's reload holds the data again");
   });
 }
+
+test("once loaded, the page plays offline", async (t) => {
+  const { page } = await freshGame(t);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+  await page.setOfflineMode(true);
+  t.after(() => page.setOfflineMode(false).catch(() => {}));
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+  const s = await web.waitForState(page, (s) => s.frame >= 1, "a frame offline");
+  assert.equal(s.GameManager.inGame, false);
+  assert.deepEqual(page.errors, []);
+});
 
 test("a scripted and recorded run ends after its last frame with its dump, recording and screenshot", async (t) => {
   const context = await browser.createBrowserContext();
