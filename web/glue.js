@@ -154,25 +154,23 @@
 
   // --- The page's events as the device's ---------------------------------------------------
 
-  // The frame that sees the window hidden runs at once: the browser stops calling back for
-  // frames in the background, and may end the page there.
-  function leaving() {
-    if (Module._glidefire_frame_now) Module._glidefire_frame_now();
-  }
-  // SDL hears visibilitychange on the document first; here, on the window, it has been queued.
-  addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") leaving();
-  });
-  addEventListener("pagehide", leaving);
-  // A phone held upright: the "turn your phone" notice covers the game, which the player cannot
-  // see, so it is the app leaving too, and turning back is coming back.
+  // The player leaves without closing the game when the page is hidden (another tab or app, the
+  // screen off) or covered by the "turn your phone" notice of a phone held upright: the app
+  // leaving, as on a phone. The frame that hears it runs at once, since the browser stops calling
+  // back for frames in the background and may end the page there.
   const upright = matchMedia("(orientation: portrait) and (pointer: coarse)");
-  function covered() {
-    if (!Module._glidefire_page_covered) return;
-    Module._glidefire_page_covered(upright.matches ? 1 : 0);
-    if (upright.matches) leaving();
+  let away = false;
+  function setAway(now) {
+    if (!Module._glidefire_page_away || now === away) return;
+    away = now;
+    Module._glidefire_page_away(now ? 1 : 0);
+    if (now) Module._glidefire_frame_now();
   }
-  upright.addEventListener("change", covered);
+  const followPage = () => setAway(document.visibilityState === "hidden" || upright.matches);
+  document.addEventListener("visibilitychange", followPage);
+  upright.addEventListener("change", followPage);
+  addEventListener("pageshow", followPage);
+  addEventListener("pagehide", () => setAway(true));
 
   // Full screen and landscape need a gesture, and so does sound: each tap tries what is missing.
   function gesture() {
@@ -232,7 +230,7 @@
     // The first frame runs in the first animation frame after the start; this one follows it.
     postRun: [() => {
       performance.mark("glidefire-started");
-      if (upright.matches) covered();
+      followPage();
       requestAnimationFrame(firstFrame);
     }],
     print: (text) => console.log(text),

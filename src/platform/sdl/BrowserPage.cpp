@@ -1,16 +1,13 @@
-// The page covering the game (the "turn your phone" notice of a phone held upright) is the player
-// leaving, as a hidden page is: the page's glue calls this when the notice comes and goes. The
-// web build only.
+// The page's own signs that the player has left the game without closing it (the page hidden
+// behind another tab or app, the screen off, the page unloading, or covered by the "turn your
+// phone" notice of a phone held upright) as the events a phone's system sends an app going to the
+// background and coming back; the page's glue calls this when they come and go. The web build only.
 
 #include <SDL.h>
 #include <emscripten.h>
 
-extern "C" EMSCRIPTEN_KEEPALIVE void glidefire_page_covered(int covered) {
-    SDL_Window* window = SDL_GetKeyboardFocus();
-    if (!window) return;
+extern "C" EMSCRIPTEN_KEEPALIVE void glidefire_page_away(int away) {
     SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = covered ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
-    e.window.windowID = SDL_GetWindowID(window);
+    e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
     SDL_PushEvent(&e);
 }

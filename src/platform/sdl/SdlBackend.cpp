@@ -167,11 +167,8 @@ void SdlBackend::HandlePointerEvent(const SDL_Event& e) {
 void SdlBackend::HandleAwayEvent(const SDL_Event& e, InputFrame& frame) {
     bool leaving = false, returning = false;
     if (e.type == SDL_WINDOWEVENT) {
-        // Hidden and shown: also a browser's tab going to the background and coming back.
-        leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                  e.window.event == SDL_WINDOWEVENT_HIDDEN;
-        returning = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN;
+        leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+        returning = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED;
     } else {
         leaving = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND;
         returning = e.type == SDL_APP_DIDENTERFOREGROUND;

@@ -21,9 +21,9 @@ class DrawListRenderer;
 /// screen's full pixel resolution, 60 frames a second. The mouse acts as finger 0, touch screens give fingers 1 and up,
 /// Escape and the Android back key are the back key. The sound device opens beside the
 /// window and falls back to silence on a machine without one; so does the vibration motor.
-/// Losing focus, minimising, hiding (a browser's tab in the background) and the system's move
-/// to the background count as the player leaving (every held finger is then cancelled); focus,
-/// restoring, showing or the foreground again as coming back. Closing the window quits, and so does SIGHUP, SIGINT, SIGQUIT or SIGTERM
+/// Losing focus, minimising and the system's move to the background count as the player
+/// leaving (every held finger is then cancelled); focus, restoring or the foreground again
+/// as coming back. Closing the window quits, and so does SIGHUP, SIGINT, SIGQUIT or SIGTERM
 /// (QuitSignals): the last frame is also one the player leaves in, as a phone ends an app only
 /// once it is in the background, so a run is paused and unsaved settings are saved.
 class SdlBackend : public Backend {

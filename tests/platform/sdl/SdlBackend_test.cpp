@@ -235,21 +235,6 @@ TEST_F(SdlBackendTest, LosingFocusOrMinimisingLeavesOnceCancellingHeldFingersAnd
     EXPECT_FALSE(Poll().appReturned);
 }
 
-// A browser tab sent to the background hides the page's window and shows it on its return.
-TEST_F(SdlBackendTest, AHiddenWindowIsLeavingAndShownAgainComingBack) {
-    Poll();
-    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
-    Poll();
-    PushWindow(SDL_WINDOWEVENT_HIDDEN);
-    const gf::InputFrame away = Poll();
-    EXPECT_TRUE(away.appLeft);
-    ExpectTouches(away, {{0, TouchPhase::Canceled, 100, backend->ScreenSize().y - 200}});
-    PushWindow(SDL_WINDOWEVENT_SHOWN);
-    EXPECT_TRUE(Poll().appReturned);
-    PushWindow(SDL_WINDOWEVENT_SHOWN);  // already back: nothing new
-    EXPECT_FALSE(Poll().appReturned);
-}
-
 TEST_F(SdlBackendTest, ThePhoneSendingTheAppToTheBackgroundIsLeavingAndTheForegroundComingBack) {
     Poll();
     PushApp(SDL_APP_WILLENTERBACKGROUND);
