@@ -67,4 +67,56 @@ TEST_F(AppSteps, StartStopsWithTheExitCodeOfWhatCannotBeUsed) {
     EXPECT_FALSE(std::filesystem::exists(dir / "dump.json")) << "nothing is written for a run that never began";
 }
 
+// The state a page's test reads between frames is the one --dump-state writes after the last.
+TEST_F(AppSteps, TheStateDumpBetweenFramesIsTheOneWrittenAtTheEnd) {
+    int code = -1;
+    auto app = App::Start(Headless(60, "dump.json"), code);
+    ASSERT_TRUE(app) << code;
+    while (app->Frame()) {
+    }
+    const std::string between = app->StateDump();
+    EXPECT_EQ(app->Finish(), 0);
+    EXPECT_EQ(ReadFile(dir / "dump.json"), between + "\n");
+}
+
+// A page's test touches a control where the app says it stands: a touch there must press it.
+TEST_F(AppSteps, AControlOnTheScreenIsWhereATouchPressesIt) {
+    int code = -1;
+    std::ofstream(script) << "";
+    auto menu = App::Start(Headless(3, "menu.json"), code);
+    ASSERT_TRUE(menu) << code;
+    while (menu->Frame()) {
+    }
+    const auto start = menu->ControlOnScreen("GameManager.startGame");
+    ASSERT_TRUE(start);
+    EXPECT_GT(start->x, 0);
+    EXPECT_LT(start->x, 1950);
+    EXPECT_GT(start->y, 0);
+    EXPECT_LT(start->y, 1080);
+    EXPECT_FALSE(menu->ControlOnScreen("PauseView.resumeBtn")) << "the pause view is not shown on the menu";
+    EXPECT_FALSE(menu->ControlOnScreen("NoSuch.control"));
+    menu.reset();
+
+    std::ofstream(script) << "5 touch 0 began " << start->x << " " << start->y << "\n7 touch 0 ended " << start->x << " "
+                          << start->y << "\n";
+    auto touched = App::Start(Headless(20, "touched.json"), code);
+    ASSERT_TRUE(touched) << code;
+    touched->Run();
+    EXPECT_EQ(touched->Finish(), 0);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "touched.json"))["GameManager"]["inGame"], true);
+}
+
+TEST_F(AppSteps, LaunchStopsAtOnceForAProfileToPrintAndOtherwiseHandsTheAppOver) {
+    Options print;
+    print.printProfile = (dir / "no-such-profile.dat").string();
+    std::unique_ptr<App> app;
+    EXPECT_EQ(LaunchApp(print, app), 1);
+    EXPECT_FALSE(app);
+
+    EXPECT_EQ(LaunchApp(Headless(60, "dump.json"), app), -1);
+    ASSERT_TRUE(app);
+    app->Run();
+    EXPECT_EQ(app->Finish(), 0);
+}
+
 }  // namespace
