@@ -138,6 +138,8 @@
   };
 
   function mountDataDirectory() {
+    // Storage the browser keeps under pressure too, where it grants it (an installed app, say).
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const FS = Module.FS;
     FS.mkdirTree(DATA_DIR);
     FS.mount(FS.filesystems.IDBFS, {}, DATA_DIR);

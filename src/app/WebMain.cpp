@@ -31,7 +31,6 @@ EM_JS(int, PageHoldsStore, (const char* dir), {
 EM_JS(void, PageStoreChanged, (), {
     if (Module.glidefireStore) Module.glidefireStore.changed();
 });
-
 // clang-format on
 
 void EndAfterLastFrame() {
