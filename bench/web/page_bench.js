@@ -116,11 +116,21 @@ async function busyFps(browser, server) {
   const plain = await measure();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   const slowed = await measure();
+  // What one frame of the game costs there, timed around frames run between the browser's.
+  const cost = await page.evaluate(() => {
+    const times = [];
+    for (let i = 0; i < 60; ++i) {
+      const t = performance.now();
+      Module._glidefire_frame_now();
+      times.push(performance.now() - t);
+    }
+    return times.sort((a, b) => a - b);
+  });
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   await page.screenshot({ path: path.resolve(__dirname, "../../build/web/browser-test/bench-busy.png") });
   await context.close();
   const c = slowed.state.counts.tags;
-  return { plain: plain.fps, slowed: slowed.fps, objects: c };
+  return { plain: plain.fps, slowed: slowed.fps, objects: c, frameMs: median(cost), worstMs: cost[cost.length - 1] };
 }
 
 (async () => {
@@ -145,6 +155,8 @@ async function busyFps(browser, server) {
     const fps = await busyFps(browser, server);
     console.log(`bench web: busy run (${JSON.stringify(fps.objects)}): ${fps.plain.toFixed(1)} frames a second, ` +
                 `${fps.slowed.toFixed(1)} with the CPU slowed 4x (goal ${GOALS.fps}): ${verdict(fps.slowed >= GOALS.fps - 1)}`);
+    console.log(`bench web:   one busy frame with the CPU slowed 4x: median ${fps.frameMs.toFixed(1)} ms, ` +
+                `worst ${fps.worstMs.toFixed(1)} ms of 60 (a 60 Hz display gives 16.7 ms)`);
   } finally {
     await browser.close();
     server.stop();
