@@ -184,7 +184,10 @@ void DrawEmeraldCluster(Canvas& c, Rng& rng, float spot, float distance) {
         const float angle = spot + (float(i) - float(count - 1) * 0.5f) * 0.62f + rng.Range(-0.12f, 0.12f);
         const Point root{centre.x + rng.Range(-3, 3), centre.y + rng.Range(-3, 3)};
         const float size = i == count / 2 ? 1.2f : 1.0f;
-        DrawCrystal(c, root, angle, rng.Range(24, 30) * size, rng.Range(11, 13) * size);
+        // Drawn one after the other: the order in which a call's arguments are worked out is
+        // the compiler's choice, and GCC and Clang choose differently.
+        const float width = rng.Range(11, 13) * size, length = rng.Range(24, 30) * size;
+        DrawCrystal(c, root, angle, length, width);
     }
     c.SetBlend(Blend::Add);
     c.Glow({centre.x + gf::Cos(spot) * 14, centre.y + gf::Sin(spot) * 14}, 7, Color{1, 1, 1, 0.7f}, 2.5f);
