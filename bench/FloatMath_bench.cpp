@@ -11,8 +11,8 @@
 
 namespace {
 
-std::vector<float> Arguments(float lo, float hi) {
-    gf::Rng rng(11);
+std::vector<float> Arguments(float lo, float hi, uint64_t seed = 11) {
+    gf::Rng rng(seed);
     std::vector<float> xs(4096);
     for (float& x : xs) x = rng.Range(lo, hi);
     return xs;
@@ -28,7 +28,7 @@ void OneArgument(benchmark::State& state, F f, float lo, float hi) {
 
 template <class F>
 void TwoArguments(benchmark::State& state, F f, float lo, float hi) {
-    const std::vector<float> xs = Arguments(lo, hi), ys = Arguments(hi, lo);
+    const std::vector<float> xs = Arguments(lo, hi), ys = Arguments(lo, hi, 12);
     for (auto _ : state)
         for (size_t i = 0; i < xs.size(); ++i) benchmark::DoNotOptimize(f(ys[i], xs[i]));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(xs.size()));

@@ -37,10 +37,23 @@ constexpr uint32_t kTwoOverPiBits[8] = {0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf5
 
 constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 constexpr double kLog2E = 0x1.71547652b82fep+0;
-// ln 2 in two parts, the first short enough that any power count of a float times it is exact.
-constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
-constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
+constexpr double kThirtyTwoOverLn2 = 0x1.71547652b82fep+5;
+// ln 2 / 32 in two parts, the first short enough that any count of 32nds of a power of two a
+// float's e^x can take, times it, is exact.
+constexpr double kLn2Over32Hi = 0x1.62e42fefa2000p-6;
+constexpr double kLn2Over32Lo = 0x1.9ef35793c7673p-46;
 constexpr double kSqrt2 = 0x1.6a09e667f3bcdp+0;
+// 2^(j/32) for j = 0..31.
+constexpr double kTwoToThirtySeconds[32] = {
+    0x1.0000000000000p+0, 0x1.059b0d3158574p+0, 0x1.0b5586cf9890fp+0, 0x1.11301d0125b51p+0,
+    0x1.172b83c7d517bp+0, 0x1.1d4873168b9aap+0, 0x1.2387a6e756238p+0, 0x1.29e9df51fdee1p+0,
+    0x1.306fe0a31b715p+0, 0x1.371a7373aa9cbp+0, 0x1.3dea64c123422p+0, 0x1.44e086061892dp+0,
+    0x1.4bfdad5362a27p+0, 0x1.5342b569d4f82p+0, 0x1.5ab07dd485429p+0, 0x1.6247eb03a5585p+0,
+    0x1.6a09e667f3bcdp+0, 0x1.71f75e8ec5f74p+0, 0x1.7a11473eb0187p+0, 0x1.82589994cce13p+0,
+    0x1.8ace5422aa0dbp+0, 0x1.93737b0cdc5e5p+0, 0x1.9c49182a3f090p+0, 0x1.a5503b23e255dp+0,
+    0x1.ae89f995ad3adp+0, 0x1.b7f76f2fb5e47p+0, 0x1.c199bdd85529cp+0, 0x1.cb720dcef9069p+0,
+    0x1.d5818dcfba487p+0, 0x1.dfc97337b9b5fp+0, 0x1.ea4afa2a490dap+0, 0x1.f50765b6e4540p+0,
+};
 
 // atan(j / 8) for j = 0..8.
 constexpr double kAtanEighths[9] = {0.0,
@@ -60,8 +73,12 @@ constexpr float kTiny = 0x1p-12f;
 bool SignBit(float x) { return std::bit_cast<uint32_t>(x) >> 31; }
 float Abs(float x) { return std::bit_cast<float>(std::bit_cast<uint32_t>(x) & 0x7fffffffu); }
 double Abs(double x) { return x < 0 ? -x : x; }
-// Round to nearest for the reductions' counts, which stay far inside int64.
-int64_t Nearest(double v) { return int64_t(v < 0 ? v - 0.5 : v + 0.5); }
+// The whole number nearest v, |v| below 2^51, without a branch: adding 1.5 * 2^52 leaves no bits
+// below the units, so the sum is rounded there (ties to even), and taking it away again is exact.
+int64_t Nearest(double v) {
+    constexpr double kShift = 0x1.8p52;
+    return int64_t((v + kShift) - kShift);
+}
 // 2^k for a power within double's normal range.
 double TwoTo(int64_t k) { return std::bit_cast<double>(uint64_t(1023 + k) << 52); }
 
@@ -91,20 +108,25 @@ double CosKernel(double r) {
     return 1 + z * (k2 + z * (k4 + z * (k6 + z * (k8 + z * (k10 + z * (k12 + z * k14))))));
 }
 
-// e^r for |r| up to ln 2 / 2: Taylor series to r^10, the next term below 2^-42.
-double ExpKernel(double r) {
-    constexpr double k2 = 1.0 / 2, k3 = 1.0 / 6, k4 = 1.0 / 24, k5 = 1.0 / 120, k6 = 1.0 / 720, k7 = 1.0 / 5040,
-                     k8 = 1.0 / 40320, k9 = 1.0 / 362880, k10 = 1.0 / 3628800;
-    return 1 + r * (1 + r * (k2 + r * (k3 + r * (k4 + r * (k5 + r * (k6 + r * (k7 + r * (k8 + r * (k9 + r * k10)))))))));
+// e^(r + k ln2 / 32) for |r| up to ln 2 / 64: 2^(k / 32) from the powers of two and the table,
+// e^r from its Taylor series to r^5, the next term below 2^-48.
+double ScaledExp(double r, int64_t k) {
+    constexpr double k2 = 1.0 / 2, k3 = 1.0 / 6, k4 = 1.0 / 24, k5 = 1.0 / 120;
+    const double r2 = r * r;
+    // In pairs rather than one long chain (Estrin's scheme): the same terms, a shorter wait.
+    const double er = (1 + r) + r2 * ((k2 + r * k3) + r2 * (k4 + r * k5));
+    return kTwoToThirtySeconds[k & 31] * er * TwoTo(k >> 5);
 }
 
-// atan t for t in [0, 1]: atan(j/8) for the nearest eighth, plus the atan of what is left,
-// (t - c) / (1 + t c), at most 1/16, whose series to u^9 leaves less than 2^-43.
-double AtanUnit(double t) {
+// atan(y / x) for finite 0 <= y <= x, x > 0: atan c for c = j/8, the eighth nearest y / x, plus
+// the atan of what is left, u = (y - c x) / (x + c y), at most 1/16, whose series to u^9 leaves
+// less than 2^-43. The float quotient only picks the eighth; c x is exact, and so is y - c x,
+// so u has two roundings.
+double AtanOfRatio(float y, float x) {
     constexpr double k3 = -1.0 / 3, k5 = 1.0 / 5, k7 = -1.0 / 7, k9 = 1.0 / 9;
-    const int j = int(t * 8 + 0.5);
-    const double c = double(j) * 0.125;
-    const double u = (t - c) / (1 + t * c);
+    const int j = int(y / x * 8 + 0.5f);
+    const double c = double(j) * 0.125, dy = y, dx = x;
+    const double u = (dy - c * dx) / (dx + c * dy);
     const double z = u * u;
     return kAtanEighths[j] + (u + u * z * (k3 + z * (k5 + z * (k7 + z * k9))));
 }
@@ -121,8 +143,10 @@ double Log2(double v) {
         m *= 0.5;
         ++e;
     }
-    const double s = (m - 1) / (m + 1), z = s * s;
-    const double ln = 2 * s * (1 + z * (k3 + z * (k5 + z * (k7 + z * (k9 + z * (k11 + z * (k13 + z * k15)))))));
+    const double s = (m - 1) / (m + 1), z = s * s, z2 = z * z, z4 = z2 * z2;
+    // Estrin's pairs, as in ScaledExp.
+    const double series = ((1 + z * k3) + z2 * (k5 + z * k7)) + z4 * ((k9 + z * k11) + z2 * (k13 + z * k15));
+    const double ln = 2 * s * series;
     return double(e) + ln * kLog2E;
 }
 
@@ -214,14 +238,14 @@ float Tan(float x) {
 float Atan2(float y, float x) {
     if (y != y) return y;
     if (x != x) return x;
-    const double ay = Abs(double(y)), ax = Abs(double(x));
+    const float ay = Abs(y), ax = Abs(x);
     double a;  // the angle of (|x|, |y|), in [0, pi/2]
     if (ay == ax)
         a = ay == 0 ? 0 : kPiOver4;  // infinities included
     else if (ay < ax)
-        a = ax == kInf ? 0 : AtanUnit(ay / ax);
+        a = ax == kInf ? 0 : AtanOfRatio(ay, ax);
     else
-        a = ay == kInf ? kPiOver2 : kPiOver2 - AtanUnit(ax / ay);
+        a = ay == kInf ? kPiOver2 : kPiOver2 - AtanOfRatio(ax, ay);
     if (SignBit(x)) a = kPi - a;
     return float(SignBit(y) ? -a : a);
 }
@@ -231,15 +255,16 @@ float Exp(float x) {
     if (x > 89) return kInf;  // e^88.73 is past the largest float
     if (x < -104) return 0;   // e^-103.98 is below half the least one
     const double d = x;
-    const int64_t k = Nearest(d * kLog2E);
-    const double r = (d - double(k) * kLn2Hi) - double(k) * kLn2Lo;
-    return ToFloat(ExpKernel(r) * TwoTo(k));
+    const int64_t k = Nearest(d * kThirtyTwoOverLn2);
+    return ToFloat(ScaledExp((d - double(k) * kLn2Over32Hi) - double(k) * kLn2Over32Lo, k));
 }
 
 float Pow(float x, float y) {
     if (y == 0 || x == 1) return 1;
     if (x != x) return x;
     if (y != y) return y;
+    // A square, the glows' usual falloff, is one rounding: the correctly rounded power itself.
+    if (y == 2) return x * x;
     const float ax = Abs(x);
     if (Abs(y) == kInf) {
         if (ax == 1) return 1;  // -1 too
@@ -252,8 +277,8 @@ float Pow(float x, float y) {
     const double z = double(y) * Log2(ax);
     if (z >= 129) return sign * kInf;
     if (z <= -151) return sign * 0.0f;
-    const int64_t k = Nearest(z);
-    return ToFloat(double(sign) * ExpKernel((z - double(k)) * kLn2) * TwoTo(k));
+    const int64_t k = Nearest(z * 32);
+    return ToFloat(double(sign) * ScaledExp((z - double(k) / 32) * kLn2, k));
 }
 
 Turn::Turn(float degrees) {
