@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that every include points down the layers, builds
-# everything with warnings as errors and runs the tests, builds them for the web and runs them
-# there with the replay check against the native program, runs them again built with the
-# sanitizers, then short bounded fuzzing runs of the profile reader and the input script parser,
-# and the reliability harness's short mode.
+# Installs what is missing, checks that every include points down the layers and that no code
+# that decides the game uses the C library's float maths, builds everything with warnings as
+# errors and runs the tests, builds them for the web and runs them there with the replay check
+# against the native program, runs them again built with the sanitizers, then short bounded
+# fuzzing runs of the profile reader and the input script parser, and the reliability harness's
+# short mode.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 scripts/install-deps.sh
 scripts/web/install-deps.sh
 python3 scripts/check-includes.py
+python3 scripts/check-float-math.py
 cmake --preset ci
 cmake --build --preset ci
 log="$(mktemp)"

@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "hazards/Enemy.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/FloatMath.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -42,7 +43,7 @@ void EnemyAI::CheckAsteroid() {
     if (inMovement) return;
     // The ship's local up in world space: world +x for a ship turned as it is spawned.
     const float rad = object().Rotation() * std::numbers::pi_v<float> / 180.0f;
-    const Vec2 direction = Vec2{-std::sin(rad), std::cos(rad)} * 400;
+    const Vec2 direction = Vec2{-gf::Sin(rad), gf::Cos(rad)} * 400;
     for (size_t i = 0; i < 4; ++i) {
         const Vec2 origin = (rays[i]->Position() + Vec3{100, 0, 0}).xy();
         hits[i] = gf::Physics::Raycast(origin, direction, 400, layer_mask);

@@ -1,9 +1,9 @@
 #include "ship/HitFeedback.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/PlayerSettings.h"
+#include "platform/core/FloatMath.h"
 #include "platform/haptics/Vibration.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -52,8 +52,7 @@ void HitFeedback::OnFrame() {
         // A fixed wobble dying away, not a random one: the game's random numbers stay the
         // run's own, so a seed replays the same run with the shake on or off.
         const float d = shakeDistanceNow_ * (shakeLength_ > 0 ? shakeLeft_ / shakeLength_ : 0);
-        const double t = shakeClock_;
-        gf::Camera::Main().SetWorldShift({d * float(std::sin(t * 97.0)), d * float(std::cos(t * 71.0))});
+        gf::Camera::Main().SetWorldShift({d * gf::Sin(float(shakeClock_ * 97.0)), d * gf::Cos(float(shakeClock_ * 71.0))});
     }
 }
 

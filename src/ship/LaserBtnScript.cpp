@@ -1,6 +1,5 @@
 #include "ship/LaserBtnScript.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "game/GameManager.h"
@@ -8,6 +7,7 @@
 #include "hazards/AsteroidScript.h"
 #include "hazards/Enemy.h"
 #include "platform/app/EngineCalls.h"
+#include "platform/core/FloatMath.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
@@ -115,7 +115,7 @@ void LaserBtnScript::Laser() {
 
     // The button's own right-hand axis; only its direction counts.
     const float rad = object().Rotation() * std::numbers::pi_v<float> / 180.0f;
-    const gf::Vec2 direction = gf::Vec2{std::cos(rad), std::sin(rad)} * 400;
+    const gf::Vec2 direction = gf::Vec2{gf::Cos(rad), gf::Sin(rad)} * 400;
     hitTop = gf::Physics::Raycast((topLaserObj->Position() + Vec3{kRayStart, 0, 0}).xy(), direction, kRayLength, layer_masks);
     hitDown = gf::Physics::Raycast((downLaserObj->Position() + Vec3{kRayStart, 0, 0}).xy(), direction, kRayLength, layer_masks);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/Outline.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -38,6 +40,10 @@ public:
     // Used by the physics world.
     struct BodyState {
         void* body = nullptr;
+        /// The shape as built, unturned, in Box2D's metres: the physics world turns its corners
+        /// itself, so the C library's trigonometry never decides a contact.
+        std::array<Vec2, kMaxPolygonVertices> corners{}, normals{};
+        Vec2 centroid{};
         Vec3 builtScale{};
         Vec3 lastPosition{};
         float lastRotation = 0;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/core/FloatMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Outline.h"
 #include "platform/scene/SceneObject.h"
@@ -15,7 +15,6 @@ namespace gf {
 namespace {
 
 constexpr float kToMetres = 1.0f / PhysicsWorld::kUnitsPerMetre;
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Box2D welds points closer than half a linear slop and asserts on a degenerate hull; keep
 // every shape comfortably above that.
 constexpr float kMinFeatureMetres = 0.01f;
@@ -69,6 +68,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             }
             shape.SetAsBox(hx, hy);
         }
+        Collider::BodyState& s = c.Body();
+        for (int i = 0; i < shape.m_count; ++i) {
+            s.corners[size_t(i)] = {shape.m_vertices[i].x, shape.m_vertices[i].y};
+            s.normals[size_t(i)] = {shape.m_normals[i].x, shape.m_normals[i].y};
+        }
+        s.centroid = {shape.m_centroid.x, shape.m_centroid.y};
         if (b2Fixture* f = body->GetFixtureList()) {
             // Reshaped in place, a shape keeps the contacts it has begun: a body that shrinks
             // while touching another does not touch it anew. Box2D allows changing a fixture's
@@ -85,6 +90,25 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         fd.isSensor = true;  // overlap detection only: objects move by their transforms
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         body->CreateFixture(&fd);
+    }
+
+    // Box2D turns a body with the C library's sinf and cosf, whose last bits differ between C
+    // libraries and CPUs: a shot grazing a spinning asteroid could hit on one machine and miss on
+    // another. So the bodies keep angle 0, where every sinf and cosf is exact, and the shape's
+    // corners, edge normals and centre are turned here, each time from the unturned ones, so
+    // no error piles up. The vertex count stays, as Box2D requires of a shape changed in place.
+    static void TurnShape(const Collider::BodyState& s, b2Body* body, float degrees) {
+        auto* shape = static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape());
+        const Turn turn(degrees);
+        const auto turned = [&](Vec2 v) {
+            const Vec2 t = turn(v);
+            return b2Vec2(t.x, t.y);
+        };
+        for (int i = 0; i < shape->m_count; ++i) {
+            shape->m_vertices[i] = turned(s.corners[size_t(i)]);
+            shape->m_normals[i] = turned(s.normals[size_t(i)]);
+        }
+        shape->m_centroid = turned(s.centroid);
     }
 
     void SyncOne(Collider& c) {
@@ -108,16 +132,18 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         }
         SceneObject& o = c.object();
         const Vec3 scale = o.LossyScale();
-        if (s.shapeDirty || !(scale == s.builtScale)) {
+        const float rot = o.Rotation();
+        const bool rebuilt = s.shapeDirty || !(scale == s.builtScale);
+        if (rebuilt) {
             BuildShape(c, body, scale);
             s.builtScale = scale;
             s.shapeDirty = false;
             s.placed = false;  // placing it again brings Box2D's bounds up to the new shape
         }
+        if (rebuilt || rot != s.lastRotation) TurnShape(s, body, rot);
         const Vec3 pos = o.Position();
-        const float rot = o.Rotation();
         if (!s.placed || !(pos == s.lastPosition) || rot != s.lastRotation) {
-            body->SetTransform(b2Vec2(pos.x * kToMetres, pos.y * kToMetres), rot * kDegToRad);
+            body->SetTransform(b2Vec2(pos.x * kToMetres, pos.y * kToMetres), 0);
             s.lastPosition = pos;
             s.lastRotation = rot;
             s.placed = true;

@@ -1,10 +1,10 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include "platform/app/EngineParts.h"
+#include "platform/core/FloatMath.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -29,7 +29,7 @@ void ParticleSystem::Play() {
         const float deg = settings.direction + rng.Range(-0.5f, 0.5f) * settings.spread;
         const float rad = deg * std::numbers::pi_v<float> / 180.0f;
         const float speed = rng.Range(settings.speedMin, settings.speedMax);
-        particles_.push_back({{0, 0}, {std::cos(rad) * speed, std::sin(rad) * speed}, 0,
+        particles_.push_back({{0, 0}, {Cos(rad) * speed, Sin(rad) * speed}, 0,
                               rng.Range(settings.lifetimeMin, settings.lifetimeMax)});
     }
 }

@@ -1,11 +1,10 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "platform/app/EngineParts.h"
 #include "platform/core/Check.h"
+#include "platform/core/FloatMath.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
@@ -13,12 +12,7 @@
 namespace gf {
 
 namespace {
-Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0) return v;
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+Vec2 Rotate(Vec2 v, float degrees) { return degrees == 0 ? v : Turn(degrees)(v); }
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/app/EngineParts.h"
+#include "platform/core/FloatMath.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -14,7 +14,7 @@ float Evaluate(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::EaseOutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::EaseOutExpo: return 1.0f - Pow(2.0f, -10.0f * t);
         case Ease::EaseInOutQuart: {
             const float u = t * 2.0f;
             if (u < 1.0f) return 0.5f * u * u * u * u;

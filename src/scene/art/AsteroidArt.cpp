@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Noise.h"
 #include "scene/art/Palette.h"
@@ -64,7 +65,7 @@ float BlobRadius(const std::vector<float>& radii, float angle, float* slope = nu
 std::vector<float> Outline(Rng& rng, const RockLook& look) {
     std::array<float, 8> amplitude{}, phase{};
     for (size_t k = 2; k < amplitude.size(); ++k) {
-        amplitude[k] = look.roughness * rng.Range(0.4f, 1.3f) / std::pow(float(k), 1.1f);
+        amplitude[k] = look.roughness * rng.Range(0.4f, 1.3f) / gf::Pow(float(k), 1.1f);
         phase[k] = rng.Range(0, 2 * kPi);
     }
     const float tilt = rng.Range(0, kPi);
@@ -72,9 +73,9 @@ std::vector<float> Outline(Rng& rng, const RockLook& look) {
     for (int i = 0; i < kOutlinePoints; ++i) {
         const float a = 2 * kPi * float(i) / kOutlinePoints;
         float r = 1;
-        for (size_t k = 2; k < amplitude.size(); ++k) r += amplitude[k] * std::cos(float(k) * a + phase[k]);
+        for (size_t k = 2; k < amplitude.size(); ++k) r += amplitude[k] * gf::Cos(float(k) * a + phase[k]);
         // Elongate along a random axis.
-        const float u = std::cos(a - tilt), v = std::sin(a - tilt) / look.aspect;
+        const float u = gf::Cos(a - tilt), v = gf::Sin(a - tilt) / look.aspect;
         radii[size_t(i)] = r / std::sqrt(u * u + v * v);
     }
     // A few flat chips, where the rock broke off.
@@ -82,7 +83,7 @@ std::vector<float> Outline(Rng& rng, const RockLook& look) {
     for (int j = 0; j < chips; ++j) {
         const float normal = rng.Range(0, 2 * kPi), depth = rng.Range(0.86f, 0.94f);
         for (int i = 0; i < kOutlinePoints; ++i) {
-            const float cs = std::cos(2 * kPi * float(i) / kOutlinePoints - normal);
+            const float cs = gf::Cos(2 * kPi * float(i) / kOutlinePoints - normal);
             if (cs > 0.2f) radii[size_t(i)] = std::min(radii[size_t(i)], depth / cs);
         }
     }
@@ -107,7 +108,7 @@ void DrawRock(Canvas& c, const std::vector<float>& radii, const std::vector<Crat
             const float dx = float(x) + 0.5f - kCentre, dy = float(y) + 0.5f - kCentre;
             const float dist = Length(dx, dy);
             float slope = 0;
-            const float r = BlobRadius(radii, std::atan2(dy, dx), &slope);
+            const float r = BlobRadius(radii, gf::Atan2(dy, dx), &slope);
             // The radial gap, corrected by the outline's slant towards the true distance.
             const float relative = slope / r;
             const size_t i = size_t(y) * kSize + size_t(x);
@@ -155,7 +156,7 @@ void DrawRock(Canvas& c, const std::vector<float>& radii, const std::vector<Crat
 
 void DrawCrystal(Canvas& c, Point root, float angle, float length, float width) {
     namespace p = palette;
-    const float ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;
+    const float ux = gf::Cos(angle), uy = gf::Sin(angle), vx = -uy, vy = ux;
     const auto at = [&](float along, float across) {
         return Point{root.x + ux * along + vx * across, root.y + uy * along + vy * across};
     };
@@ -172,7 +173,7 @@ void DrawCrystal(Canvas& c, Point root, float angle, float length, float width) 
 
 void DrawEmeraldCluster(Canvas& c, Rng& rng, float spot, float distance) {
     namespace p = palette;
-    const Point centre{kCentre + std::cos(spot) * distance, kCentre + std::sin(spot) * distance};
+    const Point centre{kCentre + gf::Cos(spot) * distance, kCentre + gf::Sin(spot) * distance};
     c.SetBlend(Blend::Atop);
     c.Glow(centre, 38, p::kEmerald.WithAlpha(0.5f), 1.6f);
     c.SetBlend(Blend::Over);
@@ -183,10 +184,13 @@ void DrawEmeraldCluster(Canvas& c, Rng& rng, float spot, float distance) {
         const float angle = spot + (float(i) - float(count - 1) * 0.5f) * 0.62f + rng.Range(-0.12f, 0.12f);
         const Point root{centre.x + rng.Range(-3, 3), centre.y + rng.Range(-3, 3)};
         const float size = i == count / 2 ? 1.2f : 1.0f;
-        DrawCrystal(c, root, angle, rng.Range(24, 30) * size, rng.Range(11, 13) * size);
+        // Drawn one after the other: the order in which a call's arguments are worked out is
+        // the compiler's choice, and GCC and Clang choose differently.
+        const float width = rng.Range(11, 13) * size, length = rng.Range(24, 30) * size;
+        DrawCrystal(c, root, angle, length, width);
     }
     c.SetBlend(Blend::Add);
-    c.Glow({centre.x + std::cos(spot) * 14, centre.y + std::sin(spot) * 14}, 7, Color{1, 1, 1, 0.7f}, 2.5f);
+    c.Glow({centre.x + gf::Cos(spot) * 14, centre.y + gf::Sin(spot) * 14}, 7, Color{1, 1, 1, 0.7f}, 2.5f);
     c.SetBlend(Blend::Over);
 }
 
@@ -201,7 +205,7 @@ gf::Image Asteroid(int kind) {
     for (int tries = 0; tries < 40 && int(craters.size()) < look.craters; ++tries) {
         const float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * 0.72f;
         const float r = BlobRadius(radii, a) * d;
-        const Crater next{kCentre + std::cos(a) * r, kCentre + std::sin(a) * r, rng.Range(5, 16), rng.Range(4, 8)};
+        const Crater next{kCentre + gf::Cos(a) * r, kCentre + gf::Sin(a) * r, rng.Range(5, 16), rng.Range(4, 8)};
         // Overlaps are allowed but not pile-ups.
         const bool crowded = std::any_of(craters.begin(), craters.end(), [&](const Crater& o) {
             return Length(o.x - next.x, o.y - next.y) < (o.radius + next.radius) * 0.9f;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/FloatMath.h"
+
 namespace art {
 
 namespace {
@@ -214,20 +216,20 @@ void Canvas::StrokeCircle(Point c, float radius, float width, const Paint& paint
 
 void Canvas::StrokeArc(Point c, float radius, float a0, float a1, float width, const Paint& paint) {
     const float mid = (a0 + a1) * 0.5f, half = (a1 - a0) * 0.5f;
-    const Point e0{c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)};
-    const Point e1{c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)};
+    const Point e0{c.x + radius * gf::Cos(a0), c.y + radius * gf::Sin(a0)};
+    const Point e1{c.x + radius * gf::Cos(a1), c.y + radius * gf::Sin(a1)};
     // Bounds from points along the sweep, padded by the stroke and by the bulge between two samples.
     Box bounds{e0.x, e0.y, e0.x, e0.y};
     for (int i = 1; i <= 32; ++i) {
         const float a = a0 + (a1 - a0) * float(i) / 32;
-        const float x = c.x + radius * std::cos(a), y = c.y + radius * std::sin(a);
+        const float x = c.x + radius * gf::Cos(a), y = c.y + radius * gf::Sin(a);
         bounds = {std::min(bounds.minX, x), std::min(bounds.minY, y), std::max(bounds.maxX, x), std::max(bounds.maxY, y)};
     }
-    const float pad = width * 0.5f + radius * (1 - std::cos(std::min(half, kPi) / 32));
+    const float pad = width * 0.5f + radius * (1 - gf::Cos(std::min(half, kPi) / 32));
     Shade({bounds.minX - pad, bounds.minY - pad, bounds.maxX + pad, bounds.maxY + pad}, paint, [&](float x, float y) {
         // Angle from the arc's middle, folded into [-pi, pi): inside the sweep the ring distance holds,
         // outside it the nearer cap's.
-        float off = std::atan2(y - c.y, x - c.x) - mid;
+        float off = gf::Atan2(y - c.y, x - c.x) - mid;
         off -= 2 * kPi * std::floor((off + kPi) / (2 * kPi));
         if (std::abs(off) <= half) return std::abs(Length(x - c.x, y - c.y) - radius) - width * 0.5f;
         return std::min(Length(x - e0.x, y - e0.y), Length(x - e1.x, y - e1.y)) - width * 0.5f;
@@ -235,7 +237,7 @@ void Canvas::StrokeArc(Point c, float radius, float a0, float a1, float width, c
 }
 
 void Canvas::FillEllipse(Point c, float rx, float ry, float angle, const Paint& paint) {
-    const float cs = std::cos(angle), sn = std::sin(angle);
+    const float cs = gf::Cos(angle), sn = gf::Sin(angle);
     const float reach = std::max(rx, ry);
     Shade({c.x - reach, c.y - reach, c.x + reach, c.y + reach}, paint, [&](float x, float y) {
         const float u = (x - c.x) * cs + (y - c.y) * sn;
@@ -312,7 +314,7 @@ void Canvas::Glow(Point c, float radius, Color color, float falloff) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const float t = Length(float(x) + 0.5f - c.x, float(y) + 0.5f - c.y) * inverse;
-            if (t < 1) Put(image_.At(x, y), color, std::pow(1 - t, falloff));
+            if (t < 1) Put(image_.At(x, y), color, gf::Pow(1 - t, falloff));
         }
 }
 

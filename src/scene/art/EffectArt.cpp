@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Noise.h"
 #include "scene/art/Palette.h"
@@ -43,12 +44,12 @@ gf::Image LaserBeam() {
     for (int y = 0; y < 16; ++y) {
         const float d = std::abs(float(y) + 0.5f - 8) / 8;
         // Gaussian glow and core, cut to zero at the strip's top and bottom rows.
-        const float glow = std::exp(-d * d * 5) * std::clamp((0.92f - d) * 5, 0.0f, 1.0f);
-        const float core = std::exp(-d * d * 40);
+        const float glow = gf::Exp(-d * d * 5) * std::clamp((0.92f - d) * 5, 0.0f, 1.0f);
+        const float core = gf::Exp(-d * d * 40);
         const Color color = Mix(p::kCyan, Color{1, 1, 1, 1}, core);
         for (int x = 0; x < 64; ++x) {
             // A faint ripple along the beam, whole periods per tile.
-            const float ripple = 0.9f + 0.1f * std::sin(float(x) / 64 * 2 * kPi * 4);
+            const float ripple = 0.9f + 0.1f * gf::Sin(float(x) / 64 * 2 * kPi * 4);
             c.Set(x, y, color.WithAlpha(std::min(1.0f, glow * ripple + core)));
         }
     }
@@ -87,7 +88,7 @@ gf::Image EdgeFlash() {
             // falls off fast, so the middle of the field stays clear.
             const float ex = 1 - std::abs(float(x) + 0.5f - cx) / cx, ey = 1 - std::abs(float(y) + 0.5f - cy) / cy;
             const float edge = std::min(ex * 1.8f, ey);
-            const float a = std::pow(std::clamp(1 - edge * 3.2f, 0.0f, 1.0f), 1.6f) * 0.8f;
+            const float a = gf::Pow(std::clamp(1 - edge * 3.2f, 0.0f, 1.0f), 1.6f) * 0.8f;
             image.At(x, y) = gf::Image::Rgba(uint8_t(red.r * 255), uint8_t(red.g * 255), uint8_t(red.b * 255),
                                             uint8_t(a * 255 + 0.5f));
         }

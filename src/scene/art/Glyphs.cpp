@@ -1,7 +1,6 @@
 #include "scene/art/Glyphs.h"
 
-#include <cmath>
-
+#include "platform/core/FloatMath.h"
 #include "scene/art/Palette.h"
 
 namespace art {
@@ -15,9 +14,9 @@ std::vector<Point> HeartOutline(Point c, float width) {
     std::vector<Point> points;
     for (int i = 0; i < 64; ++i) {
         const float t = 2 * kPi * float(i) / 64;
-        const float s = std::sin(t);
+        const float s = gf::Sin(t);
         const float x = 16 * s * s * s;
-        const float y = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
+        const float y = -(13 * gf::Cos(t) - 5 * gf::Cos(2 * t) - 2 * gf::Cos(3 * t) - gf::Cos(4 * t));
         points.push_back({c.x + x * k, c.y + (y - 2.5f) * k});
     }
     return points;

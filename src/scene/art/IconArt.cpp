@@ -1,8 +1,8 @@
 #include "scene/art/IconArt.h"
 
-#include <cmath>
 #include <functional>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Glyphs.h"
 #include "scene/art/Palette.h"
@@ -38,7 +38,7 @@ void Play(Canvas& c, const Paint& paint, float dy) {
 
 void Help(Canvas& c, const Paint& paint, float dy) {
     c.StrokeArc({48, 36 + dy}, 15, kPi, kPi * 2.45f, 11, paint);
-    const Point hookEnd{48 + 15 * std::cos(kPi * 2.45f), 36 + dy + 15 * std::sin(kPi * 2.45f)};
+    const Point hookEnd{48 + 15 * gf::Cos(kPi * 2.45f), 36 + dy + 15 * gf::Sin(kPi * 2.45f)};
     c.StrokePolyline({hookEnd, {48, 52 + dy}, {48, 58 + dy}}, 11, false, paint);
     c.FillCircle({48, 74 + dy}, 7, paint);
 }
@@ -85,7 +85,7 @@ void Fire(Canvas& c, const Paint& paint, float dy) {
     c.StrokeCircle({48, 48 + dy}, 24, 7, paint);
     for (int i = 0; i < 4; ++i) {
         const float a = float(i) * kPi * 0.5f;
-        c.DrawLine({48 + std::cos(a) * 38, 48 + dy + std::sin(a) * 38}, {48 + std::cos(a) * 14, 48 + dy + std::sin(a) * 14},
+        c.DrawLine({48 + gf::Cos(a) * 38, 48 + dy + gf::Sin(a) * 38}, {48 + gf::Cos(a) * 14, 48 + dy + gf::Sin(a) * 14},
                    7, paint);
     }
     c.FillCircle({48, 48 + dy}, 5, paint);
@@ -142,7 +142,7 @@ void Settings(Canvas& c, const Paint& paint, float dy) {
     constexpr int kTeeth = 8;
     for (int i = 0; i < kTeeth; ++i) {
         const float a = float(i) * kPi * 2 / kTeeth;
-        c.DrawLine({48 + std::cos(a) * 24, 48 + dy + std::sin(a) * 24}, {48 + std::cos(a) * 38, 48 + dy + std::sin(a) * 38},
+        c.DrawLine({48 + gf::Cos(a) * 24, 48 + dy + gf::Sin(a) * 24}, {48 + gf::Cos(a) * 38, 48 + dy + gf::Sin(a) * 38},
                    13, paint);
     }
     c.StrokeCircle({48, 48 + dy}, 20, 14, paint);

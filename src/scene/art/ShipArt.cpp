@@ -1,7 +1,6 @@
 #include "scene/art/ShipArt.h"
 
-#include <cmath>
-
+#include "platform/core/FloatMath.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Palette.h"
 
@@ -10,7 +9,6 @@ namespace art {
 namespace p = palette;
 
 namespace {
-
 
 void DrawWings(Canvas& c) {
     const Paint top = Paint::Linear(0, 10, 0, 34, {{0, p::kHullMid}, {1, p::kHullDark}});
@@ -117,7 +115,7 @@ gf::Image TargetIndicator() {
         const float mid = float(i) * kPi * 0.5f + kPi * 0.25f;
         c.StrokeArc(centre, 24, mid - 0.55f, mid + 0.55f, 3.5f, p::kCyanLight);
         const float a = float(i) * kPi * 0.5f;
-        c.DrawLine({35 + std::cos(a) * 30, 35 + std::sin(a) * 30}, {35 + std::cos(a) * 17, 35 + std::sin(a) * 17}, 3,
+        c.DrawLine({35 + gf::Cos(a) * 30, 35 + gf::Sin(a) * 30}, {35 + gf::Cos(a) * 17, 35 + gf::Sin(a) * 17}, 3,
                    p::kStarWhite);
     }
     c.FillCircle(centre, 3, p::kStarWhite);

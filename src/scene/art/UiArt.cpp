@@ -1,9 +1,9 @@
 #include "scene/art/UiArt.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Palette.h"
 
@@ -89,7 +89,7 @@ gf::Image Panel() {
         const float x = right ? w - inset : inset, y = bottom ? h - inset : inset;
         const float sx = right ? -1.0f : 1.0f, sy = bottom ? -1.0f : 1.0f;
         c.StrokeArc({x + sx * radius * 0.78f, y + sy * radius * 0.78f}, radius * 0.78f,
-                    std::atan2(-sy, -sx) - 0.785f, std::atan2(-sy, -sx) + 0.785f, 6, gold);
+                    gf::Atan2(-sy, -sx) - 0.785f, gf::Atan2(-sy, -sx) + 0.785f, 6, gold);
         c.DrawLine({x + sx * radius * 0.78f, y}, {x + sx * arm, y}, 6, gold);
         c.DrawLine({x, y + sy * radius * 0.78f}, {x, y + sy * arm}, 6, gold);
     }

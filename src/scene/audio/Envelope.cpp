@@ -1,8 +1,8 @@
 #include "scene/audio/Envelope.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "platform/core/FloatMath.h"
 #include "scene/audio/Oscillator.h"
 
 namespace synth {
@@ -11,7 +11,7 @@ namespace {
 
 float Held(const Envelope& e, float t) {
     if (t < e.attack) return t / e.attack;
-    return e.sustain + (1 - e.sustain) * std::exp(-(t - e.attack) / e.decay);
+    return e.sustain + (1 - e.sustain) * gf::Exp(-(t - e.attack) / e.decay);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ float Held(const Envelope& e, float t) {
 float Envelope::At(float t, float held) const {
     if (t < 0) return 0;
     if (t <= held) return Held(*this, t);
-    return Held(*this, held) * std::exp(-(t - held) / std::max(release, 1e-4f));
+    return Held(*this, held) * gf::Exp(-(t - held) / std::max(release, 1e-4f));
 }
 
 float Envelope::At(float t) const { return t < 0 ? 0 : Held(*this, t); }

@@ -1,8 +1,8 @@
 #include "scene/audio/Filter.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "platform/core/FloatMath.h"
 #include "scene/audio/Oscillator.h"
 
 namespace synth {
@@ -14,7 +14,7 @@ Filter::Filter(float cutoffHz, float resonance) : k_(1.41421356f * (1 - std::cla
 
 void Filter::SetCutoff(float cutoffHz) {
     const float hz = std::clamp(cutoffHz, 10.0f, kSampleRate * 0.45f);
-    const float g = std::tan(float(kTwoPi) * 0.5f * hz / kSampleRate);
+    const float g = gf::Tan(float(kTwoPi) * 0.5f * hz / kSampleRate);
     a1_ = 1 / (1 + g * (g + k_));
     a2_ = g * a1_;
     a3_ = g * a2_;

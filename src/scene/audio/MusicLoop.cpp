@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Rng.h"
 #include "scene/audio/Envelope.h"
 #include "scene/audio/Filter.h"
@@ -21,7 +22,7 @@ constexpr float kDt = 1.0f / kSampleRate;
 
 size_t At(float seconds) { return size_t(std::lround(seconds * kSampleRate)); }
 
-float Hz(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f); }
+float Hz(int midi) { return 440.0f * gf::Pow(2.0f, float(midi - 69) / 12.0f); }
 
 // Chords as four tones from low to high (MIDI), with the bass root.
 struct Chord {
@@ -71,7 +72,7 @@ void Pluck(Ring& ring, const std::vector<float>& envelope, float start, float hz
     Filter filter(3000, 0.3f);
     const size_t begin = At(start);
     for (size_t i = 0; i < envelope.size(); ++i) {
-        if (i % 32 == 0) filter.SetCutoff(600 + 2600 * std::exp(-float(i) * kDt / 0.08f));
+        if (i % 32 == 0) filter.SetCutoff(600 + 2600 * gf::Exp(-float(i) * kDt / 0.08f));
         const float raw = square.Square(hz, 0.25f) * 0.6f + saw.Saw(hz * 1.003f) * 0.4f;
         ring.Add(begin + i, filter.Process(raw).low * envelope[i] * gain);
     }
@@ -103,7 +104,7 @@ void Shaker(Ring& ring, float start, art::Rng& rng, float gain) {
     const size_t begin = At(start), length = At(0.08f);
     for (size_t i = 0; i < length; ++i) {
         const float t = float(i) * kDt;
-        ring.Add(begin + i, filter.Process(rng.Unit() * 2 - 1).high * std::exp(-t / 0.018f) * gain);
+        ring.Add(begin + i, filter.Process(rng.Unit() * 2 - 1).high * gf::Exp(-t / 0.018f) * gain);
     }
 }
 

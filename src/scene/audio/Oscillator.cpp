@@ -1,9 +1,9 @@
 #include "scene/audio/Oscillator.h"
 
-#include <cmath>
+#include "platform/core/FloatMath.h"
 
 namespace synth {
 
-float Oscillator::Sine(float hz) { return std::sin(float(kTwoPi * Advance(Step(hz)))); }
+float Oscillator::Sine(float hz) { return gf::Sin(float(kTwoPi * Advance(Step(hz)))); }
 
 }  // namespace synth

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/core/FloatMath.h"
 #include "scene/art/Rng.h"
 #include "scene/audio/Envelope.h"
 #include "scene/audio/Filter.h"
@@ -27,7 +27,7 @@ void NoiseBurst(std::vector<float>& out, size_t start, art::Rng& rng, float from
     Filter filter(fromHz, 0.2f);
     for (size_t i = start; i < out.size(); ++i) {
         const float t = float(i - start) * kDt;
-        if ((i - start) % 16 == 0) filter.SetCutoff(toHz + (fromHz - toHz) * std::exp(-t / sweep));
+        if ((i - start) % 16 == 0) filter.SetCutoff(toHz + (fromHz - toHz) * gf::Exp(-t / sweep));
         out[i] += filter.Process(Noise(rng)).low * envelope.At(t) * gain;
     }
 }
@@ -37,8 +37,8 @@ void Thump(std::vector<float>& out, size_t start, float fromHz, float toHz, floa
     Oscillator osc;
     for (size_t i = start; i < out.size(); ++i) {
         const float t = float(i - start) * kDt;
-        const float hz = toHz + (fromHz - toHz) * std::exp(-t / sweep);
-        out[i] += osc.Sine(hz) * std::exp(-t / decay) * std::min(1.0f, t / 0.002f) * gain;
+        const float hz = toHz + (fromHz - toHz) * gf::Exp(-t / sweep);
+        out[i] += osc.Sine(hz) * gf::Exp(-t / decay) * std::min(1.0f, t / 0.002f) * gain;
     }
 }
 
@@ -48,7 +48,7 @@ void Clang(std::vector<float>& out, const std::vector<std::array<float, 3>>& par
         Oscillator osc;
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = float(i) * kDt;
-            out[i] += osc.Sine(hz) * std::exp(-t / decay) * std::min(1.0f, t / 0.001f) * gain;
+            out[i] += osc.Sine(hz) * gf::Exp(-t / decay) * std::min(1.0f, t / 0.001f) * gain;
         }
     }
 }
@@ -64,10 +64,10 @@ gf::AudioClip GunShot() {
         Filter hiss(2500, 0.4f);
         for (size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) * kDt;
-            const float hz = 220 + 1800 * std::exp(-t / 0.025f);
+            const float hz = 220 + 1800 * gf::Exp(-t / 0.025f);
             const float attack = std::min(1.0f, t / 0.0005f);
-            s[i] = bright.Process(tone.Square(hz, 0.35f)).low * std::exp(-t / 0.03f) * attack * 0.5f +
-                   hiss.Process(Noise(rng)).band * std::exp(-t / 0.012f) * 0.9f;
+            s[i] = bright.Process(tone.Square(hz, 0.35f)).low * gf::Exp(-t / 0.03f) * attack * 0.5f +
+                   hiss.Process(Noise(rng)).band * gf::Exp(-t / 0.012f) * 0.9f;
         }
         Thump(s, 0, 160, 70, 0.03f, 0.04f, 0.6f);
         return Mixdown(s, 0.45f);
@@ -88,7 +88,7 @@ gf::AudioClip AsteroidExplosion(int variant) {
             const size_t at = size_t(rng.Int(Samples(0.03f), Samples(0.45f)));
             const float level = rng.Range(0.15f, 0.35f);
             for (size_t i = at; i < s.size() && i < at + size_t(Samples(0.008f)); ++i)
-                crackle[i] += Noise(rng) * level * std::exp(-float(i - at) * kDt / 0.002f);
+                crackle[i] += Noise(rng) * level * gf::Exp(-float(i - at) * kDt / 0.002f);
         }
         for (size_t i = 0; i < s.size(); ++i) s[i] += grain.Process(crackle[i]).low;
         return Mixdown(s, 0.6f);
@@ -104,8 +104,8 @@ gf::AudioClip ShipHit() {
         Oscillator zap;
         for (size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) * kDt;
-            s[i] += crunch.Process(Noise(rng)).high * std::exp(-t / 0.02f) * 0.6f;
-            s[i] += zap.Square(200 + 700 * std::exp(-t / 0.04f)) * std::exp(-t / 0.05f) * 0.15f;
+            s[i] += crunch.Process(Noise(rng)).high * gf::Exp(-t / 0.02f) * 0.6f;
+            s[i] += zap.Square(200 + 700 * gf::Exp(-t / 0.04f)) * gf::Exp(-t / 0.05f) * 0.15f;
         }
         return Mixdown(s, 0.55f);
     });
@@ -134,7 +134,7 @@ gf::AudioClip EnemyShot() {
         const Envelope env{0.002f, 0.05f, 0, 0};
         for (size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) * kDt;
-            const float hz = (180 + 340 * std::exp(-t / 0.06f)) * (1 + 0.06f * vibrato.Sine(40));
+            const float hz = (180 + 340 * gf::Exp(-t / 0.06f)) * (1 + 0.06f * vibrato.Sine(40));
             s[i] = (tone.Process(saw.Saw(hz)).low + Noise(rng) * 0.08f) * env.At(t);
         }
         return Mixdown(s, 0.4f);
@@ -148,7 +148,7 @@ gf::AudioClip EnemyHit() {
         Clang(s, {{520, 0.06f, 0.5f}, {1290, 0.04f, 0.35f}, {2240, 0.03f, 0.25f}});
         Filter tick(3000, 0.3f);
         for (size_t i = 0; i < s.size(); ++i)
-            s[i] += tick.Process(Noise(rng)).band * std::exp(-float(i) * kDt / 0.015f) * 0.8f;
+            s[i] += tick.Process(Noise(rng)).band * gf::Exp(-float(i) * kDt / 0.015f) * 0.8f;
         return Mixdown(s, 0.45f);
     });
 }
@@ -163,8 +163,8 @@ gf::AudioClip EnemyExplosion() {
         Filter tone(1800);
         for (size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) * kDt;
-            const float hz = 60 + 540 * std::exp(-t / 0.12f);
-            s[i] += tone.Process(saw.Saw(hz)).low * std::exp(-t / 0.18f) * 0.35f;
+            const float hz = 60 + 540 * gf::Exp(-t / 0.12f);
+            s[i] += tone.Process(saw.Saw(hz)).low * gf::Exp(-t / 0.18f) * 0.35f;
         }
         return Mixdown(s, 0.6f);
     });
@@ -197,10 +197,10 @@ gf::AudioClip EmeraldChime() {
             float carrier = 0, modulator = 0;
             for (size_t i = start; i < s.size(); ++i) {
                 const float t = float(i - start) * kDt;
-                const float index = 1.6f * std::exp(-t / 0.1f);
+                const float index = 1.6f * gf::Exp(-t / 0.1f);
                 modulator += float(kTwoPi) * hz * 1.41f * kDt;
                 carrier += float(kTwoPi) * hz * kDt;
-                s[i] += std::sin(carrier + index * std::sin(modulator)) * std::exp(-t / 0.15f) * std::min(1.0f, t / 0.002f);
+                s[i] += gf::Sin(carrier + index * gf::Sin(modulator)) * gf::Exp(-t / 0.15f) * std::min(1.0f, t / 0.002f);
             }
         }
         return Mixdown(s, 0.4f);
@@ -231,8 +231,8 @@ gf::AudioClip ButtonClick() {
         Filter tick(6000);
         for (size_t i = 0; i < s.size(); ++i) {
             const float t = float(i) * kDt;
-            s[i] = (a.Sine(1500) + b.Sine(3000) * 0.4f) * std::exp(-t / 0.006f) * std::min(1.0f, t / 0.0005f) +
-                   tick.Process(Noise(rng)).high * std::exp(-t / 0.002f) * 0.5f;
+            s[i] = (a.Sine(1500) + b.Sine(3000) * 0.4f) * gf::Exp(-t / 0.006f) * std::min(1.0f, t / 0.0005f) +
+                   tick.Process(Noise(rng)).high * gf::Exp(-t / 0.002f) * 0.5f;
         }
         return Mixdown(s, 0.35f);
     });

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "platform/Probe.h"
 #include "platform/app/EngineCalls.h"
+#include "platform/core/FloatMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/time/Time.h"
@@ -201,6 +203,46 @@ TEST_F(PhysicsTest, AShapeThatShrinksWhileTouchingDoesNotTouchAnew) {
     ASSERT_EQ(Contacts(rock).size(), 1u);
     rock.SetLocalScale({0.75f, 0.75f, 1});  // an asteroid shrinking after a hit, still overlapping
     Step(2);
+    EXPECT_EQ(Contacts(rock).size(), 1u);
+    EXPECT_EQ(Contacts(bullet).size(), 1u);
+}
+
+// Box2D turns a body with the C library's sinf and cosf, whose last bits differ between machines;
+// the body keeps angle 0 and its shape's corners are turned by the engine's own trigonometry,
+// each time from the unturned ones, so no error piles up.
+TEST_F(PhysicsTest, AShapeIsTurnedByItsCornersOnABodyThatNeverTurns) {
+    SceneObject& rock = Body("Rock", 10, {300, 200}, false, {50, 20});
+    Step(1);
+    const auto* body = static_cast<const b2Body*>(rock.GetComponent<Collider>()->Body().body);
+    const auto corners = [body] {
+        const auto& shape = *static_cast<const b2PolygonShape*>(body->GetFixtureList()->GetShape());
+        std::vector<Vec2> at;
+        for (int i = 0; i < shape.m_count; ++i) at.push_back({shape.m_vertices[i].x, shape.m_vertices[i].y});
+        return at;
+    };
+    const std::vector<Vec2> upright = corners();
+    ASSERT_EQ(upright.size(), 4u);
+    for (float degrees : {30.0f, 90.0f, -1234.5f, 71.25f}) {
+        rock.SetRotation(degrees);
+        Step(1);
+        EXPECT_EQ(body->GetAngle(), 0.0f) << degrees;
+        const std::vector<Vec2> turned = corners();
+        for (size_t i = 0; i < upright.size(); ++i) EXPECT_EQ(turned[i], gf::Turn(degrees)(upright[i])) << degrees;
+    }
+    rock.SetRotation(0);
+    Step(1);
+    EXPECT_EQ(corners(), upright);
+}
+
+TEST_F(PhysicsTest, AShapeThatTurnsWhileTouchingDoesNotTouchAnew) {
+    SceneObject& rock = Body("Rock", 10, {0, 0});
+    SceneObject& bullet = Body("Bullet", 9, {40, 0});
+    Step(1);
+    ASSERT_EQ(Contacts(rock).size(), 1u);
+    for (int frame = 1; frame <= 30; ++frame) {  // an asteroid spinning past a bullet
+        rock.SetRotation(float(frame) * 7.5f);
+        Step(1);
+    }
     EXPECT_EQ(Contacts(rock).size(), 1u);
     EXPECT_EQ(Contacts(bullet).size(), 1u);
 }
