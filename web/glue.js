@@ -214,6 +214,17 @@
     console.log("glidefire: ended with exit code " + code);
   }
 
+  // The page's own lines in the game's language, told by the program at its start and whenever
+  // the player picks another; the second tab's notice waits for them.
+  let spoken = false;
+  function speak(lines) {
+    $("turn-text").textContent = lines.turnToPlay;
+    $("ended-text").textContent = lines.gameClosed;
+    if (!store.held && !spoken) showNotice(lines.openInAnotherTab, 8);
+    else if (!store.held) $("notice").textContent = lines.openInAnotherTab;
+    spoken = true;
+  }
+
   function firstFrame() {
     $("loading").hidden = true;
     performance.mark("glidefire-first-frame");
@@ -228,6 +239,7 @@
     canvas: $("canvas"),
     arguments: launch.arguments || [],
     glidefireStore: store,
+    glidefireSpeak: speak,
     preRun: [mountDataDirectory],
     // The first frame runs in the first animation frame after the start; this one follows it.
     postRun: [() => {
@@ -249,8 +261,6 @@
     ]);
     performance.mark("glidefire-loaded");
     store.held = held;
-    if (!held)
-      showNotice("Glidefire is open in another tab: this one plays without saving.", 8);
     Module.getPreloadedPackage = () => data.buffer;
     Module.instantiateWasm = (imports, done) => {
       WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module));

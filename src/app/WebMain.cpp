@@ -11,10 +11,13 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "game/Strings.h"
 #include "platform/files/DataDirectoryLock.h"
 #include "platform/files/DataFile.h"
 
@@ -31,7 +34,23 @@ EM_JS(int, PageHoldsStore, (const char* dir), {
 EM_JS(void, PageStoreChanged, (), {
     if (Module.glidefireStore) Module.glidefireStore.changed();
 });
+
+EM_JS(void, PageSpeaks, (const char* lines), {
+    if (Module.glidefireSpeak) Module.glidefireSpeak(JSON.parse(UTF8ToString(lines)));
+});
 // clang-format on
+
+/// The page's own lines (the turn-your-phone notice, the second tab's, the closed game's) in the
+/// language the game reads, told again whenever the player picks another.
+void TellPageItsLines() {
+    static std::optional<Language> told;
+    if (told == Strings::Current()) return;
+    told = Strings::Current();
+    const nlohmann::json lines = {{"turnToPlay", Strings::Get(TextId::TurnToPlay)},
+                                  {"openInAnotherTab", Strings::Get(TextId::OpenInAnotherTab)},
+                                  {"gameClosed", Strings::Get(TextId::GameClosed)}};
+    PageSpeaks(lines.dump().c_str());
+}
 
 void EndAfterLastFrame() {
     emscripten_cancel_main_loop();
@@ -41,7 +60,11 @@ void EndAfterLastFrame() {
 }
 
 void Frame(void*) {
-    if (!gApp->Frame()) EndAfterLastFrame();
+    if (!gApp->Frame()) {
+        EndAfterLastFrame();
+        return;
+    }
+    TellPageItsLines();
 }
 
 }  // namespace
@@ -81,6 +104,7 @@ int main(int argc, char** argv) {
     });
     gf::DataFile::SetOnStored([] { PageStoreChanged(); });
     if (const int code = LaunchApp(options, gApp); code >= 0) return code;
+    TellPageItsLines();
 
     // The browser's own rhythm (its display's), or at once where nothing is shown.
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);

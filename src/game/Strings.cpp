@@ -236,6 +236,14 @@ constexpr Row kTable[] = {
     {TextId::LanguageEnglish, {"ENGLISH", "ENGLISH", "ENGLISH"}},
     {TextId::LanguageSpanish, {"ESPAÑOL", "ESPAÑOL", "ESPAÑOL"}},
     {TextId::LanguageGerman, {"DEUTSCH", "DEUTSCH", "DEUTSCH"}},
+    {TextId::TurnToPlay, {"Turn your phone to play", "Gira el teléfono para jugar", "Dreh dein Handy zum Spielen"}},
+    {TextId::OpenInAnotherTab,
+     {"Glidefire is open in another tab: this one plays without saving.",
+      "Glidefire está abierto en otra pestaña: esta juega sin guardar.",
+      "Glidefire ist in einem anderen Tab offen: dieser spielt ohne zu speichern."}},
+    {TextId::GameClosed,
+     {"The game has closed. Tap to play again.", "El juego se ha cerrado. Toca para volver a jugar.",
+      "Das Spiel ist beendet. Tippe, um wieder zu spielen."}},
 };
 
 constexpr bool InIdOrder() {

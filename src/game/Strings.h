@@ -47,6 +47,8 @@ enum class TextId : std::uint16_t {
     // The settings panel.
     Settings, LeftHanded, LeftHandedNote, TextSize, TextSizeNote, TextSmall, TextLarge, ReducedMotion,
     ReducedMotionNote, LanguageCaption, LanguageNote, LanguageEnglish, LanguageSpanish, LanguageGerman,
+    // The web page's own lines around the game.
+    TurnToPlay, OpenInAnotherTab, GameClosed,
     Count
 };
 inline constexpr std::size_t kTextCount = std::size_t(TextId::Count);

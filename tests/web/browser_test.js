@@ -169,6 +169,24 @@ test("a setting changed is still changed after a reload", async (t) => {
   await shoot(page, "setting-after-reload");
 });
 
+test("the page's own lines speak the game's language, and follow the player's pick", async (t) => {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  const page = await web.phonePage(context, { arguments: ["--language", "es"] });
+  await web.openGame(page, server.url);
+  const line = (id) => page.$eval("#" + id, (n) => n.textContent);
+  assert.equal(await line("turn-text"), "Gira el teléfono para jugar", "the device's language");
+  await web.tapControl(page, "SettingsView.openBtn");
+  const german = "PlayerSettings.languageButtons[2]";
+  await page.waitForFunction((n) => Module.ccall("glidefire_control_on_screen", "string", ["string"], [n]) !== "",
+                             { timeout: 5000 }, german);
+  await web.tapControl(page, german);
+  await page.waitForFunction(() => document.getElementById("turn-text").textContent === "Dreh dein Handy zum Spielen",
+                             { timeout: 5000 });
+  assert.equal(await line("ended-text"), "Das Spiel ist beendet. Tippe, um wieder zu spielen.");
+  assert.deepEqual(page.errors, []);
+});
+
 test("the profile's progress survives a reload", async (t) => {
   const { page } = await freshGame(t);
   await web.waitForState(page, (s) => s.log.includes("HandleRewardedAdLoaded event received"), "a video loaded");
