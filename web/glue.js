@@ -71,8 +71,9 @@
   // --- One saving tab: the Web Locks API, or a heartbeat where the page has none -----------
 
   // Web Locks exist only in secure contexts (https, localhost); a phone on the local network
-  // over plain http gets the heartbeat in local storage instead, which a tab kept long in the
-  // background may stop beating.
+  // over plain http gets the heartbeat in local storage instead. A tab kept long in the
+  // background may stop beating and another take the data meanwhile: the first then finds the
+  // other's beat and stops saving, before its next save rather than after it.
   function takeDataLock() {
     if (navigator.locks && navigator.locks.request) {
       return new Promise((resolve) => {
@@ -88,23 +89,44 @@
     return Promise.resolve(takeHeartbeatLock());
   }
 
-  function takeHeartbeatLock() {
-    const key = LOCK_NAME + "-holder";
-    const me = Math.random().toString(36).slice(2);
+  const HEARTBEAT_KEY = LOCK_NAME + "-holder";
+  const heartbeat = { me: Math.random().toString(36).slice(2), timer: 0 };
+  // Whether another tab beats for the data now; a beat that does not read is none.
+  function anotherTabBeats() {
     try {
-      const holder = JSON.parse(localStorage.getItem(key) || "null");
-      if (holder && holder.id !== me && Date.now() - holder.at < 3000) return false;
-      const beat = () => localStorage.setItem(key, JSON.stringify({ id: me, at: Date.now() }));
+      const holder = JSON.parse(localStorage.getItem(HEARTBEAT_KEY) || "null");
+      return !!holder && holder.id !== heartbeat.me && Date.now() - holder.at < 3000;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function takeHeartbeatLock() {
+    try {
+      if (anotherTabBeats()) return false;
+      const beat = () => {
+        if (anotherTabBeats()) return loseData();
+        localStorage.setItem(HEARTBEAT_KEY, JSON.stringify({ id: heartbeat.me, at: Date.now() }));
+      };
       beat();
-      setInterval(beat, 1000);
+      heartbeat.timer = setInterval(beat, 1000);
       addEventListener("pagehide", () => {
-        const now = JSON.parse(localStorage.getItem(key) || "null");
-        if (now && now.id === me) localStorage.removeItem(key);
+        const now = JSON.parse(localStorage.getItem(HEARTBEAT_KEY) || "null");
+        if (now && now.id === heartbeat.me) localStorage.removeItem(HEARTBEAT_KEY);
       });
       return true;
     } catch (e) {
       return true;  // no storage to share: no other tab to share it with either
     }
+  }
+
+  // Another tab took the data while this one was not beating: from now on this one plays
+  // without saving, as a second tab does from its start.
+  function loseData() {
+    clearInterval(heartbeat.timer);
+    heartbeat.timer = 0;
+    store.held = false;
+    if (pageLines) showNotice(pageLines.openInAnotherTab, 8);
   }
 
   // --- The data directory in IndexedDB -----------------------------------------------------
@@ -120,6 +142,7 @@
     // A save renamed a finished file into place in the file system in memory: persist it. One
     // sync at a time; a save meanwhile gets a sync of its own after it, so none is lost.
     changed() {
+      if (this.held && heartbeat.timer && anotherTabBeats()) loseData();
       if (!this.held) return;
       if (this.syncing) {
         this.again = true;
@@ -216,13 +239,15 @@
 
   // The page's own lines in the game's language, told by the program at its start and whenever
   // the player picks another; the second tab's notice waits for them.
-  let spoken = false;
+  let pageLines = null;
   function speak(lines) {
+    const first = !pageLines;
+    pageLines = lines;
     $("turn-text").textContent = lines.turnToPlay;
     $("ended-text").textContent = lines.gameClosed;
-    if (!store.held && !spoken) showNotice(lines.openInAnotherTab, 8);
-    else if (!store.held) $("notice").textContent = lines.openInAnotherTab;
-    spoken = true;
+    if (store.held) return;
+    if (first) showNotice(lines.openInAnotherTab, 8);
+    else $("notice").textContent = lines.openInAnotherTab;
   }
 
   function firstFrame() {

@@ -234,6 +234,26 @@ for (const [kind, hideLocks] of [["web locks", false], ["a heartbeat", true]]) {
   });
 }
 
+// Without Web Locks a tab long in the background stops beating; another may take the data then.
+test("a tab whose data another tab took while it slept stops saving and says so", async (t) => {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  const page = await web.phonePage(context);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+  await web.openGame(page, server.url);
+  assert.equal(await page.evaluate(() => Module.glidefireStore.held), true, "the only tab holds the data");
+  // The other tab's beat, kept fresh for the rest of the case.
+  await page.evaluate(() => localStorage.setItem("glidefire-data-holder", JSON.stringify({ id: "other", at: Date.now() + 60000 })));
+  await web.tapControl(page, "PlayerSettings.shakeToggle");
+  await web.waitForState(page, (s) => s.PlayerSettings.shake === false, "shake switched off");
+  assert.equal(await page.evaluate(() => Module.glidefireStore.held), false, "the save found the other tab first");
+  assert.match(await page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent)), /plays without saving/);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.glidefireFirstFrame !== undefined, { timeout: 30000 });
+  const again = await web.waitForState(page, (s) => s.frame >= 1, "a frame after the reload");
+  assert.equal(again.PlayerSettings.shake, true, "the switch after the other tab took the data was not saved");
+});
+
 test("once loaded, the page plays offline", async (t) => {
   const { page } = await freshGame(t);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
