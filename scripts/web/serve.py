@@ -30,6 +30,9 @@ TYPES = {
     ".png": "image/png",
 }
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+# Request lines come from anyone the server is open to (--lan): their control characters are
+# logged escaped, so none reaches the terminal as one of its commands.
+CONTROL_ESCAPES = {c: "\\x%02x" % c for c in (*range(0x20), *range(0x7F, 0xA0))}
 
 
 def accepted(header):
@@ -57,15 +60,19 @@ class SiteHandler(BaseHTTPRequestHandler):
 
     def log_message(self, format, *args):
         if not self.quiet:
-            sys.stderr.write("serve: %s %s\n" % (self.address_string(), format % args))
+            message = (format % args).translate(CONTROL_ESCAPES)
+            sys.stderr.write("serve: %s %s\n" % (self.address_string(), message))
 
     def resolve(self):
         """The file the request names inside the site, or None."""
         path = unquote(urlsplit(self.path).path)
         if path.endswith("/"):
             path += "index.html"
-        target = (self.site / path.lstrip("/")).resolve()
-        if self.site not in target.parents or not target.is_file():
+        try:
+            target = (self.site / path.lstrip("/")).resolve()
+            if self.site not in target.parents or not target.is_file():
+                return None
+        except (OSError, ValueError):  # a NUL byte, a name too long for the system
             return None
         return target
 

@@ -2,7 +2,10 @@
 """The web page's static server: each file's precompressed form as the browser takes it, with
 the types and headers a browser needs, and nothing from outside the site's folder."""
 
+import contextlib
 import gzip
+import io
+import socket
 import sys
 import tempfile
 import threading
@@ -15,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "web"))
 import serve  # noqa: E402
 
 WASM = b"\0asm" + bytes(range(256)) * 16
+GZIPPED = gzip.compress(WASM, mtime=0)  # no clock in its header, so the rows compare to the byte
 
 
 class Serve(unittest.TestCase):
@@ -25,7 +29,7 @@ class Serve(unittest.TestCase):
         site.mkdir()
         (site / "index.html").write_text("<!doctype html>page")
         (site / "glidefire.wasm").write_bytes(WASM)
-        (site / "glidefire.wasm.gz").write_bytes(gzip.compress(WASM))
+        (site / "glidefire.wasm.gz").write_bytes(GZIPPED)
         (site / "glidefire.wasm.br").write_bytes(b"brotli stand-in")
         (site / "glue.js").write_text("// only plain")
         (Path(cls.root.name) / "secret.txt").write_text("outside the site")
@@ -50,8 +54,8 @@ class Serve(unittest.TestCase):
     def test_each_coding_is_sent_only_where_the_browser_takes_it(self):
         rows = [  # Accept-Encoding, the coding sent, the body
             ("gzip, deflate, br", "br", b"brotli stand-in"),
-            ("gzip", "gzip", gzip.compress(WASM)),
-            ("br;q=0, gzip", "gzip", gzip.compress(WASM)),
+            ("gzip", "gzip", GZIPPED),
+            ("br;q=0, gzip", "gzip", GZIPPED),
             ("identity", None, WASM),
             (None, None, WASM),
         ]
@@ -82,9 +86,26 @@ class Serve(unittest.TestCase):
         self.assertEqual(status, 200, "another coding is another body")
 
     def test_nothing_outside_the_site_nor_a_compressed_form_by_its_own_name(self):
-        for path in ("/../secret.txt", "/%2e%2e/secret.txt", "/glidefire.wasm.br", "/missing.js", "/glidefire.wasm/"):
+        for path in ("/../secret.txt", "/%2e%2e/secret.txt", "/glidefire.wasm.br", "/missing.js", "/glidefire.wasm/",
+                     "/index.html%00.js", "/" + "x" * 5000):
             with self.subTest(path=path):
                 self.assertEqual(self.get(path)[0], 404)
+
+    def test_a_request_lines_control_characters_are_logged_escaped(self):
+        server = serve.make_server(self.server.RequestHandlerClass.site, 0)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        log = io.StringIO()
+        try:
+            with contextlib.redirect_stderr(log):
+                with socket.create_connection(server.server_address) as s:
+                    s.sendall(b"GET /\x1b]0;title\x07\x1b[2J HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+                    while s.recv(4096):
+                        pass
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.assertNotIn("\x1b", log.getvalue())
+        self.assertIn("\\x1b]0;title\\x07\\x1b[2J", log.getvalue())
 
 
 if __name__ == "__main__":
