@@ -15,13 +15,16 @@ namespace {
 
 constexpr int kIconSize = 96;
 
-// Draws a glyph given as a function of (canvas, paint, offset) twice: a soft shadow below, then the glyph.
-gf::Image WithShadow(const std::function<void(Canvas&, const Paint&, float)>& glyph) {
+// Draws a glyph given as a function of (canvas, paint, offset) twice: a soft shadow below, then the
+// glyph; then `finish`, if any, over both (a hole cut through them, say).
+gf::Image WithShadow(const std::function<void(Canvas&, const Paint&, float)>& glyph,
+                     const std::function<void(Canvas&)>& finish = {}) {
     Canvas c(kIconSize, kIconSize);
     c.SetFeather(6);
     glyph(c, p::kPanelDeep.WithAlpha(0.6f), 3);
     c.SetFeather(1);
     glyph(c, p::kIcon, 0);
+    if (finish) finish(c);
     return c.Take();
 }
 
@@ -173,19 +176,14 @@ gf::Image MakeIcon(Icon icon) {
         case Icon::Music: return WithShadow(Music);
         case Icon::Sound: return WithShadow(Sound);
         case Icon::Fire: return WithShadow(Fire);
-        case Icon::Shield: {
+        case Icon::Shield:
             // White rim around a see-through face, so the button's colour shows inside.
-            Canvas c(kIconSize, kIconSize);
-            c.SetFeather(6);
-            Shield(c, p::kPanelDeep.WithAlpha(0.6f), 3);
-            c.SetFeather(1);
-            Shield(c, p::kIcon, 0);
-            c.SetBlend(Blend::Erase);
-            c.FillPolygon(ShieldOutline({48, 49}, 50), Color{0, 0, 0, 1});
-            c.SetBlend(Blend::Over);
-            c.FillPolygon(ShieldOutline({48, 49}, 50), p::kIcon.WithAlpha(0.35f));
-            return c.Take();
-        }
+            return WithShadow(Shield, [](Canvas& c) {
+                c.SetBlend(Blend::Erase);
+                c.FillPolygon(ShieldOutline({48, 49}, 50), Color{0, 0, 0, 1});
+                c.SetBlend(Blend::Over);
+                c.FillPolygon(ShieldOutline({48, 49}, 50), p::kIcon.WithAlpha(0.35f));
+            });
         case Icon::Boost: return WithShadow(Boost);
         case Icon::Laser: return WithShadow(Laser);
         case Icon::Life: return WithShadow(Life);
@@ -193,18 +191,13 @@ gf::Image MakeIcon(Icon icon) {
         case Icon::Glide: return WithShadow(Glide);
         case Icon::Settings: return WithShadow(Settings);
         case Icon::Check: return WithShadow(Check);
-        case Icon::Lock: {
+        case Icon::Lock:
             // The keyhole stays open, so the padlock reads as a lock on any face.
-            Canvas c(kIconSize, kIconSize);
-            c.SetFeather(6);
-            Lock(c, p::kPanelDeep.WithAlpha(0.6f), 3);
-            c.SetFeather(1);
-            Lock(c, p::kIcon, 0);
-            c.SetBlend(Blend::Erase);
-            c.FillCircle({48, 58}, 6, Color{0, 0, 0, 1});
-            c.FillRoundedRect(45, 58, 6, 14, 2, Color{0, 0, 0, 1});
-            return c.Take();
-        }
+            return WithShadow(Lock, [](Canvas& c) {
+                c.SetBlend(Blend::Erase);
+                c.FillCircle({48, 58}, 6, Color{0, 0, 0, 1});
+                c.FillRoundedRect(45, 58, 6, 14, 2, Color{0, 0, 0, 1});
+            });
         case Icon::Stopwatch: {
             // A dark disc behind the glyph, so the badge reads over the icon it is laid on.
             Canvas c(kIconSize, kIconSize);
